@@ -1,0 +1,75 @@
+# Shared build rules: warnings, sanitizers and the one-library-per-folder layout.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+add_library(vantrel_options INTERFACE)
+target_compile_options(vantrel_options INTERFACE -Wall -Wextra -Wpedantic -Werror
+                                                 -Wno-missing-field-initializers)
+target_include_directories(vantrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(vantrel_options INTERFACE Threads::Threads)
+
+if(VANTREL_SANITIZE STREQUAL "address")
+  target_compile_options(vantrel_options INTERFACE -fsanitize=address,undefined
+                                                   -fno-sanitize-recover=undefined
+                                                   -fno-omit-frame-pointer)
+  target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
+elseif(VANTREL_SANITIZE STREQUAL "thread")
+  target_compile_options(vantrel_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(vantrel_options INTERFACE -fsanitize=thread)
+elseif(NOT VANTREL_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "VANTREL_SANITIZE must be empty, address or thread")
+endif()
+if(VANTREL_FUZZ)
+  target_compile_options(vantrel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vantrel_library(NAME [DEPS targets...]): one static library from the *.cpp files of the
+# calling folder, named vantrel_NAME.
+function(vantrel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(vantrel_${name} STATIC ${sources})
+  target_link_libraries(vantrel_${name} PUBLIC vantrel_options ${ARG_DEPS})
+endfunction()
+
+# vantrel_test(NAME [DEPS targets...] [LABELS labels...]): one GoogleTest program from the
+# *_test.cpp files of the calling folder, named NAME_test, registered with CTest case by case.
+# Label "threads" also runs the tests under ThreadSanitizer; "nosan" keeps them out of ASan runs.
+function(vantrel_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  add_executable(${name}_test ${sources})
+  target_link_libraries(${name}_test PRIVATE vantrel_options ${ARG_DEPS} GTest::gtest_main
+                                             GTest::gmock)
+  gtest_discover_tests(${name}_test WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name};${ARG_LABELS}")
+endfunction()
+
+# vantrel_bench(NAME SOURCES... [DEPS targets...]): one Google Benchmark program.
+function(vantrel_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name}_bench ${ARG_SOURCES})
+  target_link_libraries(${name}_bench PRIVATE vantrel_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# vantrel_fuzz(NAME SOURCE [DEPS targets...]): one libFuzzer target.
+function(vantrel_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name}_fuzz ${source})
+  target_link_libraries(${name}_fuzz PRIVATE vantrel_options ${ARG_DEPS})
+  target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# Adds every listed folder below the current one that has a CMakeLists.txt.
+function(vantrel_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+set(VANTREL_FOLDERS platform/engine platform/engine/ui platform/lua platform/tween platform/native platform/vendor
+                    core util net app update ui anim sdk cli)

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the host and runs the example game in examples/hello with a fresh data directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh release
+exec examples/hello/run.sh build/release/src/cli/vantrel "$@"
