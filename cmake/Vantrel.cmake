@@ -34,17 +34,29 @@ function(vantrel_library name)
   target_link_libraries(vantrel_${name} PUBLIC vantrel_options ${ARG_DEPS})
 endfunction()
 
-# vantrel_test(NAME [DEPS targets...] [LABELS labels...]): one GoogleTest program from the
-# *_test.cpp files of the calling folder, named NAME_test, registered with CTest case by case.
-# Label "threads" also runs the tests under ThreadSanitizer; "nosan" keeps them out of ASan runs.
+# vantrel_test(NAME [DEPS targets...] [LABEL label]): one GoogleTest program from the
+# *_test.cpp files of the calling folder, named NAME_test, registered with CTest case by case
+# as "NAME.Suite.Case". Label "threads" also runs the tests under ThreadSanitizer; "nosan" keeps
+# them out of the AddressSanitizer run.
 function(vantrel_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS;LABELS" ${ARGN})
+  if(ARG_LABELS)
+    set(ARG_LABEL ${ARG_LABELS})
+  endif()
+  list(LENGTH ARG_LABEL count)
+  if(count GREATER 1)
+    message(FATAL_ERROR "vantrel_test(${name}): one label at most (a list cannot pass through test discovery)")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name}_test ${sources})
   target_link_libraries(${name}_test PRIVATE vantrel_options ${ARG_DEPS} GTest::gtest_main
                                              GTest::gmock)
-  gtest_discover_tests(${name}_test WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                       DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name};${ARG_LABELS}")
+  set(properties)
+  if(ARG_LABEL)
+    set(properties PROPERTIES LABELS ${ARG_LABEL})
+  endif()
+  gtest_discover_tests(${name}_test TEST_PREFIX "${name}." WORKING_DIRECTORY
+                       ${CMAKE_CURRENT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()
 
 # vantrel_bench(NAME SOURCES... [DEPS targets...]): one Google Benchmark program.

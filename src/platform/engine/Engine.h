@@ -1,0 +1,101 @@
+// The engine runtime: the scene's root objects and the frame loop. One frame, in order:
+//
+//   1. input: web requests advance, FrameStart hooks (native messages), injected input and
+//      pointer events
+//   2. first-frame steps (Start) of components live for the first time
+//   3. per-frame steps (Update)
+//   4. routines waiting for the next frame, seconds, a condition or an operation
+//   5. Tween hooks (the tweening library)
+//   6. the UI rebuild pass: Rebuild of every component marked for it, then UiRebuild hooks
+//   7. routines waiting for the end of the frame, then FrameEnd hooks
+//   8. the clock advances (and, without fixed-step mode, the frame waits for the target rate)
+//
+// Everything here runs on the main thread. There is one engine per process (Instance());
+// tests call Reset() to begin from an empty scene.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vantrel::engine {
+
+class SceneObject;
+class Component;
+
+/// @brief Points of the frame where hooks run.
+enum class FramePhase { FrameStart, Tween, UiRebuild, FrameEnd };
+
+/// @brief The scene and the frame loop.
+class Engine {
+  public:
+    /// @brief The engine of this process.
+    static Engine& Instance();
+
+    /// @brief Runs one frame.
+    void RunFrame();
+    /// @brief Runs `count` frames.
+    void RunFrames(int count);
+    /// @brief Number of frames run since start-up or the last Reset (0 during the first).
+    std::uint64_t frameCount() const;
+    /// @brief True while RunFrame is running.
+    bool inFrame() const { return inFrame_; }
+
+    /// @brief Destroys every root object that does not survive scene changes.
+    void ChangeScene();
+    /// @brief Destroys the whole scene, stops every routine and web request, and resets time,
+    /// input, application facts and settings (hooks stay registered).
+    void Reset();
+
+    /// @brief The application goes to the background (true) or returns (false):
+    /// OnApplicationPause on every live component.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    /// @brief OnApplicationQuit on every live component (the runner calls it once at the end).
+    void NotifyQuit();
+
+    /// @brief Registers a function run at `phase` of every frame; returns an id.
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    /// @brief The root objects of the scene in order.
+    const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+  private:
+    friend class SceneObject;
+    friend class Component;
+    Engine();
+    ~Engine();
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    void RunHooks(FramePhase phase);
+    void StartPass();
+    void UpdatePass();
+    void RebuildPass();
+    /// @brief Every live component, in the order they were added.
+    template <class F>
+    void ForEachLive(F&& f);
+
+    std::vector<std::shared_ptr<SceneObject>> roots_;
+    /// @brief Every attached component in order of attachment (destroyed ones removed at the
+    /// end of the frame).
+    std::vector<std::shared_ptr<Component>> components_;
+    /// @brief Destroyed objects kept alive until the end of the frame.
+    std::vector<std::shared_ptr<SceneObject>> graveyard_;
+    std::vector<std::shared_ptr<Component>> rebuildQueue_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    bool paused_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace vantrel::engine

@@ -1,0 +1,140 @@
+// Input: keys, touches, the mouse pointer and the UI event system's view of them. The runner
+// (or a test) injects input; injected events take effect in the input step of the next frame.
+// A click injected on a scene object also dispatches pointer down, up and click to its
+// components in that frame; a drag dispatches down, begin drag, one drag per step, end drag and
+// up over the following frames.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace vantrel::engine {
+
+class SceneObject;
+
+/// @brief Keys the engine knows.
+enum class KeyCode {
+    None,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Menu,
+    Home,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+};
+
+/// @brief The key named `name` ("Escape", "A", "Alpha1", case-insensitive), if any.
+std::optional<KeyCode> ParseKeyCode(std::string_view name);
+
+/// @brief Where a touch is in its life.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// @brief One finger on the screen in the current frame.
+struct Touch {
+    int fingerId = 0;
+    /// @brief Screen position in pixels, origin at the lower left.
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
+/// @brief Keys, touches and pointer state of the current frame, and input injection.
+class Input {
+  public:
+    /// @brief The key went down in this frame.
+    static bool GetKeyDown(KeyCode key);
+    /// @brief The key went up in this frame.
+    static bool GetKeyUp(KeyCode key);
+    /// @brief The key is held.
+    static bool GetKey(KeyCode key);
+
+    static int touchCount();
+    /// @brief The touch at `index` in this frame (index below touchCount()).
+    static Touch GetTouch(int index);
+    /// @brief Mouse button 0 (left), 1 (right), 2 (middle) went down in this frame.
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool GetMouseButton(int button);
+    static Vector2 mousePosition();
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool on);
+
+    /// @brief The event system reports the pointer (-1: mouse, else finger id) over a UI
+    /// object in this frame.
+    static bool IsPointerOverUI(int pointerId = -1);
+    /// @brief The event system's currently selected object (the last UI object pressed).
+    static std::shared_ptr<SceneObject> selectedObject();
+    static void SetSelectedObject(const std::shared_ptr<SceneObject>& object);
+
+    /// @brief Key goes down in the next frame and stays held until InjectKeyUp.
+    static void InjectKeyDown(KeyCode key);
+    static void InjectKeyUp(KeyCode key);
+    /// @brief Key goes down in the next frame and up in the frame after.
+    static void InjectKeyPress(KeyCode key);
+    /// @brief A raw touch in the next frame (no pointer events are dispatched).
+    static void InjectTouch(const Touch& touch);
+    /// @brief A tap on `target` in the next frame: touch 0 begins (and ends a frame later),
+    /// mouse button 0 goes down and up, `target` becomes the selected object, and its
+    /// components get pointer down, up and click.
+    static void InjectClick(const std::shared_ptr<SceneObject>& target,
+                            std::optional<Vector2> position = std::nullopt);
+    /// @brief A drag on `target` from `from` to `to` in `steps` moves, one per frame.
+    static void InjectDrag(const std::shared_ptr<SceneObject>& target, Vector2 from, Vector2 to,
+                           int steps);
+    /// @brief True while injected input is still waiting for its frame.
+    static bool HasPendingInput();
+
+  private:
+    friend class Engine;
+    /// @brief Applies this frame's injected input and dispatches pointer events.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace vantrel::engine

@@ -1,0 +1,349 @@
+// Web requests: HTTP(S) through libcurl's multi interface, file and zip-archive reads.
+#include "platform/engine/WebRequest.h"
+
+#include <curl/curl.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <unordered_map>
+
+#include "platform/engine/Log.h"
+
+namespace vantrel::engine {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+constexpr std::string_view kJarScheme = "jar:file://";
+
+struct WebState {
+    CURLM* multi = nullptr;
+    std::unordered_map<CURL*, std::shared_ptr<WebRequest>> running;
+    std::vector<std::shared_ptr<WebRequest>> local;
+};
+
+WebState& State() {
+    static WebState state;
+    if (state.multi == nullptr) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        state.multi = curl_multi_init();
+    }
+    return state;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())) != 0) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())) != 0) {
+        s.remove_suffix(1);
+    }
+    return std::string(s);
+}
+
+// Reads a whole file; the error text is set on failure.
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "file not found: " + path;
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read file: " + path;
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read file: " + path;
+        return false;
+    }
+    return true;
+}
+
+// Reads one entry of a zip archive; the error text is set on failure.
+bool ReadArchiveEntry(const std::string& archive, const std::string& entry,
+                      std::vector<std::uint8_t>& out, std::string& error) {
+    int code = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
+    if (zip == nullptr) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, code);
+        error = "cannot open archive " + archive + ": " + zip_error_strerror(&ze);
+        zip_error_fini(&ze);
+        return false;
+    }
+    zip_stat_t st;
+    const zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
+    bool ok = index >= 0 && zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) == 0;
+    if (!ok) {
+        error = "entry not found in archive " + archive + ": " + entry;
+    } else if (zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0)) {
+        out.resize(static_cast<std::size_t>(st.size));
+        const zip_int64_t n = zip_fread(f, out.data(), out.size());
+        ok = n == static_cast<zip_int64_t>(out.size());
+        zip_fclose(f);
+        if (!ok) {
+            error = "cannot read archive entry " + entry + " of " + archive;
+        }
+    } else {
+        ok = false;
+        error = "cannot read archive entry " + entry + " of " + archive;
+    }
+    zip_discard(zip);
+    return ok;
+}
+
+}  // namespace
+
+/// Glue between libcurl callbacks and a request.
+struct WebTransfer {
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* r = static_cast<WebRequest*>(user);
+        r->data_.insert(r->data_.end(), data, data + size * count);
+        return size * count;
+    }
+
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* r = static_cast<WebRequest*>(user);
+        const std::string_view line(data, size * count);
+        if (StartsWith(line, "HTTP/")) {
+            // A new response (after a redirect or a 100 Continue) replaces the previous one.
+            r->statusLine_ = Trim(line);
+            r->responseHeaders_.clear();
+        } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+            r->responseHeaders_[Lower(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
+        }
+        return size * count;
+    }
+
+    static void Complete(WebRequest& r, CURLcode code, const char* errorBuffer) {
+        auto* curl = static_cast<CURL*>(r.curl_);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.responseCode_);
+        std::string error;
+        if (code != CURLE_OK) {
+            error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+        } else if (r.responseCode_ >= 400) {
+            error =
+                r.statusLine_.empty() ? "HTTP " + std::to_string(r.responseCode_) : r.statusLine_;
+        }
+        r.Finish(std::move(error));
+    }
+};
+
+namespace {
+
+// Per-transfer error buffers, owned here so the request header stays free of libcurl types.
+std::unordered_map<CURL*, std::array<char, CURL_ERROR_SIZE>>& ErrorBuffers() {
+    static std::unordered_map<CURL*, std::array<char, CURL_ERROR_SIZE>> buffers;
+    return buffers;
+}
+
+}  // namespace
+
+WebRequest::WebRequest(Private, std::string url, std::string method)
+    : url_(std::move(url)), method_(std::move(method)) {}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::make_shared<WebRequest>(Private{}, std::move(url), "GET");
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
+                                             std::string contentType) {
+    auto r = std::make_shared<WebRequest>(Private{}, std::move(url), "POST");
+    r->body_ = std::move(body);
+    r->headers_["Content-Type"] = std::move(contentType);
+    return r;
+}
+
+WebRequest::~WebRequest() {
+    Finish(done_ ? error_ : "Request aborted");
+}
+
+void WebRequest::SetRequestHeader(std::string name, std::string value) {
+    headers_[std::move(name)] = std::move(value);
+}
+
+void WebRequest::SetTimeout(int seconds) {
+    timeout_ = std::max(seconds, 0);
+}
+
+float WebRequest::progress() const {
+    if (done_) {
+        return 1.0f;
+    }
+    if (expected_ == 0) {
+        return 0.0f;
+    }
+    return std::min(
+        static_cast<float>(static_cast<double>(data_.size()) / static_cast<double>(expected_)),
+        1.0f);
+}
+
+std::string WebRequest::GetResponseHeader(std::string_view name) const {
+    const auto it = responseHeaders_.find(Lower(name));
+    return it == responseHeaders_.end() ? std::string() : it->second;
+}
+
+void WebRequest::Send() {
+    if (sent_) {
+        Log::Error("web request already sent: " + url_);
+        return;
+    }
+    sent_ = true;
+    WebState& s = State();
+    if (StartsWith(url_, kFileScheme) || StartsWith(url_, kJarScheme)) {
+        s.local.push_back(shared_from_this());
+        return;
+    }
+    if (!StartsWith(url_, "http://") && !StartsWith(url_, "https://")) {
+        Finish("unsupported URL: " + url_);
+        return;
+    }
+    CURL* curl = curl_easy_init();
+    curl_ = curl;
+    auto& errorBuffer = ErrorBuffers()[curl];
+    errorBuffer[0] = '\0';
+    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer.data());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WebTransfer::OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &WebTransfer::OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout_));
+    if (method_ == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
+        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body_.c_str());
+    }
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : headers_) {
+        std::string line = name;
+        line.append(": ").append(value);
+        list = curl_slist_append(list, line.c_str());
+    }
+    headerList_ = list;
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+    s.running[curl] = shared_from_this();
+    curl_multi_add_handle(s.multi, curl);
+}
+
+void WebRequest::ReadLocal() {
+    std::string error;
+    std::vector<std::uint8_t> data;
+    if (StartsWith(url_, kJarScheme)) {
+        const std::string rest = url_.substr(kJarScheme.size());
+        const auto bang = rest.find("!/");
+        if (bang == std::string::npos) {
+            error = "malformed archive URL: " + url_;
+        } else {
+            ReadArchiveEntry(rest.substr(0, bang), rest.substr(bang + 2), data, error);
+        }
+    } else {
+        ReadFile(url_.substr(kFileScheme.size()), data, error);
+    }
+    data_ = std::move(data);
+    responseCode_ = error.empty() ? 200 : 404;
+    Finish(std::move(error));
+}
+
+void WebRequest::Finish(std::string error) {
+    if (curl_ != nullptr) {
+        auto* curl = static_cast<CURL*>(curl_);
+        WebState& s = State();
+        curl_multi_remove_handle(s.multi, curl);
+        ErrorBuffers().erase(curl);
+        curl_easy_cleanup(curl);
+        curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+        curl_ = nullptr;
+        headerList_ = nullptr;
+    }
+    if (!done_) {
+        error_ = std::move(error);
+        done_ = true;
+    }
+}
+
+void WebRequest::Dispose() {
+    auto self = shared_from_this();
+    WebState& s = State();
+    if (curl_ != nullptr) {
+        s.running.erase(static_cast<CURL*>(curl_));
+    }
+    std::erase(s.local, self);
+    Finish("Request aborted");
+    data_.clear();
+    data_.shrink_to_fit();
+}
+
+void WebRequest::DriveAll() {
+    WebState& s = State();
+    auto local = std::move(s.local);
+    s.local.clear();
+    for (const auto& r : local) {
+        r->ReadLocal();
+    }
+    if (s.running.empty()) {
+        return;
+    }
+    int active = 0;
+    curl_multi_perform(s.multi, &active);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(s.multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) {
+            continue;
+        }
+        const auto it = s.running.find(msg->easy_handle);
+        if (it == s.running.end()) {
+            continue;
+        }
+        auto request = it->second;
+        s.running.erase(it);
+        WebTransfer::Complete(*request, msg->data.result, ErrorBuffers()[msg->easy_handle].data());
+    }
+    for (const auto& [curl, request] : s.running) {
+        curl_off_t length = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        request->expected_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+    }
+}
+
+void WebRequest::AbortAll() {
+    WebState& s = State();
+    auto running = std::move(s.running);
+    s.running.clear();
+    for (const auto& [curl, request] : running) {
+        request->Finish("Request aborted");
+    }
+    auto local = std::move(s.local);
+    s.local.clear();
+    for (const auto& r : local) {
+        r->Finish("Request aborted");
+    }
+}
+
+}  // namespace vantrel::engine

@@ -1,0 +1,100 @@
+// Web requests: GET and POST of a URL, finished in a later frame. Supported schemes:
+//
+//   http://, https://          through libcurl's multi interface, driven once per frame without
+//                              blocking; certificates and host names are verified
+//   file:///abs/path           a file on disk
+//   jar:file:///a.zip!/entry   an entry of a zip archive (the installed phone package)
+//
+// A request is made with Get/Post, configured, then sent; the engine advances it at the start
+// of every frame. Routines wait for one with `co_await WaitFor(request)`. On failure error()
+// holds a text and the received data is whatever arrived; an HTTP status of 400 or more is a
+// failure ("HTTP/1.1 404 Not Found"), with the body kept.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/AsyncOperation.h"
+
+namespace vantrel::engine {
+
+/// @brief One web request.
+class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
+  public:
+    /// @brief A GET request of `url`.
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    /// @brief A POST of `body` to `url` with the given content type.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
+                                            std::string contentType = "application/json");
+
+    ~WebRequest() override;
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    /// @brief Adds a request header (HTTP only); before Send.
+    void SetRequestHeader(std::string name, std::string value);
+    /// @brief Gives up after `seconds` (0: never, the default); before Send.
+    void SetTimeout(int seconds);
+    /// @brief Starts the request; it advances at the start of every frame. Once only.
+    void Send();
+    /// @brief Cancels a running request (error "Request aborted") and frees its data.
+    void Dispose();
+
+    const std::string& url() const { return url_; }
+    const std::string& method() const { return method_; }
+    bool isDone() const override { return done_; }
+    /// @brief Download progress 0..1: received / expected length when the length is known,
+    /// else 0 until done; 1 once done.
+    float progress() const override;
+    /// @brief The error text, empty on success.
+    const std::string& error() const { return error_; }
+    bool hasError() const { return !error_.empty(); }
+    /// @brief HTTP status code (0 when none was received; 200 for file and archive reads).
+    long responseCode() const { return responseCode_; }
+    /// @brief A response header by case-insensitive name, or "".
+    std::string GetResponseHeader(std::string_view name) const;
+    /// @brief The bytes received so far.
+    const std::vector<std::uint8_t>& bytes() const { return data_; }
+    /// @brief The received bytes as text.
+    std::string text() const { return {data_.begin(), data_.end()}; }
+    std::uint64_t downloadedBytes() const { return data_.size(); }
+
+    /// @brief Advances every running request (the engine calls it once per frame).
+    static void DriveAll();
+    /// @brief Aborts every running request.
+    static void AbortAll();
+
+  private:
+    struct Private {};
+
+  public:
+    /// @brief Use Get or Post.
+    WebRequest(Private, std::string url, std::string method);
+
+  private:
+    friend struct WebTransfer;
+    void ReadLocal();
+    void Finish(std::string error);
+
+    std::string url_;
+    std::string method_;
+    std::string body_;
+    std::map<std::string, std::string> headers_;
+    std::map<std::string, std::string> responseHeaders_;
+    std::vector<std::uint8_t> data_;
+    std::string error_;
+    std::string statusLine_;
+    long responseCode_ = 0;
+    std::uint64_t expected_ = 0;
+    int timeout_ = 0;
+    bool sent_ = false;
+    bool done_ = false;
+    void* curl_ = nullptr;
+    void* headerList_ = nullptr;
+};
+
+}  // namespace vantrel::engine

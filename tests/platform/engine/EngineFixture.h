@@ -1,0 +1,60 @@
+// Test fixture: an empty scene, a fixed 0.1 s frame step and a log capture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+
+namespace vantrel::engine::testing {
+
+class EngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Log::SetStderr(false);
+        Engine::Instance().Reset();
+        Time::SetFixedStep(0.1);
+    }
+    void TearDown() override {
+        Engine::Instance().Reset();
+        Log::SetStderr(true);
+    }
+    static void Frames(int n) { Engine::Instance().RunFrames(n); }
+
+    LogCapture log;
+    /// Steps noted by Recorder components; outlives the scene, which goes in TearDown.
+    std::vector<std::string> trace;
+};
+
+/// A component that writes each step it receives into a shared trace.
+class Recorder : public CloneableComponent<Recorder> {
+  public:
+    explicit Recorder(std::vector<std::string>* trace, std::string tag = "c")
+        : trace_(trace), tag_(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void Rebuild() override { Note("Rebuild"); }
+    void OnPointerDown(const PointerEvent&) override { Note("Down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("Up"); }
+    void OnPointerClick(const PointerEvent&) override { Note("Click"); }
+    void OnBeginDrag(const PointerEvent&) override { Note("BeginDrag"); }
+    void OnDrag(const PointerEvent&) override { Note("Drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("EndDrag"); }
+    void Note(const std::string& step) { trace_->push_back(tag_ + ":" + step); }
+
+  private:
+    std::vector<std::string>* trace_;
+    std::string tag_;
+};
+
+}  // namespace vantrel::engine::testing

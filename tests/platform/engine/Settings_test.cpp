@@ -1,0 +1,121 @@
+// Key-value settings: typed values, persistence across a restart, and atomic writes that
+// survive a crash in the middle of a write.
+#include "platform/engine/Settings.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+
+namespace vantrel::engine::testing {
+namespace {
+
+class SettingsTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vantrel-settings-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        path_ = (dir_ / "settings.json").string();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+    std::string path_;
+};
+
+TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
+    Settings::SetPath(path_);
+    EXPECT_FALSE(Settings::HasKey("shouldCopyPersistent"));
+    EXPECT_EQ(Settings::GetString("shouldCopyPersistent"), "");
+    Settings::SetString("shouldCopyPersistent", "1.2.0");
+    Settings::SetString("名字", "值 with \"quotes\"");
+    Settings::SetInt("level", 42);
+    Settings::SetFloat("volume", 0.25f);
+    Settings::SetInt("gone", 1);
+    Settings::DeleteKey("gone");
+
+    Engine::Instance().Reset();  // as after a restart of the app
+    EXPECT_FALSE(Settings::HasKey("level"));
+    Settings::SetPath(path_);
+    EXPECT_EQ(Settings::GetString("shouldCopyPersistent"), "1.2.0");
+    EXPECT_EQ(Settings::GetString("名字"), "值 with \"quotes\"");
+    EXPECT_EQ(Settings::GetInt("level"), 42);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(Settings::HasKey("gone"));
+    // A value read as another type gives the fallback.
+    EXPECT_EQ(Settings::GetInt("shouldCopyPersistent", -1), -1);
+    EXPECT_EQ(Settings::GetString("level", "none"), "none");
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+}
+
+TEST_F(SettingsTest, LeftoverTemporaryFileFromACrashIsIgnored) {
+    Settings::SetPath(path_);
+    Settings::SetString("k", "old");
+    std::ofstream(path_ + ".tmp") << R"({"k":"new", "trunc)";
+    Settings::SetPath(path_);
+    EXPECT_EQ(Settings::GetString("k"), "old");
+    Settings::SetString("k", "newer");  // the next write replaces the leftover
+    Settings::SetPath(path_);
+    EXPECT_EQ(Settings::GetString("k"), "newer");
+}
+
+TEST_F(SettingsTest, CorruptFileIsReportedAndReadAsEmpty) {
+    std::ofstream(path_) << "{not json";
+    Settings::SetPath(path_);
+    EXPECT_FALSE(Settings::HasKey("k"));
+    EXPECT_TRUE(log.Has("[error] settings: " + path_ + " is unreadable; starting empty"));
+}
+
+TEST_F(SettingsTest, KillDuringWritesLeavesACompleteFile) {
+    Settings::SetPath(path_);
+    const std::string payload(64 * 1024, 'x');
+    Settings::SetString("v", "0:" + payload);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int i = 1;; ++i) {
+            Settings::SetString("v", std::to_string(i) + ":" + payload);
+        }
+    }
+    // Let the child write for a while, then kill it wherever it is.
+    ::usleep(50 * 1000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Settings::SetPath(path_);
+    const std::string v = Settings::GetString("v");
+    const auto colon = v.find(':');
+    ASSERT_NE(colon, std::string::npos) << "settings lost after a crash";
+    EXPECT_EQ(v.substr(colon + 1), payload);
+    EXPECT_FALSE(log.Contains("unreadable"));
+}
+
+TEST_F(SettingsTest, TextThatIsNotUtf8IsStoredWithReplacements) {
+    Settings::SetPath(path_);
+    Settings::SetString("bytes", "ok\xff");
+    Settings::SetPath(path_);
+    EXPECT_EQ(Settings::GetString("bytes"), "ok\xef\xbf\xbd");
+}
+
+TEST_F(SettingsTest, UnwritableLocationIsReported) {
+    Settings::SetPath((dir_ / "missing" / "settings.json").string());
+    Settings::SetString("k", "v");
+    EXPECT_EQ(Settings::GetString("k"), "v");  // kept in memory
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_TRUE(log.Contains("[error] settings: cannot write"));
+}
+
+}  // namespace
+}  // namespace vantrel::engine::testing
