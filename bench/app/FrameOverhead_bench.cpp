@@ -1,0 +1,171 @@
+// The host's per-frame overhead: CApp's frame step (luaMain.update through CLuaManager, then an
+// empty network dispatch and the back-key check) against a bare lua_pcall of the same empty
+// update function. Prints the ratio of the two (the goal is at most 1.5), and the ratio to raw
+// code that also looks the function up by name and runs it under a traceback handler.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include "app/CApp.h"
+#include "app/CLuaManager.h"
+#include "net/CNetworkManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/lua/LuaState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vantrel;
+
+/// A started host whose main script has an empty update.
+class Host {
+  public:
+    Host() {
+        dir_ = fs::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "vantrel/lua/framework");
+        std::ofstream(dir_ / "vantrel/lua/framework/luaMain.lua")
+            << "luaMain = {}\nfunction luaMain:update() end\n";
+        engine::Application::facts().persistentDataPath = dir_.string();
+        engine::Time::SetFixedStep(0.01);
+        auto object = engine::SceneObject::Create("App");
+        app_ = object->AddComponent<CApp>();
+        engine::Engine::Instance().RunFrame();
+    }
+    ~Host() { fs::remove_all(dir_); }
+
+    CApp& app() { return *app_; }
+
+  private:
+    fs::path dir_;
+    std::shared_ptr<CApp> app_;
+};
+
+Host& TheHost() {
+    static Host host;
+    return host;
+}
+
+void BM_HostFrameStep(benchmark::State& state) {
+    CApp& app = TheHost().app();
+    for ([[maybe_unused]] auto _ : state) {
+        app.Update();
+    }
+}
+BENCHMARK(BM_HostFrameStep);
+
+// The two parts of the frame step, to see where the time goes.
+void BM_LuaManagerUpdate(benchmark::State& state) {
+    TheHost();
+    for ([[maybe_unused]] auto _ : state) {
+        CLuaManager::Inst().Update();
+    }
+}
+BENCHMARK(BM_LuaManagerUpdate);
+
+void BM_EmptyNetworkDispatch(benchmark::State& state) {
+    TheHost();
+    for ([[maybe_unused]] auto _ : state) {
+        CNetworkManager::Inst().Update();
+    }
+}
+BENCHMARK(BM_EmptyNetworkDispatch);
+
+void BM_BarePcall(benchmark::State& state) {
+    TheHost();
+    lua_State* L = CLuaManager::Inst().GetLuaState().raw();
+    lua_getglobal(L, "luaMain");
+    lua_getfield(L, -1, "update");
+    const int fn = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int table = luaL_ref(L, LUA_REGISTRYINDEX);
+    for ([[maybe_unused]] auto _ : state) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, fn);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, table);
+        if (lua_pcall(L, 1, 0, 0) != 0) {
+            state.SkipWithError(lua_tostring(L, -1));
+            lua_pop(L, 1);
+        }
+    }
+    luaL_unref(L, LUA_REGISTRYINDEX, fn);
+    luaL_unref(L, LUA_REGISTRYINDEX, table);
+}
+BENCHMARK(BM_BarePcall);
+
+// Raw code doing what a host call must do: look the function up by name at every call and
+// run it under a traceback handler (the scripts' traceback reaches the host with each error).
+void BM_RawLookupAndTraceback(benchmark::State& state) {
+    TheHost();
+    lua_State* L = CLuaManager::Inst().GetLuaState().raw();
+    lua_getglobal(L, "debug");
+    lua_getfield(L, -1, "traceback");
+    const int traceback = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_pop(L, 1);
+    lua_getglobal(L, "luaMain");
+    const int table = luaL_ref(L, LUA_REGISTRYINDEX);
+    for ([[maybe_unused]] auto _ : state) {
+        const int base = lua_gettop(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, traceback);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, table);
+        lua_pushliteral(L, "update");
+        lua_rawget(L, -2);
+        lua_insert(L, -2);
+        if (lua_pcall(L, 1, 0, base + 1) != 0) {
+            state.SkipWithError(lua_tostring(L, -1));
+        }
+        lua_settop(L, base);
+    }
+    luaL_unref(L, LUA_REGISTRYINDEX, traceback);
+    luaL_unref(L, LUA_REGISTRYINDEX, table);
+}
+BENCHMARK(BM_RawLookupAndTraceback);
+
+/// Console output plus the time per iteration of each benchmark, for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.iterations > 0) {
+                perIteration_[run.benchmark_name()] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            }
+        }
+    }
+    double Get(const std::string& name) const {
+        const auto it = perIteration_.find(name);
+        return it == perIteration_.end() ? 0.0 : it->second;
+    }
+
+  private:
+    std::map<std::string, double> perIteration_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double host = reporter.Get("BM_HostFrameStep");
+    const double bare = reporter.Get("BM_BarePcall");
+    const double same = reporter.Get("BM_RawLookupAndTraceback");
+    if (host > 0 && bare > 0 && same > 0) {
+        std::cout << "host frame step / bare lua_pcall: " << host / bare << " (goal <= 1.5)\n"
+                  << "host frame step / raw lookup by name with traceback: " << host / same << "\n";
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,346 @@
+// The whole receive path against two references, each fed the same frames by a loopback server:
+//   host:      socket client cuts frames on its thread, Update hands each to the script function
+//              ProtocolManager.recieve, which reads an int, a short string and a UTF string;
+//   luasocket: the same game logic with LuaSocket and the framing written in Lua (same LuaJIT);
+//   plain:     a blocking C++ reader that cuts and reads the frames without scripts.
+// Prints messages per second for each and the ratios host/luasocket and host/plain.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/ByteBuffer.h"
+#include "net/CNetworkManager.h"
+#include "net/NetBindings.h"
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaState.h"
+
+namespace {
+
+using vantrel::ByteBuffer;
+using vantrel::CNetworkManager;
+
+constexpr int kMessages = 20000;                           // frames per iteration
+constexpr std::array<std::uint8_t, 2> kGo = {0x81, 0x01};  // the request frame: "send a batch"
+
+/// Answers every request frame with the same batch of frames, on each connection it accepts.
+class BatchServer {
+  public:
+    BatchServer() {
+        for (int i = 0; i < kMessages; ++i) {
+            ByteBuffer body;
+            body.WriteInt(i);
+            body.WriteString("player");
+            body.WriteUTF("hello, world");
+            ByteBuffer frame;
+            frame.WriteLength(static_cast<std::int32_t>(body.GetStreamLen()));
+            frame.WriteBytesWithoutLen(body.Data());
+            const auto bytes = frame.ToBytes();
+            batch_.insert(batch_.end(), bytes.begin(), bytes.end());
+        }
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+            ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            throw std::runtime_error("bench server: cannot listen");
+        }
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~BatchServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    BatchServer(const BatchServer&) = delete;
+    BatchServer& operator=(const BatchServer&) = delete;
+
+    int port() const { return port_; }
+
+  private:
+    void Serve() {
+        for (;;) {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) {
+                return;
+            }
+            std::thread([this, fd] { Answer(fd); }).detach();
+        }
+    }
+    void Answer(int fd) const {
+        std::uint8_t request[2];
+        while (::recv(fd, request, sizeof request, MSG_WAITALL) == 2) {
+            std::size_t done = 0;
+            while (done < batch_.size()) {
+                const ssize_t n =
+                    ::send(fd, batch_.data() + done, batch_.size() - done, MSG_NOSIGNAL);
+                if (n <= 0) {
+                    break;
+                }
+                done += static_cast<std::size_t>(n);
+            }
+        }
+        ::close(fd);
+    }
+
+    std::vector<std::uint8_t> batch_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+BatchServer& Server() {
+    static BatchServer server;
+    return server;
+}
+
+constexpr const char* kGameScript = R"(
+    count, sum = 0, 0
+    ProtocolManager = {}
+    function ProtocolManager.recieve(buf)
+        local id = buf:ReadInt()
+        local name = buf:ReadString()
+        local text = buf:ReadUTF()
+        count = count + 1
+        sum = sum + id + #name + #text
+    end
+)";
+
+void BM_Host(benchmark::State& state) {
+    vantrel::engine::Log::SetStderr(false);
+    vantrel::lua::LuaState lua;
+    vantrel::RegisterNetBindings(lua);
+    lua.DoString(kGameScript);
+    CNetworkManager& net = CNetworkManager::Inst();
+    net.Init();
+    net.SendConect("127.0.0.1", Server().port());
+    while (!net.IsConnected()) {
+        net.Update();
+    }
+    std::int64_t target = 0;
+    while (state.KeepRunning()) {
+        ByteBuffer go;
+        go.WriteByte(0x01);
+        net.SendMessage(go);
+        target += kMessages;
+        while (lua.GetGlobal("count").AsInteger() < target) {
+            net.Update();
+        }
+    }
+    net.CloseConnect();
+    net.Update();
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
+// The main-thread half alone: events already queued, Update delivers them to the script.
+void BM_HostDispatchOnly(benchmark::State& state) {
+    vantrel::lua::LuaState lua;
+    vantrel::RegisterNetBindings(lua);
+    lua.DoString(kGameScript);
+    CNetworkManager& net = CNetworkManager::Inst();
+    ByteBuffer body;
+    body.WriteInt(7);
+    body.WriteString("player");
+    body.WriteUTF("hello, world");
+    const auto bytes = body.ToBytes();
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        for (int i = 0; i < kMessages; ++i) {
+            net.AddEvent(0, std::make_shared<ByteBuffer>(bytes));
+        }
+        state.ResumeTiming();
+        net.Update();
+    }
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
+constexpr const char* kLuaSocketScript = R"(
+    package.path = package.path .. ";/usr/share/lua/5.1/?.lua"
+    package.cpath = package.cpath .. ";/usr/lib/x86_64-linux-gnu/lua/5.1/?.so"
+    local socket = require("socket")
+    local byte, sub = string.byte, string.sub
+    local conn
+
+    -- One length field read from the connection.
+    local function readLength()
+        local b = byte(conn:receive(1))
+        if b >= 0x80 then return b - 0x80 end
+        if b >= 0x40 then return b * 256 + byte(conn:receive(1)) - 0x4000 end
+        if b >= 0x20 then
+            local c, d, e = byte(conn:receive(3), 1, 3)
+            return ((b * 256 + c) * 256 + d) * 256 + e - 0x20000000
+        end
+        error("invalid number:" .. b)
+    end
+
+    -- One length field inside a body: value and the position after it.
+    local function lengthAt(s, p)
+        local b = byte(s, p)
+        if b >= 0x80 then return b - 0x80, p + 1 end
+        if b >= 0x40 then return b * 256 + byte(s, p + 1) - 0x4000, p + 2 end
+        local c, d, e = byte(s, p + 1, p + 3)
+        return ((b * 256 + c) * 256 + d) * 256 + e - 0x20000000, p + 4
+    end
+
+    function connect(port)
+        conn = assert(socket.connect("127.0.0.1", port))
+        conn:setoption("tcp-nodelay", true)
+    end
+
+    function close() conn:close() end
+
+    function receiveBatch(n)
+        assert(conn:send("\129\1"))
+        local sum = 0
+        for _ = 1, n do
+            local body = conn:receive(readLength())
+            local a, b, c, d = byte(body, 1, 4)
+            local id = ((a * 256 + b) * 256 + c) * 256 + d
+            if id >= 0x80000000 then id = id - 0x100000000 end
+            local nameLen = byte(body, 5) * 256 + byte(body, 6)
+            local name = sub(body, 7, 6 + nameLen)
+            local textLen, p = lengthAt(body, 7 + nameLen)
+            local text = sub(body, p, p + textLen - 2)
+            sum = sum + id + #name + #text
+        end
+        return sum
+    end
+)";
+
+void BM_LuaSocket(benchmark::State& state) {
+    vantrel::lua::LuaState lua;
+    lua.DoString(kLuaSocketScript);
+    lua.CallGlobal("connect", Server().port());
+    while (state.KeepRunning()) {
+        benchmark::DoNotOptimize(lua.CallGlobalFor<double>("receiveBatch", kMessages));
+    }
+    lua.CallGlobal("close");
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
+// The plain reader: blocking reads, frames cut and values read in place.
+void BM_Plain(benchmark::State& state) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(Server().port()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        state.SkipWithError("connect failed");
+        return;
+    }
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    std::vector<std::uint8_t> buf;
+    buf.reserve(1 << 16);
+    std::uint8_t chunk[8192];
+    const auto lengthAt = [](const std::uint8_t* p, std::size_t& used) -> std::uint32_t {
+        if (p[0] >= 0x80) {
+            used = 1;
+            return p[0] - 0x80U;
+        }
+        if (p[0] >= 0x40) {
+            used = 2;
+            return ((p[0] << 8U) | p[1]) - 0x4000U;
+        }
+        used = 4;
+        return ((std::uint32_t{p[0]} << 24U) | (p[1] << 16U) | (p[2] << 8U) | p[3]) - 0x20000000U;
+    };
+    while (state.KeepRunning()) {
+        ::send(fd, kGo.data(), kGo.size(), MSG_NOSIGNAL);
+        std::int64_t sum = 0;
+        int got = 0;
+        while (got < kMessages) {
+            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+            if (n <= 0) {
+                state.SkipWithError("server closed");
+                break;
+            }
+            buf.insert(buf.end(), chunk, chunk + n);
+            std::size_t pos = 0;
+            for (;;) {
+                std::size_t head = 0;
+                if (buf.size() - pos < 1 || buf.size() - pos < (buf[pos] >= 0x80   ? 1U
+                                                                : buf[pos] >= 0x40 ? 2U
+                                                                                   : 4U)) {
+                    break;
+                }
+                const std::uint32_t len = lengthAt(&buf[pos], head);
+                if (buf.size() - pos - head < len) {
+                    break;
+                }
+                const std::uint8_t* body = &buf[pos + head];
+                std::int32_t id = 0;
+                std::memcpy(&id, body, 4);
+                id = static_cast<std::int32_t>(ntohl(static_cast<std::uint32_t>(id)));
+                const std::size_t nameLen = (body[4] << 8U) | body[5];
+                const std::string_view name(reinterpret_cast<const char*>(body + 6), nameLen);
+                std::size_t textHead = 0;
+                const std::uint32_t textLen = lengthAt(body + 6 + nameLen, textHead);
+                const std::string_view text(
+                    reinterpret_cast<const char*>(body + 6 + nameLen + textHead), textLen - 1);
+                sum += id + static_cast<std::int64_t>(name.size() + text.size());
+                pos += head + len;
+                ++got;
+            }
+            buf.erase(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(pos));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    ::close(fd);
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
+BENCHMARK(BM_Host)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostDispatchOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LuaSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Plain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Console output plus the messages per second of each benchmark, for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            const auto it = run.counters.find("items_per_second");
+            if (it != run.counters.end()) {
+                rates[run.run_name.function_name] = it->second.value;
+            }
+        }
+    }
+    std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double host = reporter.rates["BM_Host"];
+    const double luasocket = reporter.rates["BM_LuaSocket"];
+    const double plain = reporter.rates["BM_Plain"];
+    std::printf("messages/s: host %.0f, luasocket %.0f, plain %.0f\n", host, luasocket, plain);
+    if (host > 0 && luasocket > 0 && plain > 0) {
+        std::printf("host/luasocket %.2f (goal >= 1.00), plain/host %.2f (goal <= 2.00)\n",
+                    host / luasocket, plain / host);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,245 @@
+// Cost of calls across the binding, each beside raw Lua C API code doing the same work in the
+// same run: host-to-script (a table's function by name, a function handle) and script-to-host
+// (a static function, an instance method, a property read). Prints ours/raw ratios at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <lua.hpp>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaState.h"
+
+namespace vantrel::lua {
+namespace {
+
+constexpr int kLoop = 1000;  // script-side calls per benchmark iteration
+
+struct Counter {
+    int value = 7;
+    int Get(int x) const { return value + x; }
+};
+
+int Traceback(lua_State* L) {
+    luaL_traceback(L, L, lua_tostring(L, 1), 1);
+    return 1;
+}
+
+// One state with both the binding's classes and their raw counterparts.
+struct Fixture {
+    Fixture() {
+        L = state.raw();
+        state.DoString(R"(
+            handler = {}
+            function handler:onEvent(x) return x end
+            function plain(x) return x end
+        )");
+        table = state.GetTable("handler");
+        fn = state.GetFunction("plain");
+        Class<Counter>(state, "Counter")
+            .Static("Add", [](int a, int b) { return a + b; })
+            .Method("Get", &Counter::Get)
+            .Field("value", &Counter::value);
+        object = std::make_shared<Counter>();
+        state.SetGlobal("obj", object);
+        RegisterRaw();
+        lua_pushcfunction(L, &Traceback);
+        tracebackRef = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua_getglobal(L, "handler");
+        tableRef = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua_getglobal(L, "plain");
+        fnRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+
+    // Raw equivalents: a static C function, and a userdata with a checked method and a
+    // property read through a C __index.
+    static int RawAdd(lua_State* L) {
+        lua_pushinteger(L, luaL_checkinteger(L, 1) + luaL_checkinteger(L, 2));
+        return 1;
+    }
+    struct Holder {
+        Counter* counter;
+    };
+    static Counter* RawSelf(lua_State* L) {
+        auto* self = static_cast<Holder*>(lua_touserdata(L, 1));
+        if (self == nullptr || lua_getmetatable(L, 1) == 0 ||
+            !lua_rawequal(L, -1, lua_upvalueindex(1))) {
+            luaL_typerror(L, 1, "RawCounter");
+            return nullptr;
+        }
+        lua_pop(L, 1);
+        return self->counter;
+    }
+    static int RawGet(lua_State* L) {
+        lua_pushinteger(L, RawSelf(L)->Get(static_cast<int>(luaL_checkinteger(L, 2))));
+        return 1;
+    }
+    static int RawIndex(lua_State* L) {
+        const char* key = luaL_checkstring(L, 2);
+        if (std::strcmp(key, "value") == 0) {
+            lua_pushinteger(L, RawSelf(L)->value);
+            return 1;
+        }
+        lua_pushvalue(L, 2);
+        lua_rawget(L, lua_upvalueindex(2));
+        return 1;
+    }
+    void RegisterRaw() {
+        lua_newtable(L);
+        lua_pushcfunction(L, &RawAdd);
+        lua_setfield(L, -2, "Add");
+        lua_setglobal(L, "Raw");
+        auto* box = static_cast<Holder*>(lua_newuserdata(L, sizeof(Holder)));
+        box->counter = object.get();
+        lua_newtable(L);  // metatable
+        lua_newtable(L);  // methods
+        lua_pushvalue(L, -2);
+        lua_pushcclosure(L, &RawGet, 1);
+        lua_setfield(L, -2, "Get");
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_pushcclosure(L, &RawIndex, 2);
+        lua_setfield(L, -2, "__index");
+        lua_setmetatable(L, -2);
+        lua_setglobal(L, "rawObj");
+    }
+
+    // A compiled loop of script-side calls, run through a raw protected call.
+    int Loop(const std::string& body) {
+        const std::string code = "return function() local s = 0 for i = 1, " +
+                                 std::to_string(kLoop) + " do " + body + " end return s end";
+        luaL_loadstring(L, code.c_str());
+        lua_call(L, 0, 1);
+        return luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    void RunLoop(int ref) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+        lua_call(L, 0, 1);
+        lua_pop(L, 1);
+    }
+
+    LuaState state;
+    lua_State* L = nullptr;
+    LuaTable table;
+    LuaFunction fn;
+    std::shared_ptr<Counter> object;
+    int tracebackRef = LUA_NOREF;
+    int tableRef = LUA_NOREF;
+    int fnRef = LUA_NOREF;
+};
+
+Fixture& F() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void TableByName_Ours(benchmark::State& s) {
+    while (s.KeepRunning()) {
+        F().table.Call("onEvent", 1);
+    }
+}
+void TableByName_Raw(benchmark::State& s) {
+    lua_State* L = F().L;
+    while (s.KeepRunning()) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, F().tracebackRef);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, F().tableRef);
+        lua_getfield(L, -1, "onEvent");
+        if (lua_isfunction(L, -1)) {
+            lua_insert(L, -2);
+            lua_pushinteger(L, 1);
+            if (lua_pcall(L, 2, 0, -4) != 0) {
+                lua_pop(L, 1);
+            }
+        }
+        lua_settop(L, 0);
+    }
+}
+void FunctionHandle_Ours(benchmark::State& s) {
+    while (s.KeepRunning()) {
+        F().fn.Call(1);
+    }
+}
+void FunctionHandle_Raw(benchmark::State& s) {
+    lua_State* L = F().L;
+    while (s.KeepRunning()) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, F().tracebackRef);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, F().fnRef);
+        lua_pushinteger(L, 1);
+        if (lua_pcall(L, 1, 0, -3) != 0) {
+            lua_pop(L, 1);
+        }
+        lua_settop(L, 0);
+    }
+}
+
+void ScriptLoop(benchmark::State& s, const char* body) {
+    const int ref = F().Loop(body);
+    while (s.KeepRunning()) {
+        F().RunLoop(ref);
+    }
+    s.SetItemsProcessed(s.iterations() * kLoop);
+}
+void StaticFunction_Ours(benchmark::State& s) {
+    ScriptLoop(s, "s = s + Counter.Add(i, 1)");
+}
+void StaticFunction_Raw(benchmark::State& s) {
+    ScriptLoop(s, "s = s + Raw.Add(i, 1)");
+}
+void InstanceMethod_Ours(benchmark::State& s) {
+    ScriptLoop(s, "s = s + obj:Get(i)");
+}
+void InstanceMethod_Raw(benchmark::State& s) {
+    ScriptLoop(s, "s = s + rawObj:Get(i)");
+}
+void PropertyRead_Ours(benchmark::State& s) {
+    ScriptLoop(s, "s = s + obj.value");
+}
+void PropertyRead_Raw(benchmark::State& s) {
+    ScriptLoop(s, "s = s + rawObj.value");
+}
+
+BENCHMARK(TableByName_Ours);
+BENCHMARK(TableByName_Raw);
+BENCHMARK(FunctionHandle_Ours);
+BENCHMARK(FunctionHandle_Raw);
+BENCHMARK(StaticFunction_Ours);
+BENCHMARK(StaticFunction_Raw);
+BENCHMARK(InstanceMethod_Ours);
+BENCHMARK(InstanceMethod_Raw);
+BENCHMARK(PropertyRead_Ours);
+BENCHMARK(PropertyRead_Raw);
+
+// Keeps each run's time so that main can print ours/raw side by side.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+}  // namespace vantrel::lua
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    vantrel::lua::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nours / raw (goal: within 2x)\n");
+    for (const char* name :
+         {"TableByName", "FunctionHandle", "StaticFunction", "InstanceMethod", "PropertyRead"}) {
+        const auto ours = reporter.times.find(std::string(name) + "_Ours");
+        const auto raw = reporter.times.find(std::string(name) + "_Raw");
+        if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0) {
+            std::printf("  %-16s %.2fx\n", name, ours->second / raw->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,416 @@
+---@meta
+-- engine.d.lua is generated from the host's registration; do not edit.
+
+---A node of the scene tree: name, own active flag, transform, children and components.
+---Destroyed objects fail `vantrel.isNull(obj)`; using their members raises an error.
+---@class SceneObject
+---@field name string
+---@field activeSelf boolean (read-only)
+---@field activeInHierarchy boolean Active itself and every ancestor active. (read-only)
+---@field instanceId integer (read-only)
+---@field layer integer
+---@field transform Transform? (read-only)
+---@field rectTransform RectTransform? The rect transform of a UI object, else nil. (read-only)
+---@field parent SceneObject? (read-only)
+---@field childCount integer (read-only)
+SceneObject = {}
+
+---A new active object (parent nil: at the root).
+---@param name? string
+---@param parent? SceneObject
+---@return SceneObject?
+function SceneObject.Create(name, parent) end
+
+---A new active UI object, whose transform is a RectTransform.
+---@param name? string
+---@param parent? SceneObject
+---@return SceneObject?
+function SceneObject.CreateUI(name, parent) end
+
+---The first active object with this name, or a path from a root ("Canvas/Panel").
+---@param name string
+---@return SceneObject?
+function SceneObject.Find(name) end
+
+---Like Find, inactive objects included.
+---@param name string
+---@return SceneObject?
+function SceneObject.FindIncludingInactive(name) end
+
+---Sets the own active flag.
+---@param active boolean
+function SceneObject:SetActive(active) end
+
+---Moves the object under `parent` (nil: the root) as its last child; false when refused.
+---@param parent? SceneObject
+---@param worldPositionStays? boolean
+---@return boolean
+function SceneObject:SetParent(parent, worldPositionStays) end
+
+---The child at a 0-based index, or nil.
+---@param index integer
+---@return SceneObject?
+function SceneObject:GetChild(index) end
+
+---The children in order.
+---@return SceneObject[]
+function SceneObject:GetChildren() end
+
+---The descendant at the relative path "a/b/c" (inactive ones included), or nil.
+---@param path string
+---@return SceneObject?
+function SceneObject:Find(path) end
+
+---A copy of the subtree with its cloneable components, named with "(Clone)".
+---@param parent? SceneObject
+---@return SceneObject?
+function SceneObject:Clone(parent) end
+
+---Destroys the object and its subtree now.
+function SceneObject:Destroy() end
+
+---Keeps the object's root alive across scene changes.
+function SceneObject:DontDestroyOnLoad() end
+
+---The first component whose script class (or a base of it) is `className`, or nil.
+---@param className string
+---@return Component?
+function SceneObject:GetComponent(className) end
+
+---Every component, or those of `className`, in order (the transform first).
+---@param className? string
+---@return Component[]
+function SceneObject:GetComponents(className) end
+
+---@return integer
+function SceneObject:GetSiblingIndex() end
+
+---Moves the object to a 0-based position among its siblings.
+---@param index integer
+function SceneObject:SetSiblingIndex(index) end
+
+function SceneObject:SetAsFirstSibling() end
+
+function SceneObject:SetAsLastSibling() end
+
+---Behaviour attached to a scene object.
+---@class Component
+---@field sceneObject SceneObject? (read-only)
+---@field transform Transform? (read-only)
+---@field enabled boolean
+---@field isActiveAndEnabled boolean Enabled and its object active in the hierarchy. (read-only)
+---@field instanceId integer (read-only)
+Component = {}
+
+---The first component of its object whose script class is `className`, or nil.
+---@param className string
+---@return Component?
+function Component:GetComponent(className) end
+
+---Removes the component from its object now.
+function Component:Destroy() end
+
+---Position, rotation and scale of a scene object, relative to its parent.
+---@class Transform : Component
+---@field localPosition Vector3
+---@field localRotation Quaternion
+---@field localEulerAngles Vector3
+---@field localScale Vector3
+---@field position Vector3
+---@field rotation Quaternion
+---@field eulerAngles Vector3
+---@field lossyScale Vector3 (read-only)
+---@field parent Transform? (read-only)
+---@field childCount integer (read-only)
+Transform = {}
+
+---Moves the object under `parent`; false when refused.
+---@param parent? Transform
+---@param worldPositionStays? boolean
+---@return boolean
+function Transform:SetParent(parent, worldPositionStays) end
+
+---The child transform at a 0-based index, or nil.
+---@param index integer
+---@return Transform?
+function Transform:GetChild(index) end
+
+---The descendant transform at the relative path "a/b/c", or nil.
+---@param path string
+---@return Transform?
+function Transform:Find(path) end
+
+---A local point in world space.
+---@param point Vector3
+---@return Vector3
+function Transform:TransformPoint(point) end
+
+---A world point in local space.
+---@param point Vector3
+---@return Vector3
+function Transform:InverseTransformPoint(point) end
+
+---@enum Axis
+Axis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---The transform of a UI object: anchors, pivot, anchored position and size.
+---@class RectTransform : Transform
+---@field anchorMin Vector2
+---@field anchorMax Vector2
+---@field pivot Vector2
+---@field anchoredPosition Vector2
+---@field sizeDelta Vector2
+---@field rect Rect (read-only)
+RectTransform = {}
+
+---Sets the size along one axis (Axis.Horizontal or Axis.Vertical).
+---@param axis Axis
+---@param size number
+function RectTransform:SetSizeWithCurrentAnchors(axis, size) end
+
+---The engine's clocks, in seconds.
+---@class Time
+---@field deltaTime number (static, read-only)
+---@field unscaledDeltaTime number (static, read-only)
+---@field time number (static, read-only)
+---@field unscaledTime number (static, read-only)
+---@field realtimeSinceStartup number (static, read-only)
+---@field timeScale number (static)
+---@field frameCount integer (static, read-only)
+---@field targetFrameRate integer (static)
+Time = {}
+
+---@enum KeyCode
+KeyCode = {
+    None = 0,
+    Escape = 1,
+    Return = 2,
+    Space = 3,
+    Backspace = 4,
+    Tab = 5,
+    UpArrow = 6,
+    DownArrow = 7,
+    LeftArrow = 8,
+    RightArrow = 9,
+    Menu = 10,
+    Home = 11,
+    A = 12,
+    B = 13,
+    C = 14,
+    D = 15,
+    E = 16,
+    F = 17,
+    G = 18,
+    H = 19,
+    I = 20,
+    J = 21,
+    K = 22,
+    L = 23,
+    M = 24,
+    N = 25,
+    O = 26,
+    P = 27,
+    Q = 28,
+    R = 29,
+    S = 30,
+    T = 31,
+    U = 32,
+    V = 33,
+    W = 34,
+    X = 35,
+    Y = 36,
+    Z = 37,
+    Alpha0 = 38,
+    Alpha1 = 39,
+    Alpha2 = 40,
+    Alpha3 = 41,
+    Alpha4 = 42,
+    Alpha5 = 43,
+    Alpha6 = 44,
+    Alpha7 = 45,
+    Alpha8 = 46,
+    Alpha9 = 47,
+}
+
+---@enum TouchPhase
+TouchPhase = {
+    Began = 0,
+    Moved = 1,
+    Stationary = 2,
+    Ended = 3,
+    Canceled = 4,
+}
+
+---One touch of this frame (screen pixels, origin at the lower left).
+---@class Touch
+---@field fingerId integer
+---@field position Vector2
+---@field deltaPosition Vector2
+---@field phase TouchPhase
+---@field tapCount integer
+Touch = {}
+
+---Keys, touches and pointer state of the current frame.
+---Keys are KeyCode values or key names ("Escape").
+---@class Input
+---@field touchCount integer (static, read-only)
+---@field mousePosition Vector2 (static, read-only)
+---@field multiTouchEnabled boolean (static)
+Input = {}
+
+---The key went down in this frame.
+---@param key KeyCode
+---@return boolean
+---@overload fun(key: string): boolean
+function Input.GetKeyDown(key) end
+
+---The key went up in this frame.
+---@param key KeyCode
+---@return boolean
+---@overload fun(key: string): boolean
+function Input.GetKeyUp(key) end
+
+---The key is held.
+---@param key KeyCode
+---@return boolean
+---@overload fun(key: string): boolean
+function Input.GetKey(key) end
+
+---The touch at a 0-based index.
+---@param index integer
+---@return Touch
+function Input.GetTouch(index) end
+
+---The button went down in this frame.
+---@param button integer
+---@return boolean
+function Input.GetMouseButtonDown(button) end
+
+---The button went up in this frame.
+---@param button integer
+---@return boolean
+function Input.GetMouseButtonUp(button) end
+
+---The button is held.
+---@param button integer
+---@return boolean
+function Input.GetMouseButton(button) end
+
+---Persistent key-value settings; every write is saved atomically.
+---@class Settings
+Settings = {}
+
+---The value of `key`, or `fallback` when it is not set.
+---@param key string
+---@param fallback? string
+---@return string
+function Settings.GetString(key, fallback) end
+
+---Sets `key`.
+---@param key string
+---@param value string
+function Settings.SetString(key, value) end
+
+---The value of `key`, or `fallback` when it is not set.
+---@param key string
+---@param fallback? integer
+---@return integer
+function Settings.GetInt(key, fallback) end
+
+---Sets `key`.
+---@param key string
+---@param value integer
+function Settings.SetInt(key, value) end
+
+---The value of `key`, or `fallback` when it is not set.
+---@param key string
+---@param fallback? number
+---@return number
+function Settings.GetFloat(key, fallback) end
+
+---Sets `key`.
+---@param key string
+---@param value number
+function Settings.SetFloat(key, value) end
+
+---True when `key` is set.
+---@param key string
+---@return boolean
+function Settings.HasKey(key) end
+
+---Removes `key`.
+---@param key string
+function Settings.DeleteKey(key) end
+
+function Settings.DeleteAll() end
+
+---@return boolean
+function Settings.Save() end
+
+---The screen: size in pixels and the sleep time-out in seconds.
+---@class Screen
+---@field width integer (static, read-only)
+---@field height integer (static, read-only)
+---@field sleepTimeout integer (static)
+Screen = {}
+
+---@enum RuntimePlatform
+RuntimePlatform = {
+    Android = 0,
+    IOS = 1,
+    Desktop = 2,
+}
+
+---@enum NetworkReachability
+NetworkReachability = {
+    NotReachable = 0,
+    ViaCarrier = 1,
+    ViaLocalAreaNetwork = 2,
+}
+
+---@enum SystemLanguage
+SystemLanguage = {
+    Unknown = 0,
+    English = 1,
+    Chinese = 2,
+    ChineseSimplified = 3,
+    ChineseTraditional = 4,
+    Indonesian = 5,
+    Japanese = 6,
+    Korean = 7,
+    Spanish = 8,
+    French = 9,
+    German = 10,
+    Italian = 11,
+    Portuguese = 12,
+    Russian = 13,
+    Arabic = 14,
+    Thai = 15,
+    Vietnamese = 16,
+    Turkish = 17,
+    Dutch = 18,
+    Polish = 19,
+}
+
+---Facts of the device and the installed app, and quitting.
+---@class Application
+---@field platform RuntimePlatform (static, read-only)
+---@field version string (static, read-only)
+---@field persistentDataPath string (static, read-only)
+---@field dataPath string (static, read-only)
+---@field deviceModel string (static, read-only)
+---@field deviceUniqueIdentifier string (static, read-only)
+---@field systemLanguage SystemLanguage (static, read-only)
+---@field internetReachability NetworkReachability (static, read-only)
+---@field runInBackground boolean (static)
+Application = {}
+
+---Asks the app to quit; the runner ends the run through the quit path.
+function Application.Quit() end
+
+---Opens a URL in the system browser.
+---@param url string
+function Application.OpenURL(url) end

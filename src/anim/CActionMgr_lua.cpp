@@ -1,0 +1,149 @@
+// Script bindings of the action scheduler and its actions.
+//
+// Scripts hold actions through ScriptAction handles. The binding keeps the ownership rules that
+// host code keeps by itself: an action goes into one container or is run once, a finished or
+// stopped-and-disposed action can no longer be used, and an event's script error is logged
+// rather than thrown through the scheduler's pass.
+#include "anim/CActionMgr_lua.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "anim/CActionMgr.h"
+#include "anim/CDelayAction.h"
+#include "anim/CEventAction.h"
+#include "anim/CRepeatContainer.h"
+#include "anim/CRepeatForeverContainer.h"
+#include "anim/CSequenceContainer.h"
+#include "anim/CSpawnContainer.h"
+#include "anim/ScriptAction.h"
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaError.h"
+#include "platform/lua/LuaRef.h"
+
+namespace vantrel {
+
+namespace {
+
+template <class A>
+using Handle = std::shared_ptr<ScriptActionOf<A>>;
+
+// A handle for a freshly allocated action, or null (nil) when the allocation was refused.
+template <class A>
+Handle<A> Wrap(A* action) {
+    return action != nullptr ? std::make_shared<ScriptActionOf<A>>(action) : nullptr;
+}
+
+// Registers one action class with its handle type below the common base "IAction".
+template <class A>
+lua::Class<ScriptActionOf<A>> ActionClass(lua::LuaState& state, const char* name) {
+    lua::Class<ScriptActionOf<A>> cls(state, name);
+    cls.template Base<ScriptAction>();
+    return cls;
+}
+
+// `container:Append(child)` for sequences and spawns.
+template <class A>
+void AddAppend(lua::Class<ScriptActionOf<A>>& cls) {
+    cls.Method("Append", [](const Handle<A>& self, const ScriptAction& child) {
+        if (!self) {
+            throw std::invalid_argument("Append needs a container to call it on");
+        }
+        A& container = self->Action();
+        IAction* action = RequireFreeChild(child, self.get());
+        const std::size_t before = container.ChildCount();
+        container.Append(action);
+        if (container.ChildCount() != before) {
+            child.Pooled()->Claim(self->Pooled());
+        }
+        return self;
+    });
+}
+
+// Claims `child` for a repeat container that accepted it.
+template <class A>
+Handle<A> ClaimFor(A* repeat, const ScriptAction& child) {
+    Handle<A> handle = Wrap(repeat);
+    if (handle) {
+        child.Pooled()->Claim(handle->Pooled());
+    }
+    return handle;
+}
+
+IActionContainer* RequireContainer(const ScriptAction& handle) {
+    auto* container = dynamic_cast<IActionContainer*>(handle.Require("the action"));
+    if (container == nullptr) {
+        throw std::invalid_argument("only a container can run at top level");
+    }
+    return container;
+}
+
+void RunAction(CActionMgr& mgr, const ScriptAction& handle) {
+    IActionContainer* container = RequireContainer(handle);
+    RequireFreeChild(handle);
+    mgr.RunAction(container);
+    if (mgr.IsRunning(container)) {
+        handle.Pooled()->Claim(nullptr);
+    }
+}
+
+void StopAction(CActionMgr& mgr, const ScriptAction& handle) {
+    // A finished tree went back to its pool: the scheduler reports it as not running.
+    if (handle.Get() == nullptr) {
+        mgr.StopAction(nullptr);
+        return;
+    }
+    IActionContainer* container = RequireContainer(handle);
+    mgr.StopAction(container);
+    // Stopped outside the pass: the script owns the container again.
+    if (!mgr.IsRunning(container)) {
+        handle.Pooled()->Release();
+    }
+}
+
+}  // namespace
+
+void RegisterActionBindings(lua::LuaState& state) {
+    lua::Class<ScriptAction>(state, "IAction");
+
+    ActionClass<CDelayAction>(state, "CDelayAction").Static("Allocate", [](float delayTime) {
+        return Wrap(CDelayAction::Allocate(delayTime));
+    });
+
+    ActionClass<CEventAction>(state, "CEventAction").Static("Allocate", [](lua::LuaFunction fn) {
+        return Wrap(CEventAction::Allocate([fn = std::move(fn)] {
+            try {
+                fn.Call();
+            } catch (const lua::ScriptError& e) {
+                engine::Log::Error(e.what());
+            }
+        }));
+    });
+
+    ActionClass<CRepeatContainer>(state, "CRepeatContainer")
+        .Static("Allocate", [](const ScriptAction& child, int count) {
+            return ClaimFor(CRepeatContainer::Allocate(RequireFreeChild(child), count), child);
+        });
+
+    ActionClass<CRepeatForeverContainer>(state, "CRepeatForeverContainer")
+        .Static("Allocate", [](const ScriptAction& child) {
+            return ClaimFor(CRepeatForeverContainer::Allocate(RequireFreeChild(child)), child);
+        });
+
+    auto sequence = ActionClass<CSequenceContainer>(state, "CSequenceContainer");
+    sequence.Static("Allocate", [] { return Wrap(CSequenceContainer::Allocate()); });
+    AddAppend(sequence);
+
+    auto spawn = ActionClass<CSpawnContainer>(state, "CSpawnContainer");
+    spawn.Static("Allocate", [] { return Wrap(CSpawnContainer::Allocate()); });
+    AddAppend(spawn);
+
+    lua::Class<CActionMgr>(state, "CActionMgr")
+        .StaticProperty("Instance", [] { return CActionMgr::Instance(); })
+        .Method("Init", [](CActionMgr& mgr) { mgr.Init(); })
+        .Method("RunAction", &RunAction)
+        .Method("StopAction", &StopAction);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,31 @@
+// An action that waits a number of seconds.
+#include "anim/CDelayAction.h"
+
+namespace vantrel {
+
+CDelayAction* CDelayAction::Allocate(float delayTime) {
+    CDelayAction* action = Take();
+    action->mDelayTime = delayTime;
+    action->mTimer = 0.0f;
+    return action;
+}
+
+void CDelayAction::OnRecycle() {
+    mDelayTime = 0.0f;
+    mTimer = 0.0f;
+}
+
+bool CDelayAction::OnExecute(float t) {
+    mTimer += t;
+    return mTimer >= mDelayTime;
+}
+
+void CDelayAction::Reset() {
+    mTimer = 0.0f;
+}
+
+void CDelayAction::Dispose() {
+    ReturnToPool();
+}
+
+}  // namespace vantrel

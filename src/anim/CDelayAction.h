@@ -1,0 +1,27 @@
+// An action that waits a number of seconds.
+#pragma once
+
+#include "anim/CPooledAction.h"
+#include "anim/IAction.h"
+
+namespace vantrel {
+
+/// @brief Waits `mDelayTime` seconds; a delay of 0 finishes on its first step.
+class CDelayAction : public CPooledAction<CDelayAction>, public IAction {
+  public:
+    CDelayAction() = default;
+
+    /// @brief A delay of `delayTime` seconds from the pool, with its timer at 0.
+    static CDelayAction* Allocate(float delayTime);
+
+    void OnRecycle() override;
+    bool OnExecute(float t) override;
+    void Reset() override;
+    void Dispose() override;
+
+  private:
+    float mDelayTime = 0.0f;
+    float mTimer = 0.0f;
+};
+
+}  // namespace vantrel

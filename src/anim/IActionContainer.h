@@ -1,0 +1,11 @@
+// The interface that marks the actions the scheduler may run at top level.
+#pragma once
+
+#include "anim/IAction.h"
+
+namespace vantrel {
+
+/// @brief An action that the scheduler may run at top level: a container of other actions.
+class IActionContainer : public IAction {};
+
+}  // namespace vantrel

@@ -1,0 +1,16 @@
+// Derived application constants.
+#include "app/AppConst.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vantrel {
+
+std::string AppConst::AppNameLower() {
+    std::string name = AppName;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,151 @@
+// The Lua manager: start-up of the scripts and the host's named entry points into them.
+#include "app/CLuaManager.h"
+
+#include <stdexcept>
+
+#include "app/LuaConst.h"
+#include "app/ReportedCall.h"
+#include "app/ScriptBindings.h"
+#include "net/CNetworkManager.h"
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaState.h"
+
+namespace vantrel {
+
+struct CLuaManager::Impl {
+    std::unique_ptr<lua::LuaState> lua;
+    lua::LuaTable luaMainTable;
+    lua::LuaTable luaAudioMgr;
+};
+
+namespace {
+std::unique_ptr<CLuaManager>& Instance() {
+    static std::unique_ptr<CLuaManager> instance;
+    return instance;
+}
+}  // namespace
+
+CLuaManager::CLuaManager() : impl_(std::make_unique<Impl>()) {}
+CLuaManager::~CLuaManager() = default;
+
+CLuaManager& CLuaManager::Inst() {
+    auto& instance = Instance();
+    if (!instance) {
+        instance.reset(new CLuaManager());
+    }
+    return *instance;
+}
+
+void CLuaManager::Reset() {
+    if (Instance()) {
+        CNetworkManager::Inst().SetEventTarget(nullptr);
+    }
+    Instance().reset();
+}
+
+lua::LuaState& CLuaManager::GetLuaState() {
+    if (!impl_->lua) {
+        throw std::logic_error("CLuaManager: the Lua state is not created yet");
+    }
+    return *impl_->lua;
+}
+
+bool CLuaManager::HasLuaState() const {
+    return impl_->lua != nullptr;
+}
+
+void CLuaManager::InitStart() {
+    // The state comes with the standard libraries and "cjson" preloaded, ready to run.
+    impl_->lua = std::make_unique<lua::LuaState>();
+    lua::LuaState& state = *impl_->lua;
+    state.AddSearchPath(LuaConst::luaResDir());
+    RegisterAllBindings(state);
+    EnsureFrameLoopObject(state);
+
+    state.DoFile("framework/luaMain.lua");
+    impl_->luaMainTable = state.GetTable("luaMain");
+    if (!impl_->luaMainTable.present()) {
+        engine::Log::Error("luaMainTable is nil");
+        return;
+    }
+    CNetworkManager::Inst().SetEventTarget(this);
+    CallTableReported(impl_->luaMainTable, "start");
+    // getAudioManager is called plainly, without the main table.
+    const lua::LuaFunction getAudioManager = impl_->luaMainTable.GetFunction("getAudioManager");
+    try {
+        // Anything but a table leaves the audio table missing.
+        impl_->luaAudioMgr = getAudioManager.CallFor<lua::LuaValue>().AsTable();
+    } catch (const lua::ScriptError& e) {
+        ReportScriptFailure(e.what());
+        throw;
+    }
+}
+
+void CLuaManager::Update() {
+    CallTableReported(impl_->luaMainTable, "update");
+}
+
+void CLuaManager::OnConnectServer(int netState) {
+    CallTableReported(impl_->luaMainTable, "onConnectServer", netState);
+}
+
+void CLuaManager::OnDisconnectServer(int netState) {
+    CallTableReported(impl_->luaMainTable, "onDisconnectServer", netState);
+}
+
+void CLuaManager::OnUserDisconnectServer(int netState) {
+    CallTableReported(impl_->luaMainTable, "onUserDisconnectServer", netState);
+}
+
+void CLuaManager::OnReconnectServer(int netState) {
+    CallTableReported(impl_->luaMainTable, "OnReconnectServer", netState);
+}
+
+void CLuaManager::OnConnectException(const std::string& reason) {
+    CallTableReported(impl_->luaMainTable, "OnConnectException", reason);
+}
+
+void CLuaManager::PlaySound(const std::string& name, bool force) {
+    CallTableReported(impl_->luaAudioMgr, "playSound", name, force);
+}
+
+void CLuaManager::GameQuit() {
+    CallTableReported(impl_->luaMainTable, "onApplicationQuit");
+}
+
+std::optional<std::vector<lua::LuaValue>> CLuaManager::CallLuaFunction(
+    const std::string& name, const std::vector<lua::LuaValue>& args) {
+    if (!impl_->lua) {
+        return std::nullopt;
+    }
+    const lua::LuaValue result =
+        impl_->lua->CallGlobalFor<lua::LuaValue>(name, lua::LuaValue(args));
+    switch (result.kind()) {
+        case lua::LuaValue::Kind::Nil:
+            return std::nullopt;
+        case lua::LuaValue::Kind::Array:
+            return result.AsArray();
+        case lua::LuaValue::Kind::Table: {
+            const lua::LuaTable table = result.AsTable();
+            std::vector<lua::LuaValue> values;
+            const std::size_t n = table.Length();
+            values.reserve(n);
+            for (std::size_t i = 1; i <= n; ++i) {
+                values.push_back(table.GetIndex<lua::LuaValue>(static_cast<int>(i)));
+            }
+            return values;
+        }
+        default:
+            // A single value stands for an array of one.
+            return std::vector<lua::LuaValue>{result};
+    }
+}
+
+const lua::LuaTable& CLuaManager::luaMainTable() const {
+    return impl_->luaMainTable;
+}
+const lua::LuaTable& CLuaManager::luaAudioMgr() const {
+    return impl_->luaAudioMgr;
+}
+
+}  // namespace vantrel

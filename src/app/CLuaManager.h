@@ -1,0 +1,75 @@
+// The Lua manager: owns the one Lua state of the app, starts the scripts and offers the host
+// named entry points into the main table `luaMain`, the audio table and global script functions.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/INetworkEvents.h"
+
+namespace vantrel::lua {
+class LuaState;
+class LuaTable;
+class LuaValue;
+}  // namespace vantrel::lua
+
+namespace vantrel {
+
+/// @brief The one Lua manager of the app (main thread only).
+class CLuaManager : public INetworkEvents {
+  public:
+    /// @brief The instance, created on first use.
+    static CLuaManager& Inst();
+
+    /// @brief The Lua state; throws std::logic_error before `InitStart`.
+    lua::LuaState& GetLuaState();
+    /// @brief True once `InitStart` has created the state.
+    bool HasLuaState() const;
+
+    /// @brief Creates the state, registers the host classes, runs "framework/luaMain.lua",
+    /// calls `luaMain.start` and keeps the table returned by `luaMain.getAudioManager()`.
+    void InitStart();
+
+    /// @brief `luaMain.update(luaMain)`.
+    void Update();
+    /// @brief `luaMain.onConnectServer(luaMain, netState)`.
+    void OnConnectServer(int netState) override;
+    /// @brief `luaMain.onDisconnectServer(luaMain, netState)`.
+    void OnDisconnectServer(int netState) override;
+    /// @brief `luaMain.onUserDisconnectServer(luaMain, netState)`.
+    void OnUserDisconnectServer(int netState) override;
+    /// @brief `luaMain.OnReconnectServer(luaMain, netState)` (capital O).
+    void OnReconnectServer(int netState) override;
+    /// @brief `luaMain.OnConnectException(luaMain, reason)` (capital O).
+    void OnConnectException(const std::string& reason) override;
+    /// @brief `playSound(audio table, name, force)` on the audio table.
+    void PlaySound(const std::string& name, bool force);
+    /// @brief `luaMain.onApplicationQuit(luaMain)`.
+    void GameQuit();
+    /// @brief Calls the global function `name` (dotted names reach into tables) with `args` as one
+    /// array; its first result as an array, nothing when it returns nothing or does not exist.
+    std::optional<std::vector<lua::LuaValue>> CallLuaFunction(
+        const std::string& name, const std::vector<lua::LuaValue>& args);
+
+    /// @brief The main table, empty when the main script did not define it.
+    const lua::LuaTable& luaMainTable() const;
+    /// @brief The audio table, empty until `getAudioManager` returned one.
+    const lua::LuaTable& luaAudioMgr() const;
+
+    /// @brief Drops the instance and its state so that the next `Inst()` starts afresh (tests and
+    /// repeated runs in one process; the app itself never closes its state).
+    static void Reset();
+
+    CLuaManager(const CLuaManager&) = delete;
+    CLuaManager& operator=(const CLuaManager&) = delete;
+    ~CLuaManager() override;
+
+  private:
+    CLuaManager();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,18 @@
+// Script paths derived from the engine's persistent data path.
+#include "app/LuaConst.h"
+
+#include "app/AppConst.h"
+#include "platform/engine/Application.h"
+
+namespace vantrel {
+
+std::string LuaConst::luaResDir() {
+    return engine::Application::facts().persistentDataPath + "/" + AppConst::AppNameLower() +
+           "/lua";
+}
+
+std::string LuaConst::debuggerDir() {
+    return luaResDir() + "/mobdebug/";
+}
+
+}  // namespace vantrel

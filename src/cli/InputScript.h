@@ -1,0 +1,42 @@
+// Timed input for a run (`--input FILE`): key presses, going to the background and back,
+// clicks on scene objects named by path, native messages to named objects, and quit.
+//
+// One event per line; blank lines and lines starting with '#' are ignored:
+//
+//     frame N ACTION [ARGS]     at the start of frame N (the first frame is 0)
+//     time S ACTION [ARGS]      at the first frame whose game time is S seconds or more
+//
+// Actions: `key NAME` (a press: down in that frame, up in the next), `background`,
+// `foreground`, `click PATH` (a tap on the active scene object at PATH from a root),
+// `message OBJECT METHOD [TEXT...]` (a native message; TEXT is the rest of the line), `quit`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::cli {
+
+/// @brief One timed input event.
+struct InputEvent {
+    enum class Kind { Key, Background, Foreground, Click, Message, Quit };
+    /// @brief True: `frame` says when; false: `time` (game seconds) says when.
+    bool byFrame = true;
+    std::uint64_t frame = 0;
+    double time = 0.0;
+    Kind kind = Kind::Quit;
+    /// @brief Key name, object path, or message object.
+    std::string target;
+    /// @brief Message method.
+    std::string method;
+    /// @brief Message text.
+    std::string text;
+    /// @brief Line number in the script, for messages.
+    int line = 0;
+};
+
+/// @brief Parses an input script; throws std::invalid_argument "line N: ..." for a bad line.
+std::vector<InputEvent> ParseInputScript(std::string_view script);
+
+}  // namespace vantrel::cli

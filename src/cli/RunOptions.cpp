@@ -1,0 +1,201 @@
+// Parsing of the runner's command line; every option is described in RunHelpText.
+#include "cli/RunOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace vantrel::cli {
+namespace {
+
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        throw UsageError("option " + option + ": '" + text + "' is not a valid number");
+    }
+    return value;
+}
+
+double ParsePositiveSeconds(const std::string& option, const std::string& text) {
+    const auto value = ParseNumber<double>(option, text);
+    if (!std::isfinite(value) || value <= 0) {
+        throw UsageError("option " + option + ": expected a positive number of seconds, got '" +
+                         text + "'");
+    }
+    return value;
+}
+
+std::string OneOf(const std::string& option, const std::string& text,
+                  std::initializer_list<const char*> choices) {
+    std::string list;
+    for (const char* c : choices) {
+        if (text == c) {
+            return text;
+        }
+        list += list.empty() ? c : std::string("|") + c;
+    }
+    throw UsageError("option " + option + ": '" + text + "' is not one of " + list);
+}
+
+using Setter = std::function<void(RunOptions&, const std::string&)>;
+
+/// Options that take a value, by name.
+const std::map<std::string, Setter>& ValueOptions() {
+    static const std::map<std::string, Setter> options = {
+        {"--data", [](RunOptions& o, const std::string& v) { o.dataDir = v; }},
+        {"--platform",
+         [](RunOptions& o, const std::string& v) {
+             o.platform = OneOf("--platform", v, {"android", "ios", "desktop"});
+         }},
+        {"--app-version", [](RunOptions& o, const std::string& v) { o.appVersion = v; }},
+        {"--language", [](RunOptions& o, const std::string& v) { o.language = v; }},
+        {"--device-model", [](RunOptions& o, const std::string& v) { o.deviceModel = v; }},
+        {"--reachability",
+         [](RunOptions& o, const std::string& v) {
+             o.reachability = OneOf("--reachability", v, {"none", "carrier", "lan"});
+         }},
+        {"--update-url", [](RunOptions& o, const std::string& v) { o.updateUrl = v; }},
+        {"--frames",
+         [](RunOptions& o, const std::string& v) {
+             o.frames = ParseNumber<std::uint64_t>("--frames", v);
+         }},
+        {"--seconds",
+         [](RunOptions& o, const std::string& v) {
+             o.seconds = ParsePositiveSeconds("--seconds", v);
+         }},
+        {"--fixed-dt",
+         [](RunOptions& o, const std::string& v) {
+             o.fixedDt = ParsePositiveSeconds("--fixed-dt", v);
+         }},
+        {"--fps",
+         [](RunOptions& o, const std::string& v) {
+             const int fps = ParseNumber<int>("--fps", v);
+             if (fps < 0) {
+                 throw UsageError("option --fps: expected 0 or more frames per second");
+             }
+             o.fps = fps;
+         }},
+        {"--log", [](RunOptions& o, const std::string& v) { o.logFile = v; }},
+        {"--journal", [](RunOptions& o, const std::string& v) { o.journalFile = v; }},
+        {"--native", [](RunOptions& o, const std::string& v) { o.nativeFile = v; }},
+        {"--input", [](RunOptions& o, const std::string& v) { o.inputFile = v; }},
+        {"--native-activity", [](RunOptions& o, const std::string& v) { o.nativeActivity = v; }},
+    };
+    return options;
+}
+
+/// Switches, by name.
+const std::map<std::string, std::function<void(RunOptions&)>>& Flags() {
+    static const std::map<std::string, std::function<void(RunOptions&)>> flags = {
+        {"--no-update", [](RunOptions& o) { o.noUpdate = true; }},
+        {"--test-model", [](RunOptions& o) { o.testModel = true; }},
+        {"--help", [](RunOptions& o) { o.help = true; }},
+        {"-h", [](RunOptions& o) { o.help = true; }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+RunOptions ParseRunOptions(const std::vector<std::string>& args) {
+    RunOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.empty() || arg[0] != '-' || arg == "-") {
+            if (!options.package.empty()) {
+                throw UsageError("unexpected argument '" + arg + "' (the package is '" +
+                                 options.package + "')");
+            }
+            options.package = arg;
+            continue;
+        }
+        if (const auto flag = Flags().find(arg); flag != Flags().end()) {
+            flag->second(options);
+            continue;
+        }
+        const auto eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        const auto option = ValueOptions().find(name);
+        if (option == ValueOptions().end()) {
+            throw UsageError("unknown option '" + name + "' (see vantrel run --help)");
+        }
+        std::string value;
+        if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw UsageError("option " + name + " needs a value");
+        }
+        option->second(options, value);
+    }
+    if (options.package.empty() && !options.help) {
+        throw UsageError("missing PACKAGE (see vantrel run --help)");
+    }
+    return options;
+}
+
+std::string RunHelpText() {
+    return R"(Usage: vantrel run PACKAGE [options]
+
+Runs a game package: builds the start scene (the update screen and the inactive application
+object), then runs frames until the scripts quit, a limit is reached or the process gets
+SIGINT/SIGTERM. Every way of ending runs the quit path (luaMain.onApplicationQuit).
+
+PACKAGE is a directory laid out as an installed desktop build (PACKAGE/StreamingAssets/...)
+or an .apk/.zip archive laid out as an installed phone package (assets/...). Its metadata
+file "vantrel-app.json" (at the directory's or archive's top level) holds the installed app's
+version: {"version": "1.0.0"}; without it the version is "1.0.0".
+
+Device and application:
+  --data DIR              persistent data path; the data directory is DIR/vantrel/ and the
+                          key-value settings live in DIR/settings.json
+                          (default: ${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel)
+  --platform P            android|ios|desktop: what the engine reports
+                          (default: android for an archive, desktop for a directory)
+  --app-version V         the installed app's version (default: from vantrel-app.json)
+  --language NAME         system language, e.g. English, Chinese, ChineseSimplified,
+                          ChineseTraditional, Indonesian, Japanese, Korean, Spanish
+                          (default: English)
+  --device-model NAME     device model (default: Desktop)
+  --reachability R        none|carrier|lan: internet reachability (default: lan)
+  --native-activity NAME  Java class of the native activity that host calls name
+
+Hot update:
+  --update-url URL        the update control file's URL (default: the production URL)
+  --no-update             skip the content server check (AppConst.UpdateMode false)
+  --test-model            development switch of the update flow: control file from
+                          http://127.0.0.1:8080/hotUpdate/update_control.txt, extraction forced
+
+Running:
+  --frames N              stop after N frames
+  --seconds S             stop once S seconds of game time have passed
+  --fixed-dt S            deterministic clock: every frame lasts S seconds, no throttling
+  --fps N                 throttle to N frames per second of real time (0: unthrottled;
+                          default: the game's target rate, 30)
+  --input FILE            timed input script (see docs/runner.md):
+                            frame 10 key Escape
+                            time 1.5 background
+                            time 2.5 foreground
+                            time 3 click Canvas/StartButton
+                            time 4 message SDKManager ListenCallBack onLogin|ok
+                            time 6 quit
+
+Output and native side:
+  --log FILE              also write the engine log to FILE
+  --journal FILE          write every native call and message (and vendor SDK call) to FILE,
+                          one JSON object per line
+  --native FILE           JSON configuration of the native side ("java" section) and of the
+                          vendor SDK stand-ins ("vendor" section); see docs/runner.md
+  -h, --help              show this text
+
+Exit status: 0 after a normal quit or a reached limit, 1 when the run failed, 2 for a bad
+command line or an unreadable package.
+)";
+}
+
+}  // namespace vantrel::cli

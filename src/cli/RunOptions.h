@@ -1,0 +1,52 @@
+// The options of `vantrel run PACKAGE [options]`, their parsing and their help text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantrel::cli {
+
+/// @brief A command line the runner refuses; the message says why.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+/// @brief Everything `vantrel run` was asked to do.
+struct RunOptions {
+    std::string package;
+    /// @brief The persistent data path (the data directory is `dataDir + "/vantrel/"`); empty:
+    /// `${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel`.
+    std::string dataDir;
+    /// @brief "android", "ios" or "desktop"; empty: android for an archive, desktop otherwise.
+    std::string platform;
+    /// @brief The installed app's version; empty: from the package's metadata file.
+    std::string appVersion;
+    std::string language = "English";
+    std::string deviceModel = "Desktop";
+    std::string reachability = "lan";
+    std::string updateUrl;
+    bool noUpdate = false;
+    bool testModel = false;
+    std::optional<std::uint64_t> frames;
+    std::optional<double> seconds;
+    std::optional<double> fixedDt;
+    std::optional<int> fps;
+    std::string logFile;
+    std::string journalFile;
+    std::string nativeFile;
+    std::string inputFile;
+    std::string nativeActivity;
+    bool help = false;
+};
+
+/// @brief Parses the arguments after "run"; throws UsageError with a message.
+RunOptions ParseRunOptions(const std::vector<std::string>& args);
+
+/// @brief The text of `vantrel run --help`.
+std::string RunHelpText();
+
+}  // namespace vantrel::cli

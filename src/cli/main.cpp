@@ -1,0 +1,47 @@
+// The `vantrel` executable: runs game packages and publishes content manifests.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/RunCommand.h"
+#include "update/ManifestCommand.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: vantrel COMMAND [arguments]
+
+Commands:
+  run PACKAGE [options]   run a game package (see vantrel run --help)
+  manifest DIR [options]  write files.txt and version.txt for a resource folder
+                          (see vantrel manifest --help)
+  --help, -h              show this text
+  --version               show the version
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string& command = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "vantrel " << VANTREL_VERSION << "\n";
+        return 0;
+    }
+    if (command == "run") {
+        return vantrel::cli::RunCommand(rest, std::cout, std::cerr);
+    }
+    if (command == "manifest") {
+        return vantrel::RunManifestCommand(rest, std::cout, std::cerr);
+    }
+    std::cerr << "vantrel: unknown command '" << command << "'\n\n" << kUsage;
+    return 2;
+}

@@ -1,0 +1,75 @@
+// Script binding of CNetworkManager and the event ids, and the delivery of received messages to
+// the script function "ProtocolManager.recieve".
+#include "net/CNetworkManager.h"
+#include "net/NetBindings.h"
+#include "net/NetBindingsDetail.h"
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaDocs.h"
+
+namespace vantrel {
+namespace detail {
+
+void RegisterNetworkManager(lua::LuaState& state) {
+    lua::Enum<EProtocolType>(state, "EProtocolType")
+        .Value("Connect", EProtocolType::Connect)
+        .Value("Exception", EProtocolType::Exception)
+        .Value("ConnectFailed", EProtocolType::ConnectFailed)
+        .Value("Reconnect", EProtocolType::Reconnect)
+        .Value("UserDisconnect", EProtocolType::UserDisconnect);
+
+    lua::Class<CNetworkManager>(state, "CNetworkManager")
+        .Doc("The scripts' door to the game server; events arrive through Update.")
+        .Constructor<>()
+        .Doc("A separate manager (the game uses Inst).")
+        .StaticProperty("Inst", [] { return &CNetworkManager::Inst(); })
+        .Doc("The one manager of the game.")
+        .Method("Init", &CNetworkManager::Init)
+        .Doc("Prepares the connection; call once before anything else.")
+        .Method("IsConnected", &CNetworkManager::IsConnected)
+        .Doc("Whether the connection is up.")
+        .Method("SendConect", &CNetworkManager::SendConect)
+        .Doc("Resolves the host (blocking) and starts connecting: event 101 or 103.",
+             "domainName, port")
+        .Method("SendReconnect", &CNetworkManager::SendReconnect)
+        .Doc("Closes, then connects again to the last address: event 104 or 102.")
+        .Method("SendMessage", &CNetworkManager::SendMessage)
+        .Doc("Sends the whole content of a write buffer as one frame; the buffer stays usable.",
+             "buffer")
+        .Method("CloseConnect", &CNetworkManager::CloseConnect)
+        .Doc("Closes the connection without an event.")
+        .Method("AddEvent", &CNetworkManager::AddEvent)
+        .Doc("Queues an event (105 closes the connection, then onUserDisconnectServer).",
+             "eventId, byteBuffer")
+        .Method("Update", &CNetworkManager::Update)
+        .Doc("Delivers every queued event now.")
+        .Method("CallMessageRecieve", &CNetworkManager::CallMessageRecieve)
+        .Doc("Calls the global function moudle.funcName with the buffer, when it exists.",
+             "moudle, funcName, buffer");
+}
+
+}  // namespace detail
+
+namespace {
+
+CNetworkManager::MessageCaller MakeScriptMessageCaller(lua::LuaState& state) {
+    return [&state](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer) {
+        // A failing handler must not hold back the events queued behind its message.
+        try {
+            state.CallGlobal(name, buffer);
+        } catch (const lua::ScriptError& e) {
+            engine::Log::Error(e.what());
+        }
+    };
+}
+
+}  // namespace
+
+void RegisterNetBindings(lua::LuaState& state) {
+    const lua::DocGroup group(state, "net");
+    detail::RegisterByteBuffer(state);
+    detail::RegisterNetworkManager(state);
+    CNetworkManager::Inst().SetMessageCaller(MakeScriptMessageCaller(state));
+}
+
+}  // namespace vantrel

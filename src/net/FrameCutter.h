@@ -1,0 +1,44 @@
+// The receive side of the frame protocol: gathers bytes from the socket and cuts them into
+// bodies, each prefixed on the wire by a 1/2/4-byte length field.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantrel::zor::mgr {
+
+/// @brief Receive buffer of the socket client; keeps the bytes of an incomplete frame.
+///
+/// Memory grows only with bytes that have arrived: a length field never reserves space for a
+/// body, and a body is taken only once all of its bytes are buffered.
+class FrameCutter {
+  public:
+    /// @brief Receives one complete body (owned by the receiver from then on).
+    using BodySink = std::function<void(std::vector<std::uint8_t>)>;
+
+    /// @brief Appends `bytes` and hands every complete body to `sink`, in order.
+    /// @throws std::runtime_error with the bad frame text when a frame starts with a byte below
+    /// 0x20; the bytes stay buffered.
+    void OnReceive(std::span<const std::uint8_t> bytes, const BodySink& sink);
+
+    /// @brief Number of buffered bytes of an incomplete frame.
+    std::size_t RemainingBytes() const { return buffer_.size() - position_; }
+    /// @brief Drops everything buffered.
+    void Clear();
+
+    /// @brief The text of the bad frame error for `count` buffered bytes from the bad byte on.
+    static std::string BadFrameText(std::size_t count);
+
+  private:
+    std::size_t GetHeadLength() const;
+    std::size_t GetBodyLength(std::size_t head) const;
+    void Compact();
+
+    std::vector<std::uint8_t> buffer_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace vantrel::zor::mgr

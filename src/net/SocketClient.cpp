@@ -1,0 +1,329 @@
+// Socket client on standalone Asio: one background thread runs every completion; all socket
+// calls, from either thread, are made under the client lock so they never overlap.
+#include "net/SocketClient.h"
+
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <array>
+#include <asio.hpp>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "net/FrameCutter.h"
+#include "net/SocketErrors.h"
+#include "platform/engine/Log.h"
+
+namespace vantrel::zor::mgr {
+namespace {
+
+using Tcp = asio::ip::tcp;
+
+constexpr std::int32_t kEventMessage = 0;
+constexpr std::int32_t kEventConnect = 101;
+constexpr std::int32_t kEventException = 102;
+constexpr std::int32_t kEventConnectFailed = 103;
+constexpr std::int32_t kEventReconnect = 104;
+
+// Send and receive time-outs of the connection, in milliseconds.
+constexpr int kTimeoutMs = 1000;
+
+/// One connection attempt and, once it is up, the connection itself.
+struct Connection {
+    explicit Connection(asio::io_context& io) : socket(io) {}
+
+    Tcp::socket socket;
+    std::vector<Tcp::endpoint> endpoints;  // addresses of one family, tried in order
+    bool reconnect = false;
+    bool connected = false;
+    // Frames handed over by sends, written one after another so that they never interleave.
+    std::deque<std::vector<std::uint8_t>> writes;
+    std::size_t written = 0;  // bytes of writes.front() already sent
+};
+
+void SetTimeout(Tcp::socket& socket, int option) {
+    timeval tv{};
+    tv.tv_sec = kTimeoutMs / 1000;
+    tv.tv_usec = static_cast<suseconds_t>(kTimeoutMs % 1000) * 1000;
+    ::setsockopt(socket.native_handle(), SOL_SOCKET, option, &tv, sizeof tv);
+}
+
+}  // namespace
+
+struct SocketClient::Impl {
+    explicit Impl(EventSink s)
+        : sink(std::move(s)), work(asio::make_work_guard(io)), thread([this] { io.run(); }) {}
+
+    ~Impl() {
+        Close();
+        work.reset();
+        io.stop();
+        thread.join();
+    }
+
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void Post(std::int32_t id, std::shared_ptr<ByteBuffer> buffer) const {
+        sink(id, std::move(buffer));
+    }
+
+    void OnDisconnected(DisType dis, const std::string& msg) {
+        Close();
+        const std::int32_t id = dis == DisType::Exception ? kEventException : kEventConnectFailed;
+        auto buffer = std::make_shared<ByteBuffer>();
+        buffer->WriteUTF(msg);
+        Post(id, std::move(buffer));
+    }
+
+    void Close() {
+        const std::lock_guard lock(clientLock);
+        if (client) {
+            asio::error_code ignored;
+            client->socket.close(ignored);
+            client->connected = false;
+            client.reset();
+        }
+    }
+
+    void Connect(const std::string& host, std::int32_t port, bool reconnect) {
+        // A connection still open is dropped so that its reads cannot mix with the new one.
+        Close();
+        const DisType failure = reconnect ? DisType::Exception : DisType::Disconnect;
+        std::vector<Tcp::endpoint> endpoints;
+        try {
+            if (port < 0 || port > 65535) {
+                throw std::invalid_argument("invalid port:" + std::to_string(port));
+            }
+            Tcp::resolver resolver(io);
+            for (const auto& entry :
+                 resolver.resolve(host, std::to_string(port), Tcp::resolver::numeric_service)) {
+                endpoints.push_back(entry.endpoint());
+            }
+        } catch (const std::system_error& e) {
+            OnDisconnected(failure, SocketErrorText(e.code()));  // closes first
+            return;
+        } catch (const std::exception& e) {
+            OnDisconnected(failure, e.what());
+            return;
+        }
+        if (endpoints.empty()) {
+            engine::Log::Error("host invalid");
+            return;
+        }
+        // The first address decides between IPv6 and IPv4.
+        const Tcp family = endpoints.front().protocol();
+        std::erase_if(endpoints, [&](const Tcp::endpoint& e) { return e.protocol() != family; });
+
+        const std::lock_guard lock(clientLock);
+        try {
+            auto conn = std::make_shared<Connection>(io);
+            conn->endpoints = std::move(endpoints);
+            conn->reconnect = reconnect;
+            lastConnectedHost = host;
+            lastConnectedPort = port;
+            client = conn;
+            StartConnect(conn, 0);
+        } catch (const std::system_error& e) {
+            OnDisconnected(failure, SocketErrorText(e.code()));
+        } catch (const std::exception& e) {
+            OnDisconnected(failure, e.what());
+        }
+    }
+
+    void StartConnect(const std::shared_ptr<Connection>& conn, std::size_t index) {
+        asio::error_code ignored;
+        conn->socket.close(ignored);
+        conn->socket.async_connect(
+            conn->endpoints[index],
+            [this, conn, index](const asio::error_code& ec) { OnConnect(conn, index, ec); });
+    }
+
+    void OnConnect(const std::shared_ptr<Connection>& conn, std::size_t index,
+                   const asio::error_code& ec) {
+        const std::lock_guard lock(clientLock);
+        if (client != conn) {
+            return;  // closed or replaced meanwhile
+        }
+        if (ec) {
+            if (index + 1 < conn->endpoints.size()) {
+                StartConnect(conn, index + 1);
+                return;
+            }
+            OnDisconnected(conn->reconnect ? DisType::Exception : DisType::Disconnect,
+                           SocketErrorText(ec));
+            return;
+        }
+        asio::error_code ignored;
+        conn->socket.set_option(Tcp::no_delay(true), ignored);
+        SetTimeout(conn->socket, SO_SNDTIMEO);
+        SetTimeout(conn->socket, SO_RCVTIMEO);
+        conn->connected = true;
+        // Bytes of a frame left over from an earlier connection belong to no frame of this one.
+        memStream.Clear();
+        Post(conn->reconnect ? kEventReconnect : kEventConnect, std::make_shared<ByteBuffer>());
+        StartRead(conn);
+    }
+
+    void StartRead(const std::shared_ptr<Connection>& conn) {
+        conn->socket.async_read_some(
+            asio::buffer(byteBuffer),
+            [this, conn](const asio::error_code& ec, std::size_t n) { OnRead(conn, ec, n); });
+    }
+
+    void OnRead(const std::shared_ptr<Connection>& conn, const asio::error_code& ec,
+                std::size_t n) {
+        const std::lock_guard lock(clientLock);
+        if (client != conn || !conn->connected) {
+            return;
+        }
+        if (ec == asio::error::eof || (!ec && n < 1)) {
+            OnDisconnected(DisType::Exception, "10101");
+            return;
+        }
+        if (ec) {
+            Fail(SocketErrorText(ec));
+            return;
+        }
+        try {
+            memStream.OnReceive({byteBuffer.data(), n}, [this](std::vector<std::uint8_t> body) {
+                Post(kEventMessage, std::make_shared<ByteBuffer>(std::move(body)));
+            });
+        } catch (const std::exception& e) {
+            Fail(e.what());
+            return;
+        }
+        byteBuffer.fill(0);
+        StartRead(conn);
+    }
+
+    void Fail(const std::string& message) {
+        engine::Log::Info(message);
+        OnDisconnected(DisType::Exception, message);
+    }
+
+    void Write(std::vector<std::uint8_t> message) {
+        const std::lock_guard lock(clientLock);
+        if (client && client->connected) {
+            client->writes.push_back(std::move(message));
+            if (client->writes.size() == 1) {
+                StartWrite(client);
+            }
+            return;
+        }
+        engine::Log::Error("client.connected----->>false");
+        OnDisconnected(DisType::Exception, "client.Connected is false");
+    }
+
+    void StartWrite(const std::shared_ptr<Connection>& conn) {
+        const auto& frame = conn->writes.front();
+        conn->socket.async_write_some(
+            asio::buffer(frame.data() + conn->written, frame.size() - conn->written),
+            [this, conn](const asio::error_code& ec, std::size_t n) { OnWrite(conn, ec, n); });
+    }
+
+    void OnWrite(const std::shared_ptr<Connection>& conn, const asio::error_code& ec,
+                 std::size_t n) {
+        const std::lock_guard lock(clientLock);
+        if (client != conn) {
+            return;
+        }
+        if (ec) {
+            // The rest of a half-written frame cannot be framed again: drop what is pending.
+            engine::Log::Error("OnWrite--->>>" + SocketErrorText(ec));
+            conn->writes.clear();
+            conn->written = 0;
+            return;
+        }
+        conn->written += n;
+        if (conn->written == conn->writes.front().size()) {
+            conn->writes.pop_front();
+            conn->written = 0;
+        }
+        if (!conn->writes.empty()) {
+            StartWrite(conn);
+        }
+    }
+
+    EventSink sink;
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    mutable std::recursive_mutex clientLock;
+    std::shared_ptr<Connection> client;  // guarded by clientLock
+    FrameCutter memStream;               // read processing only
+    std::array<std::uint8_t, MAX_READ> byteBuffer{};
+    std::string lastConnectedHost;
+    std::int32_t lastConnectedPort = 0;
+    std::thread thread;  // last: starts once everything it uses exists
+};
+
+SocketClient::SocketClient(EventSink sink) : impl_(std::make_unique<Impl>(std::move(sink))) {}
+
+SocketClient::~SocketClient() = default;
+
+void SocketClient::OnRegister() {
+    const std::lock_guard lock(impl_->clientLock);
+    impl_->memStream.Clear();
+}
+
+void SocketClient::OnRemove() {
+    const std::lock_guard lock(impl_->clientLock);
+    impl_->Close();
+    impl_->memStream.Clear();
+}
+
+bool SocketClient::IsConnected() const {
+    const std::lock_guard lock(impl_->clientLock);
+    return impl_->client && impl_->client->connected;
+}
+
+void SocketClient::ConnectServer(const std::string& host, std::int32_t port) {
+    impl_->Connect(host, port, false);
+}
+
+void SocketClient::SendConnect(const std::string& domainName, std::int32_t port) {
+    ConnectServer(domainName, port);
+}
+
+void SocketClient::ReConnectServer() {
+    impl_->Close();
+    std::string host;
+    std::int32_t port = 0;
+    {
+        const std::lock_guard lock(impl_->clientLock);
+        host = impl_->lastConnectedHost;
+        port = impl_->lastConnectedPort;
+    }
+    impl_->Connect(host, port, true);
+}
+
+void SocketClient::SendMessage(ByteBuffer& buffer) {
+    WriteMessage(buffer.Release());
+}
+
+void SocketClient::WriteMessage(std::vector<std::uint8_t> message) {
+    impl_->Write(std::move(message));
+}
+
+void SocketClient::SessionSend(std::vector<std::uint8_t> bytes) {
+    WriteMessage(std::move(bytes));
+}
+
+void SocketClient::Close() {
+    impl_->Close();
+}
+
+void SocketClient::PrintBytes() {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(MAX_READ * 2);
+    const std::lock_guard lock(impl_->clientLock);
+    for (const std::uint8_t b : impl_->byteBuffer) {
+        text.push_back(kHex[b >> 4]);
+        text.push_back(kHex[b & 0xF]);
+    }
+    engine::Log::Error(text);
+}
+
+}  // namespace vantrel::zor::mgr

@@ -1,0 +1,17 @@
+// Reason texts of socket failures: the platform's error codes in Windows Sockets numbering, which
+// the game scripts and servers already know.
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace vantrel::zor::mgr {
+
+/// @brief The Windows Sockets number of `ec` (10061 for refused, ...), or 0 when it has none.
+int WinsockNumber(const std::error_code& ec);
+
+/// @brief The reason text of a socket failure: its Windows Sockets number in decimal, or the
+/// platform's message when the code has no such number.
+std::string SocketErrorText(const std::error_code& ec);
+
+}  // namespace vantrel::zor::mgr

@@ -1,0 +1,18 @@
+// Button: pointer clicks to click listeners.
+#include "platform/engine/ui/Button.h"
+
+namespace vantrel::ui {
+
+void Button::Press() {
+    if (IsInteractable()) {
+        onClick_.Invoke();
+    }
+}
+
+void Button::OnPointerClick(const engine::PointerEvent& e) {
+    if (e.button == engine::PointerButton::Left) {
+        Press();
+    }
+}
+
+}  // namespace vantrel::ui

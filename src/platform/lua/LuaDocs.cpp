@@ -1,0 +1,255 @@
+// Writes the LuaLS definition files of the registered classes and enumerations.
+#include "platform/lua/LuaDocs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "platform/lua/LuaInternal.h"
+
+namespace vantrel::lua {
+
+namespace {
+
+using detail::ClassDoc;
+using detail::MemberDoc;
+using detail::Slot;
+
+std::string Banner(const std::string& file) {
+    return "---@meta\n-- " + file + " is generated from the host's registration; do not edit.\n";
+}
+
+// Name of parameter i: the registered one, else p1, p2, ...
+std::string ParamName(const MemberDoc& m, std::size_t i) {
+    if (i < m.params.size() && !m.params[i].empty()) {
+        return m.params[i];
+    }
+    std::string name = std::to_string(i + 1);
+    name.insert(name.begin(), 'p');
+    return name;
+}
+
+void Comment(std::ostringstream& out, const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        out << "---" << line << "\n";
+    }
+}
+
+// A Lua literal for the value on top of the stack.
+std::string Literal(lua_State* L) {
+    switch (lua_type(L, -1)) {
+        case LUA_TNUMBER: {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%.14g", lua_tonumber(L, -1));
+            return text;
+        }
+        case LUA_TBOOLEAN:
+            return lua_toboolean(L, -1) != 0 ? "true" : "false";
+        case LUA_TSTRING: {
+            std::string quoted = "\"";
+            for (const char c : std::string(lua_tostring(L, -1))) {
+                if (c == '"' || c == '\\') {
+                    quoted += '\\';
+                }
+                quoted += c;
+            }
+            return quoted + "\"";
+        }
+        default:
+            return "nil";
+    }
+}
+
+std::string LuaType(lua_State* L) {
+    switch (lua_type(L, -1)) {
+        case LUA_TNUMBER:
+            return "number";
+        case LUA_TBOOLEAN:
+            return "boolean";
+        case LUA_TSTRING:
+            return "string";
+        default:
+            return "any";
+    }
+}
+
+// Parameters of one overload, without the object for members called with a colon.
+std::vector<std::string> Params(const MemberDoc& m, const detail::BoundBase& fn,
+                                std::string& result) {
+    std::vector<std::string> params;
+    fn.Describe(params, result);
+    const bool self = m.slot == Slot::Method || m.slot == Slot::Getter || m.slot == Slot::Setter;
+    if (self && !params.empty()) {
+        params.erase(params.begin());
+    }
+    return params;
+}
+
+// "p1: integer, p2?: string" for an overload annotation.
+std::string FunType(const ClassDoc& c, const MemberDoc& m, const detail::BoundBase& fn) {
+    std::string result;
+    const std::vector<std::string> params = Params(m, fn, result);
+    std::string text = "fun(";
+    if (m.slot == Slot::Method) {
+        text += "self: " + c.name + (params.empty() ? "" : ", ");
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const bool optional = params[i].ends_with('?');
+        text += (i > 0 ? ", " : "") + ParamName(m, i) + (optional ? "?: " : ": ") +
+                (optional ? params[i].substr(0, params[i].size() - 1) : params[i]);
+    }
+    return text + ")" + (result.empty() ? "" : ": " + result);
+}
+
+void WriteFunction(std::ostringstream& out, const ClassDoc& c, const MemberDoc& m) {
+    out << "\n";
+    Comment(out, m.doc);
+    std::string result;
+    const std::vector<std::string> params = Params(m, *m.overloads.front(), result);
+    std::string names;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const std::string name = ParamName(m, i);
+        const bool optional = params[i].ends_with('?');
+        out << "---@param " << name << (optional ? "? " : " ")
+            << (optional ? params[i].substr(0, params[i].size() - 1) : params[i]) << "\n";
+        names += (i > 0 ? ", " : "") + name;
+    }
+    if (m.name == "new" && result.ends_with('?')) {
+        result.pop_back();  // constructors never give nil
+    }
+    if (!result.empty()) {
+        out << "---@return " << result << "\n";
+    }
+    for (std::size_t i = 1; i < m.overloads.size(); ++i) {
+        out << "---@overload " << FunType(c, m, *m.overloads[i]) << "\n";
+    }
+    out << "function " << c.name << (m.slot == Slot::Method ? ":" : ".") << m.name << "(" << names
+        << ") end\n";
+}
+
+bool HasSlot(const ClassDoc& c, Slot slot, const std::string& name) {
+    return std::any_of(c.members.begin(), c.members.end(),
+                       [&](const MemberDoc& m) { return m.slot == slot && m.name == name; });
+}
+
+std::string WriteClass(lua_State* L, const ClassDoc& c) {
+    std::ostringstream out;
+    out << "\n";
+    Comment(out, c.doc);
+    out << "---@class " << c.name << (c.base.empty() ? "" : " : " + c.base) << "\n";
+    for (const MemberDoc& m : c.members) {
+        const bool instance = m.slot == Slot::Getter;
+        if (!instance && m.slot != Slot::StaticGetter) {
+            continue;
+        }
+        std::string type;
+        Params(m, *m.overloads.front(), type);
+        const Slot setter = instance ? Slot::Setter : Slot::StaticSetter;
+        std::string note = instance ? "" : "static";
+        if (!HasSlot(c, setter, m.name)) {
+            note += note.empty() ? "read-only" : ", read-only";
+        }
+        out << "---@field " << m.name << " " << type;
+        if (!note.empty() || !m.doc.empty()) {
+            out << " " << m.doc << (m.doc.empty() || note.empty() ? "" : " ")
+                << (note.empty() ? "" : "(" + note + ")");
+        }
+        out << "\n";
+    }
+    out << c.name << " = {}\n";
+    lua_getglobal(L, c.name.c_str());
+    for (const std::string& name : c.constants) {
+        lua_getfield(L, -1, name.c_str());
+        out << "\n---@type " << LuaType(L) << "\n"
+            << c.name << "." << name << " = " << Literal(L) << "\n";
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    for (const MemberDoc& m : c.members) {
+        if (m.slot == Slot::Static || m.slot == Slot::Method) {
+            WriteFunction(out, c, m);
+        }
+    }
+    return out.str();
+}
+
+std::string WriteEnum(lua_State* L, const ClassDoc& c) {
+    std::vector<std::pair<double, std::string>> values;
+    lua_getglobal(L, c.name.c_str());
+    for (const std::string& name : c.constants) {
+        lua_getfield(L, -1, name.c_str());
+        values.emplace_back(lua_tonumber(L, -1), name);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    std::stable_sort(values.begin(), values.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::ostringstream out;
+    out << "\n";
+    Comment(out, c.doc);
+    out << "---@enum " << c.name << "\n" << c.name << " = {\n";
+    for (const auto& [value, name] : values) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.14g", value);
+        out << "    " << name << " = " << text << ",\n";
+    }
+    out << "}\n";
+    return out.str();
+}
+
+}  // namespace
+
+DocGroup::DocGroup(LuaState& state, std::string group) : state_(state) {
+    detail::StateCore* core = detail::CoreOf(state.raw());
+    previous_ = std::exchange(core->docGroup, std::move(group));
+}
+
+DocGroup::~DocGroup() {
+    detail::CoreOf(state_.raw())->docGroup = std::move(previous_);
+}
+
+std::map<std::string, std::string> ApiDefinitions(LuaState& state) {
+    lua_State* L = state.raw();
+    std::map<std::string, std::string> files;
+    for (const ClassDoc& c : detail::CoreOf(L)->docs) {
+        const std::string file = (c.group.empty() ? c.name : c.group) + ".d.lua";
+        std::string& text = files[file];
+        if (text.empty()) {
+            text = Banner(file);
+        }
+        text += c.isEnum ? WriteEnum(L, c) : WriteClass(L, c);
+    }
+    return files;
+}
+
+std::vector<std::string> SyncApiDefinitions(LuaState& state, const std::string& dir,
+                                            const std::vector<std::string>& groups) {
+    const bool update = std::getenv("VANTREL_UPDATE_LUA_API") != nullptr;
+    const std::map<std::string, std::string> files = ApiDefinitions(state);
+    std::vector<std::string> stale;
+    for (const std::string& group : groups) {
+        const std::string name = group + ".d.lua";
+        const auto it = files.find(name);
+        const std::string text = it != files.end() ? it->second : std::string();
+        const std::filesystem::path path = std::filesystem::path(dir) / name;
+        if (update) {
+            std::ofstream(path, std::ios::binary) << text;
+            continue;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream current;
+        current << in.rdbuf();
+        if (!in || current.str() != text) {
+            stale.push_back(name);
+        }
+    }
+    return stale;
+}
+
+}  // namespace vantrel::lua

@@ -1,0 +1,122 @@
+// Private pieces of the binding shared by its sources: the per-state core, handle nodes, the
+// userdata box of host objects and registry keys. Only this folder's sources include it.
+#pragma once
+
+#include <cstdint>
+#include <lua.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaConvert.h"
+#include "platform/lua/LuaRef.h"
+
+namespace vantrel::lua::detail {
+
+/// One member of a class as the definition files describe it.
+struct MemberDoc {
+    Slot slot = Slot::Static;
+    std::string name;
+    std::vector<const BoundBase*> overloads;
+    std::string doc;
+    std::vector<std::string> params;  // parameter names, when given
+};
+
+/// One registered class or enumeration, in registration order.
+struct ClassDoc {
+    const ClassInfo* cls = nullptr;
+    std::string name;
+    std::string group;
+    std::string base;
+    std::string doc;
+    bool isEnum = false;
+    std::vector<MemberDoc> members;
+    std::vector<std::string> constants;
+};
+
+/// What every handle of one state shares; outlives the state while handles remain.
+struct StateCore {
+    lua_State* L = nullptr;  // main thread; null once the state is closed
+    LuaState* owner = nullptr;
+    int nodes = 0;             // live handle nodes, plus one while the state is open
+    double serial = 0;         // creation stamp of the newest handle
+    bool anyReleased = false;  // the scripts released something at least once
+    int tracebackRef = LUA_NOREF;
+    int releasedRef = LUA_NOREF;  // weak-keyed: value -> serial at its release
+    int cacheRef = LUA_NOREF;     // weak-valued: object address -> its script value
+    int int64Ref = LUA_NOREF;     // helpers for boxed 64-bit integers
+    std::vector<std::unique_ptr<BoundBase>> bound;
+    std::vector<ClassDoc> docs;
+    std::string docGroup;  // group of the classes registered now
+    // Subscribers of the frame loop's events, in order.
+    std::map<std::string, std::vector<LuaFunction>, std::less<>> loopEvents;
+    // Overload sets by class, slot and name.
+    std::map<std::tuple<const ClassInfo*, int, std::string>, std::unique_ptr<struct OverloadSet>>
+        overloads;
+};
+
+/// The functions registered under one name; upvalue 1 of its dispatching closure.
+struct OverloadSet {
+    FunctionInfo info;
+    std::string name;
+    std::vector<BoundBase*> fns;
+};
+
+/// One registry reference shared by copies of a handle.
+struct RefNode {
+    StateCore* core = nullptr;
+    int ref = LUA_NOREF;
+    int count = 1;
+    double serial = 0;
+};
+
+/// The description of `cls` in the state's docs (null when it was not registered).
+ClassDoc* DocOf(StateCore& core, const ClassInfo& cls);
+/// The core of the state that `L` belongs to (null for foreign states).
+StateCore* CoreOf(lua_State* L);
+/// Drops one handle node of `core`; frees the core once the state is closed and no node is left.
+void DropNode(RefNode* node);
+/// Makes a node for the value at `idx` (nil and none give null).
+RefNode* MakeNode(lua_State* L, int idx);
+/// Pushes the node's value and returns true when it is present (else pushes nothing).
+bool PushNode(const RefNode* node);
+/// Pushes the value at a dotted name from the globals (nil when a part is missing).
+void PushDotted(lua_State* L, std::string_view dotted);
+/// Keeps `fn` with the state and pushes a closure that calls it.
+void PushFunction(lua_State* L, std::unique_ptr<BoundBase> fn);
+/// Pushes t[key] for the table at `t`, running metamethods protected; throws ScriptError.
+void IndexProtected(lua_State* L, int t, int keyIdx);
+/// Throws ScriptError with the message on top of the stack (popped).
+[[noreturn]] void ThrowTop(lua_State* L);
+
+/// The userdata that carries a host object.
+struct Box {
+    static constexpr std::uint64_t kMagic = 0x56414e5452454c42ull;
+    std::uint64_t magic = kMagic;
+    void* ptr = nullptr;
+    const ClassInfo* cls = nullptr;
+    std::shared_ptr<void> owner;
+};
+
+/// The box at `idx`, or null when the slot holds no host object.
+Box* ToBox(lua_State* L, int idx);
+/// True when `derived` is `base` or inherits from it.
+bool Inherits(const ClassInfo* derived, const ClassInfo* base);
+/// Pushes the metatable for objects of class `cls` (or its nearest registered base).
+void PushObjectMeta(lua_State* L, const ClassInfo& cls);
+/// Installs the object machinery into a fresh state (box metatable, cache, class factory).
+void OpenObjects(lua_State* L, StateCore& core);
+/// Installs the math value classes (Vector2, Vector3, Quaternion, Color, Rect).
+void OpenMath(lua_State* L);
+/// Installs the helpers of boxed 64-bit integers.
+void OpenInt64(lua_State* L, StateCore& core);
+
+/// Runs a Lua chunk of the binding itself at set-up (errors are fatal programming errors).
+void RunInternal(lua_State* L, const char* code, const char* name, int nargs, int nresults);
+
+}  // namespace vantrel::lua::detail

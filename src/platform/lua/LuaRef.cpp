@@ -1,0 +1,355 @@
+// Handles (shared registry references), release by the scripts, and the protected calls from
+// the host into the scripts.
+#include "platform/lua/LuaRef.h"
+
+#include <string>
+
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaError.h"
+#include "platform/lua/LuaInternal.h"
+
+namespace vantrel::lua {
+
+namespace detail {
+
+namespace {
+
+int IndexHelper(lua_State* L) {
+    lua_gettable(L, 1);
+    return 1;
+}
+
+}  // namespace
+
+void ThrowTop(lua_State* L) {
+    std::string text;
+    if (const char* s = lua_tostring(L, -1); s != nullptr) {
+        text = s;
+    } else {
+        text = std::string("(error object is a ") + luaL_typename(L, -1) + " value)";
+    }
+    lua_pop(L, 1);
+    throw ScriptError(text);
+}
+
+void IndexProtected(lua_State* L, int t, int keyIdx) {
+    t = AbsIndex(L, t);
+    keyIdx = AbsIndex(L, keyIdx);
+    lua_pushvalue(L, keyIdx);
+    lua_rawget(L, t);
+    if (!lua_isnil(L, -1) || lua_getmetatable(L, t) == 0) {
+        return;
+    }
+    lua_pop(L, 2);
+    // Only a missing key reaches __index; it is script code and may fail.
+    lua_pushcfunction(L, &IndexHelper);
+    lua_pushvalue(L, t);
+    lua_pushvalue(L, keyIdx);
+    if (lua_pcall(L, 2, 1, 0) != 0) {
+        ThrowTop(L);
+    }
+}
+
+void PushDotted(lua_State* L, std::string_view dotted) {
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    std::string_view rest = dotted;
+    for (;;) {
+        if (!lua_istable(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushnil(L);
+            return;
+        }
+        const std::size_t dot = rest.find('.');
+        const std::string_view part = rest.substr(0, dot);
+        lua_pushlstring(L, part.data(), part.size());
+        IndexProtected(L, -2, -1);
+        lua_replace(L, -3);
+        lua_pop(L, 1);
+        if (dot == std::string_view::npos) {
+            return;
+        }
+        rest = rest.substr(dot + 1);
+    }
+}
+
+RefNode* MakeNode(lua_State* L, int idx) {
+    if (lua_isnoneornil(L, idx)) {
+        return nullptr;
+    }
+    StateCore* core = CoreOf(L);
+    if (core == nullptr) {
+        return nullptr;
+    }
+    lua_pushvalue(L, idx);
+    auto* node = new RefNode;
+    node->core = core;
+    node->ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    node->serial = ++core->serial;
+    ++core->nodes;
+    return node;
+}
+
+bool PushNode(const RefNode* node) {
+    if (node == nullptr || node->core->L == nullptr || node->ref == LUA_NOREF) {
+        return false;
+    }
+    lua_State* L = node->core->L;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, node->ref);
+    if (!node->core->anyReleased) {
+        return true;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, node->core->releasedRef);
+    lua_pushvalue(L, -2);
+    lua_rawget(L, -2);
+    // Released after this handle was made: skipped from now on.
+    const bool released = lua_isnumber(L, -1) != 0 && lua_tonumber(L, -1) >= node->serial;
+    lua_pop(L, released ? 3 : 2);
+    if (released) {
+        // Frees the value now; every copy of the handle shares the node.
+        luaL_unref(L, LUA_REGISTRYINDEX, node->ref);
+        const_cast<RefNode*>(node)->ref = LUA_NOREF;
+    }
+    return !released;
+}
+
+void DropNode(RefNode* node) {
+    if (node == nullptr || --node->count > 0) {
+        return;
+    }
+    StateCore* core = node->core;
+    if (core->L != nullptr && node->ref != LUA_NOREF) {
+        luaL_unref(core->L, LUA_REGISTRYINDEX, node->ref);
+    }
+    delete node;
+    if (--core->nodes == 0 && core->L == nullptr) {
+        delete core;
+    }
+}
+
+CallScope::~CallScope() {
+    if (L != nullptr) {
+        lua_settop(L, base_);
+    }
+}
+
+bool CallScope::BeginField(const RefNode* table, std::string_view name) {
+    if (!OpenTable(table)) {
+        return false;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, table->core->tracebackRef);
+    lua_insert(L, -2);
+    lua_pushlstring(L, name.data(), name.size());
+    lua_rawget(L, -2);
+    if (lua_isnil(L, -1)) {
+        // Not a plain field: ask the table's metatable, if any.
+        lua_pop(L, 1);
+        lua_pushlstring(L, name.data(), name.size());
+        IndexProtected(L, -2, -1);
+        lua_replace(L, -2);
+    }
+    if (!lua_isfunction(L, -1)) {
+        return false;
+    }
+    lua_insert(L, -2);
+    return true;
+}
+
+bool CallScope::BeginFunction(const RefNode* fn, const RefNode* owner) {
+    if (fn == nullptr || fn->core->L == nullptr) {
+        return false;
+    }
+    L = fn->core->L;
+    base_ = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, fn->core->tracebackRef);
+    if (!PushNode(fn) || !lua_isfunction(L, -1)) {
+        return false;
+    }
+    return owner == nullptr || PushNode(owner);
+}
+
+bool CallScope::BeginGlobal(lua_State* state, std::string_view dotted) {
+    StateCore* core = CoreOf(state);
+    if (core == nullptr) {
+        return false;
+    }
+    L = core->L;
+    base_ = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, core->tracebackRef);
+    PushDotted(L, dotted);
+    if (lua_isfunction(L, -1)) {
+        return true;
+    }
+    engine::Log::Error("Lua function not found: " + std::string(dotted));
+    return false;
+}
+
+bool CallScope::OpenTable(const RefNode* table) {
+    if (table == nullptr || table->core->L == nullptr) {
+        return false;
+    }
+    L = table->core->L;
+    base_ = lua_gettop(L);
+    return PushNode(table) && lua_istable(L, -1);
+}
+
+void CallScope::PushField(std::string_view key) {
+    lua_pushlstring(L, key.data(), key.size());
+    IndexProtected(L, base_ + 1, -1);
+    lua_remove(L, -2);
+}
+
+void CallScope::PushIndex(int i) {
+    lua_pushinteger(L, i);
+    IndexProtected(L, base_ + 1, -1);
+    lua_remove(L, -2);
+}
+
+void CallScope::Invoke(int nresults) {
+    const int fn = base_ + 2;
+    if (lua_pcall(L, lua_gettop(L) - fn, nresults, base_ + 1) != 0) {
+        ThrowTop(L);
+    }
+}
+
+void CallScope::ConvertTop(int (*read)(lua_State*), FunctionInfo* info, void* box) {
+    lua_pushlightuserdata(L, info);
+    lua_pushlightuserdata(L, box);
+    lua_pushcclosure(L, read, 2);
+    lua_insert(L, -2);
+    if (lua_pcall(L, 1, 0, 0) != 0) {
+        ThrowTop(L);
+    }
+}
+
+}  // namespace detail
+
+LuaRef::LuaRef(const LuaRef& o) : node_(o.node_) {
+    if (node_ != nullptr) {
+        ++node_->count;
+    }
+}
+
+LuaRef& LuaRef::operator=(const LuaRef& o) {
+    if (this != &o) {
+        if (o.node_ != nullptr) {
+            ++o.node_->count;
+        }
+        detail::DropNode(node_);
+        node_ = o.node_;
+    }
+    return *this;
+}
+
+LuaRef& LuaRef::operator=(LuaRef&& o) noexcept {
+    if (this != &o) {
+        detail::DropNode(node_);
+        node_ = std::exchange(o.node_, nullptr);
+    }
+    return *this;
+}
+
+LuaRef::~LuaRef() {
+    detail::DropNode(node_);
+}
+
+LuaRef LuaRef::FromStack(lua_State* L, int idx) {
+    LuaRef ref;
+    ref.node_ = detail::MakeNode(L, idx);
+    return ref;
+}
+
+bool LuaRef::present() const {
+    if (!detail::PushNode(node_)) {
+        return false;
+    }
+    lua_pop(node_->core->L, 1);
+    return true;
+}
+
+void LuaRef::Reset() {
+    detail::DropNode(node_);
+    node_ = nullptr;
+}
+
+lua_State* LuaRef::state() const {
+    return node_ != nullptr ? node_->core->L : nullptr;
+}
+
+void LuaRef::Push(lua_State* L) const {
+    if (node_ != nullptr && node_->core->L != nullptr) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, node_->ref);
+    } else {
+        lua_pushnil(L);
+    }
+}
+
+bool LuaRef::operator==(const LuaRef& o) const {
+    lua_State* L = state() != nullptr ? state() : o.state();
+    if (L == nullptr) {
+        return node_ == nullptr && o.node_ == nullptr;
+    }
+    Push(L);
+    o.Push(L);
+    const bool same = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+    return same;
+}
+
+namespace {
+
+bool HoldsType(const LuaRef& ref, int type) {
+    lua_State* L = ref.state();
+    if (L == nullptr) {
+        return false;
+    }
+    ref.Push(L);
+    const bool ok = lua_type(L, -1) == type;
+    lua_pop(L, 1);
+    return ok;
+}
+
+}  // namespace
+
+LuaTable::LuaTable(LuaRef ref) : LuaRef(std::move(ref)) {
+    if (!HoldsType(*this, LUA_TTABLE)) {
+        Reset();
+    }
+}
+
+LuaRef LuaTable::FieldRef(std::string_view key) const {
+    detail::CallScope scope;
+    if (!scope.OpenTable(node_)) {
+        return {};
+    }
+    scope.PushField(key);
+    return LuaRef::FromStack(scope.L, -1);
+}
+
+LuaFunction LuaTable::GetFunction(std::string_view key) const {
+    return LuaFunction(FieldRef(key));
+}
+
+LuaTable LuaTable::GetTable(std::string_view key) const {
+    return LuaTable(FieldRef(key));
+}
+
+std::size_t LuaTable::Length() const {
+    detail::CallScope scope;
+    return scope.OpenTable(node_) ? lua_objlen(scope.L, -1) : 0;
+}
+
+LuaFunction::LuaFunction(LuaRef ref) : LuaRef(std::move(ref)) {
+    if (!HoldsType(*this, LUA_TFUNCTION)) {
+        Reset();
+    }
+}
+
+LuaFunction::LuaFunction(LuaRef ref, LuaTable owner) : LuaFunction(std::move(ref)) {
+    owner_ = std::move(owner);
+}
+
+bool LuaFunction::present() const {
+    return LuaRef::present() && (owner_.node_ == nullptr || owner_.present());
+}
+
+}  // namespace vantrel::lua

@@ -1,0 +1,11 @@
+// The tracking consent bridge of this platform.
+#include "sdk/IIdfaBridge.h"
+
+namespace vantrel {
+
+IIdfaBridge& IdfaBridge::Instance() {
+    static IdfaBridge bridge;
+    return bridge;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,35 @@
+// Whole-file writes that a crash cannot leave half done: the bytes go to a temporary file
+// beside the target, which is renamed over the target once complete.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+/// @brief Whether a write also waits for the disk.
+enum class Durability {
+    Rename,  ///< survives a killed process (the page cache keeps the data)
+    Flush,   ///< also survives a power cut: the file and the rename are flushed to disk
+};
+
+/// @brief Replaces `path` with `bytes` atomically, creating missing parent directories.
+/// @throws std::filesystem::filesystem_error when a step fails (the target is then unchanged).
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         Durability durability = Durability::Flush);
+
+/// @brief The same for a text.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
+                         Durability durability = Durability::Flush);
+
+/// @brief Flushes every pending write of the file system that holds `dir` to disk.
+void SyncFileSystem(const std::filesystem::path& dir);
+
+/// @brief The whole content of a file.
+/// @throws std::filesystem::filesystem_error when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace vantrel

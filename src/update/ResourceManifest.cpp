@@ -1,0 +1,124 @@
+// Reading files.txt in its three roles and choosing what to download.
+#include "update/ResourceManifest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "update/ManifestPath.h"
+
+namespace vantrel {
+namespace {
+
+std::string_view StripCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+std::string_view Trim(std::string_view s) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!s.empty() && isSpace(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isSpace(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+/// @brief The '|'-separated fields of a line, '\r' at the end removed.
+std::vector<std::string_view> Fields(std::string_view line) {
+    line = StripCarriageReturn(line);
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = line.find('|', start);
+        fields.push_back(line.substr(start, bar - start));
+        if (bar == std::string_view::npos) {
+            return fields;
+        }
+        start = bar + 1;
+    }
+}
+
+}  // namespace
+
+std::string_view ManifestLinePath(std::string_view line) {
+    return StripCarriageReturn(line.substr(0, line.find('|')));
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = text.find('\n', start);
+        lines.emplace_back(text.substr(start, nl - start));
+        if (nl == std::string_view::npos) {
+            return lines;
+        }
+        start = nl + 1;
+    }
+}
+
+std::map<std::string, std::string> ParseLocalManifest(std::string_view text) {
+    std::map<std::string, std::string> digests;
+    for (const std::string& line : SplitLines(text)) {
+        if (line.find('|') == std::string::npos) {
+            continue;
+        }
+        const auto fields = Fields(line);
+        if (!digests.emplace(std::string(fields[0]), std::string(fields[1])).second) {
+            throw ManifestError("files.txt lists " + std::string(fields[0]) + " twice");
+        }
+    }
+    return digests;
+}
+
+std::vector<ManifestEntry> ParseServerManifest(const std::vector<std::string>& lines) {
+    std::vector<ManifestEntry> entries;
+    for (const std::string& line : lines) {
+        if (line.find('|') == std::string::npos) {
+            continue;
+        }
+        const auto fields = Fields(line);
+        if (fields.size() < 3) {
+            throw ManifestError("server files.txt line without three fields: " + line);
+        }
+        if (!IsSafeResourcePath(fields[0])) {
+            throw ManifestError("server files.txt path outside the data directory: " +
+                                std::string(fields[0]));
+        }
+        const std::string_view sizeText = Trim(fields[2]);
+        ManifestEntry entry{std::string(fields[0]), std::string(fields[1]), 0};
+        const auto [end, ec] =
+            std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), entry.size);
+        if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size()) {
+            throw ManifestError("server files.txt size is not a number: " + line);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+DownloadSelection SelectDownloads(const std::map<std::string, std::string>& local,
+                                  const std::vector<ManifestEntry>& server) {
+    DownloadSelection selection;
+    for (const ManifestEntry& entry : server) {
+        const auto it = local.find(entry.path);
+        if (it == local.end() || it->second != entry.digest) {
+            selection.files.push_back(entry);
+            selection.totalSize += entry.size;
+        }
+    }
+    return selection;
+}
+
+bool IsMd5Digest(std::string_view digest) {
+    return digest.size() == 32 && std::all_of(digest.begin(), digest.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+}  // namespace vantrel

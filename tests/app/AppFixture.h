@@ -1,0 +1,68 @@
+// A fresh engine, native side and Lua manager for each test, with the data directory in a
+// temporary folder and scripts written by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/CApp.h"
+#include "app/CLuaManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/native/JavaSide.h"
+#include "platform/native/Journal.h"
+
+namespace vantrel::test {
+
+class AppFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Instance().Reset();
+        native::JavaSide::Instance().Reset();
+        native::Journal::Shared().Clear();
+        CLuaManager::Reset();
+        root_ = std::filesystem::temp_directory_path() /
+                ("vantrel-app-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        engine::Application::facts().persistentDataPath = root_.string();
+        engine::Application::facts().dataPath = (root_ / "package").string();
+        engine::Time::SetFixedStep(0.1);
+    }
+
+    void TearDown() override {
+        engine::Engine::Instance().Reset();
+        CLuaManager::Reset();
+        std::filesystem::remove_all(root_);
+    }
+
+    /// Writes `text` to `relative` below the data directory ("{root}/vantrel/").
+    void WriteData(const std::string& relative, const std::string& text) {
+        const auto path = root_ / "vantrel" / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    /// Writes the main script.
+    void WriteMain(const std::string& script) { WriteData("lua/framework/luaMain.lua", script); }
+
+    /// Creates the application object with CApp, active, as the update screen leaves it.
+    std::shared_ptr<CApp> StartApp() {
+        auto object = engine::SceneObject::Create("App");
+        object->SetActive(false);
+        auto app = object->AddComponent<CApp>();
+        object->SetActive(true);
+        return app;
+    }
+
+    std::filesystem::path root_;
+};
+
+}  // namespace vantrel::test

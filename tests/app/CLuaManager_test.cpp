@@ -1,0 +1,103 @@
+// The Lua manager's start-up and entry points where the runner's script tests cannot reach:
+// calls before the state exists, a missing main script, odd main tables, and the native report
+// of a failed call when the native side itself fails.
+#include "app/CLuaManager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/AppFixture.h"
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaState.h"
+
+namespace vantrel::test {
+namespace {
+
+class CLuaManagerTest : public AppFixture {};
+
+TEST_F(CLuaManagerTest, EntriesBeforeStartUpDoNothing) {
+    CLuaManager& manager = CLuaManager::Inst();
+    EXPECT_FALSE(manager.HasLuaState());
+    EXPECT_THROW(manager.GetLuaState(), std::logic_error);
+    manager.Update();
+    manager.OnConnectServer(101);
+    manager.OnConnectException("x");
+    manager.PlaySound("click", false);
+    manager.GameQuit();
+    EXPECT_FALSE(manager.CallLuaFunction("anything", {}).has_value());
+    EXPECT_TRUE(native::Journal::Shared().lines().empty());
+}
+
+TEST_F(CLuaManagerTest, AMissingMainScriptFailsStartUp) {
+    try {
+        CLuaManager::Inst().InitStart();
+        FAIL() << "no error";
+    } catch (const lua::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("framework/luaMain.lua"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(CLuaManagerTest, AMainTableOfAnotherTypeCountsAsMissing) {
+    WriteMain("luaMain = 5\n");
+    engine::LogCapture log;
+    CLuaManager::Inst().InitStart();
+    EXPECT_TRUE(log.Has("[error] luaMainTable is nil"));
+    EXPECT_FALSE(CLuaManager::Inst().luaMainTable().present());
+    CLuaManager::Inst().Update();
+}
+
+TEST_F(CLuaManagerTest, WithoutAnAudioTablePlaySoundDoesNothing) {
+    WriteMain(R"(
+        luaMain = {}
+        function luaMain.getAudioManager() return "not a table" end
+    )");
+    CLuaManager::Inst().InitStart();
+    EXPECT_FALSE(CLuaManager::Inst().luaAudioMgr().present());
+    CLuaManager::Inst().PlaySound("click", true);
+}
+
+TEST_F(CLuaManagerTest, AFailingReportDoesNotHideTheScriptError) {
+    native::JavaSide::Instance().Configure(
+        R"({"java": {"methods": {"*.postCatchedException": {"throws": "bridge down"}}}})");
+    WriteMain(R"(
+        luaMain = {}
+        function luaMain:update() error("update broke") end
+    )");
+    CLuaManager::Inst().InitStart();
+    try {
+        CLuaManager::Inst().Update();
+        FAIL() << "no error";
+    } catch (const lua::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("update broke"), std::string::npos) << e.what();
+    }
+    const auto lines = native::Journal::Shared().lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("postCatchedException"), std::string::npos);
+}
+
+TEST_F(CLuaManagerTest, CallLuaFunctionPassesOneArrayAndReadsTheFirstResult) {
+    WriteMain(R"(
+        luaMain = {}
+        M = {}
+        function M.echo(args) return args end
+        function M.count(args, extra) return #args, extra end
+    )");
+    CLuaManager::Inst().InitStart();
+    auto& manager = CLuaManager::Inst();
+    const auto echoed = manager.CallLuaFunction("M.echo", {lua::LuaValue("a"), lua::LuaValue(2)});
+    ASSERT_TRUE(echoed.has_value());
+    ASSERT_EQ(echoed->size(), 2u);
+    EXPECT_EQ((*echoed)[0].AsString(), "a");
+    EXPECT_EQ((*echoed)[1].AsInteger(), 2);
+    // One argument only, and a single value comes back as an array of one.
+    const auto counted = manager.CallLuaFunction("M.count", {lua::LuaValue(1), lua::LuaValue(2)});
+    ASSERT_TRUE(counted.has_value());
+    ASSERT_EQ(counted->size(), 1u);
+    EXPECT_EQ((*counted)[0].AsInteger(), 2);
+    engine::LogCapture log;
+    EXPECT_FALSE(manager.CallLuaFunction("M.absent", {}).has_value());
+    EXPECT_TRUE(log.Has("[error] Lua function not found: M.absent"));
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,83 @@
+// What the runner refuses before a run starts: packages and files it cannot use.
+#include "cli/RunCommand.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/Package.h"
+
+namespace vantrel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vantrel-cli-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "pkg" / "StreamingAssets");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const fs::path& path, const std::string& text) {
+        std::ofstream(dir_ / path, std::ios::binary) << text;
+    }
+
+    /// Runs `vantrel run` and returns its status; `err_` holds what it reported.
+    int Run(const std::vector<std::string>& args) {
+        std::ostringstream out;
+        err_.str("");
+        return RunCommand(args, out, err_);
+    }
+
+    fs::path dir_;
+    std::ostringstream err_;
+};
+
+TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
+    Write("pkg.txt", "not a package");
+    Write("broken.zip", "not a zip");
+    Write("bad-input.txt", "frame 1 key Hyper\n");
+    Write("bad-native.json", "[1, 2]");
+    const std::string pkg = (dir_ / "pkg").string();
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--bogus"}, "vantrel run: unknown option '--bogus'"},
+        {{(dir_ / "absent").string()}, "does not exist"},
+        {{(dir_ / "pkg.txt").string()}, "neither a directory nor an .apk/.zip"},
+        {{(dir_ / "broken.zip").string()}, "cannot open package archive"},
+        {{pkg, "--input", (dir_ / "absent.txt").string()}, "cannot read input script"},
+        {{pkg, "--input", (dir_ / "bad-input.txt").string()}, "line 1: unknown key 'Hyper'"},
+        {{pkg, "--native", (dir_ / "bad-native.json").string()}, "is not a JSON object"},
+        {{pkg, "--data", (dir_ / "pkg.txt").string()}, "cannot create the data directory"},
+        {{pkg, "--data", (dir_ / "d").string(), "--language", "Klingon"}, "unknown language"},
+    };
+    for (const auto& [args, message] : cases) {
+        EXPECT_EQ(Run(args), 2) << ::testing::PrintToString(args);
+        EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+    }
+}
+
+TEST_F(RunCommandTest, HelpNeedsNoPackage) {
+    std::ostringstream out;
+    EXPECT_EQ(RunCommand({"--help"}, out, err_), 0);
+    EXPECT_NE(out.str().find("Usage: vantrel run PACKAGE"), std::string::npos);
+}
+
+TEST_F(RunCommandTest, PackageMetadataGivesTheVersion) {
+    EXPECT_EQ(OpenPackage((dir_ / "pkg").string()).version, "1.0.0");
+    Write("pkg/vantrel-app.json", R"({"version": "3.1.4"})");
+    const Package package = OpenPackage((dir_ / "pkg/").string());
+    EXPECT_EQ(package.version, "3.1.4");
+    EXPECT_FALSE(package.archive);
+    EXPECT_EQ(package.path, (dir_ / "pkg").string());
+    Write("pkg/vantrel-app.json", R"({"version": 3})");
+    EXPECT_THROW(OpenPackage((dir_ / "pkg").string()), PackageError);
+}
+
+}  // namespace
+}  // namespace vantrel::cli

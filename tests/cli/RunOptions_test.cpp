@@ -1,0 +1,112 @@
+// The runner's command line: values in both spellings, switches, and clear refusals.
+#include "cli/RunOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel::cli {
+namespace {
+
+TEST(RunOptions, ReadsEveryOption) {
+    const RunOptions o = ParseRunOptions({"pkg",
+                                          "--data",
+                                          "/d",
+                                          "--platform=ios",
+                                          "--app-version",
+                                          "2.0",
+                                          "--language",
+                                          "Korean",
+                                          "--device-model",
+                                          "iPad7",
+                                          "--reachability",
+                                          "carrier",
+                                          "--update-url",
+                                          "http://u",
+                                          "--no-update",
+                                          "--test-model",
+                                          "--frames",
+                                          "12",
+                                          "--seconds",
+                                          "1.5",
+                                          "--fixed-dt",
+                                          "0.02",
+                                          "--fps",
+                                          "0",
+                                          "--log",
+                                          "l",
+                                          "--journal",
+                                          "j",
+                                          "--native",
+                                          "n",
+                                          "--input",
+                                          "i",
+                                          "--native-activity",
+                                          "com.x.A"});
+    EXPECT_EQ(o.package, "pkg");
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.platform, "ios");
+    EXPECT_EQ(o.appVersion, "2.0");
+    EXPECT_EQ(o.language, "Korean");
+    EXPECT_EQ(o.deviceModel, "iPad7");
+    EXPECT_EQ(o.reachability, "carrier");
+    EXPECT_EQ(o.updateUrl, "http://u");
+    EXPECT_TRUE(o.noUpdate);
+    EXPECT_TRUE(o.testModel);
+    EXPECT_EQ(o.frames, 12u);
+    EXPECT_EQ(o.seconds, 1.5);
+    EXPECT_EQ(o.fixedDt, 0.02);
+    EXPECT_EQ(o.fps, 0);
+    EXPECT_EQ(o.logFile, "l");
+    EXPECT_EQ(o.journalFile, "j");
+    EXPECT_EQ(o.nativeFile, "n");
+    EXPECT_EQ(o.inputFile, "i");
+    EXPECT_EQ(o.nativeActivity, "com.x.A");
+    EXPECT_FALSE(o.help);
+}
+
+TEST(RunOptions, DefaultsLeaveTheChoiceToThePackage) {
+    const RunOptions o = ParseRunOptions({"game.apk"});
+    EXPECT_EQ(o.platform, "");
+    EXPECT_EQ(o.appVersion, "");
+    EXPECT_EQ(o.language, "English");
+    EXPECT_EQ(o.reachability, "lan");
+    EXPECT_FALSE(o.frames || o.seconds || o.fixedDt || o.fps);
+    EXPECT_TRUE(ParseRunOptions({"--help"}).help);
+}
+
+TEST(RunOptions, RefusesBadCommandLines) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "missing PACKAGE"},
+        {{"a", "b"}, "unexpected argument 'b'"},
+        {{"p", "--bogus"}, "unknown option '--bogus'"},
+        {{"p", "--frames"}, "--frames needs a value"},
+        {{"p", "--frames", "ten"}, "'ten' is not a valid number"},
+        {{"p", "--frames", "-1"}, "'-1' is not a valid number"},
+        {{"p", "--fixed-dt", "0"}, "positive number of seconds"},
+        {{"p", "--seconds=nan"}, "positive number of seconds"},
+        {{"p", "--fps", "-5"}, "0 or more"},
+        {{"p", "--platform", "windows"}, "not one of android|ios|desktop"},
+        {{"p", "--reachability", "wifi"}, "not one of none|carrier|lan"},
+    };
+    for (const auto& [args, message] : cases) {
+        try {
+            ParseRunOptions(args);
+            ADD_FAILURE() << "accepted: " << ::testing::PrintToString(args);
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(RunOptions, HelpDescribesEveryOption) {
+    const std::string help = RunHelpText();
+    for (const char* option :
+         {"--data", "--platform", "--app-version", "--language", "--device-model", "--reachability",
+          "--native-activity", "--update-url", "--no-update", "--test-model", "--frames",
+          "--seconds", "--fixed-dt", "--fps", "--input", "--log", "--journal", "--native",
+          "vantrel-app.json"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::cli

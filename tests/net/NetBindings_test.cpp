@@ -1,0 +1,165 @@
+// What the scripts see of the server connection: building and reading ByteBuffers, errors as
+// Lua errors, and messages and events delivered to script functions.
+#include "net/NetBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "net/CNetworkManager.h"
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaDocs.h"
+#include "platform/lua/LuaState.h"
+
+namespace vantrel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class NetBindingsTest : public ::testing::Test, public INetworkEvents {
+  protected:
+    NetBindingsTest() {
+        engine::Log::SetStderr(false);
+        RegisterNetBindings(state);
+        CNetworkManager::Inst().SetEventTarget(this);
+    }
+    ~NetBindingsTest() override {
+        CNetworkManager::Inst().SetEventTarget(nullptr);
+        CNetworkManager::Inst().SetMessageCaller(nullptr);
+    }
+
+    void Run(const std::string& code) {
+        try {
+            state.DoString(code);
+        } catch (const lua::ScriptError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+
+    void OnConnectServer(int n) override {
+        calls.push_back("onConnectServer " + std::to_string(n));
+    }
+    void OnDisconnectServer(int) override {}
+    void OnUserDisconnectServer(int n) override {
+        calls.push_back("onUserDisconnectServer " + std::to_string(n));
+    }
+    void OnReconnectServer(int) override {}
+    void OnConnectException(const std::string&) override {}
+
+    lua::LuaState state;
+    std::vector<std::string> calls;
+};
+
+TEST_F(NetBindingsTest, ScriptsBuildAndReadEveryValue) {
+    Run(R"(
+        local w = ByteBuffer.new()
+        assert(w:WriteLength(128) == 2)
+        w:WriteByte(255); w:WriteBoolean(true); w:WriteShort(-2); w:WriteInt(1)
+        w:WriteFloat(1.5); w:WriteDouble(0.25)
+        w:WriteString("abc"); w:WriteUTF(nil); w:WriteUTF("\228\184\173")
+        w:WriteBytes("\0\1"); w:WriteBuffer("z"); w:WriteBytesWithoutLen("\9")
+        assert(w:StringBytesLen("\228\184\173") == 3)
+        w.Position = 0
+        bytes = w:ToBytes()
+        assert(w:GetStreamLen() == #bytes and w.Position == 0)
+
+        local r = ByteBuffer.new(bytes)
+        assert(r:ReadLength() == 128)
+        assert(r:ReadByte() == 255 and r:ReadBoolean() == true)
+        assert(r:ReadShort() == -2 and r:ReadInt() == 1)
+        assert(r:ReadFloat() == 1.5 and r:ReadDouble() == 0.25)
+        assert(r:ReadString() == "abc")
+        assert(r:ReadUTF() == nil)
+        assert(r:ReadUTF() == "\228\184\173")
+        assert(r:ReadBytes() == "\0\1" and r:ReadBuffer() == "z" and r:ReadByte() == 9)
+        assert(r.Position == #bytes)
+        r:Close()
+        assert(ByteBuffer.new(nil):GetStreamLen() == 0)
+    )");
+    const std::string bytes = state.GetGlobal("bytes").AsString();
+    const std::string expected(
+        "\x40\x80\xFF\x01\xFF\xFE\x00\x00\x00\x01\x3F\xC0\x00\x00\x3F\xD0\x00\x00\x00\x00\x00\x00"
+        "\x00\x03"
+        "abc\x80\x84\xE4\xB8\xAD\x00\x00\x00\x02\x00\x01\x00\x00\x00\x01z\x09",
+        44);
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(NetBindingsTest, LongValuesRoundTripExactly) {
+    state.SetGlobal("input", Bytes{0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD});
+    Run(R"(
+        local v = ByteBuffer.new(input):ReadLong()
+        local w = ByteBuffer.new()
+        w:WriteLong(v)
+        output = w:ToBytes()
+    )");
+    EXPECT_EQ(state.GetGlobal("output").AsString(), "\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFD");
+}
+
+TEST_F(NetBindingsTest, FailuresBecomeScriptErrors) {
+    Run(R"(
+        local function fails(f, text)
+            local ok, err = pcall(f)
+            assert(not ok, "no error for " .. text)
+            assert(string.find(tostring(err), text, 1, true), tostring(err))
+        end
+        fails(function() ByteBuffer.new():WriteLength(-1) end,
+              "ByteBuffer WriteLength, invalid len:-1")
+        fails(function() ByteBuffer.new("\31"):ReadLength() end,
+              "ByteBuffer ReadLength, invalid number:31")
+        fails(function() ByteBuffer.new("ab"):ReadInt() end, "ReadInt")
+        fails(function() ByteBuffer.new("ab"):WriteInt(1) end, "WriteInt")
+        fails(function() ByteBuffer.new():WriteBytes(nil) end, "WriteBytes")
+        fails(function() CNetworkManager.new():IsConnected() end, "Init")
+    )");
+}
+
+TEST_F(NetBindingsTest, MessagesReachProtocolManagerInOrder) {
+    const engine::LogCapture log;
+    Run(R"(
+        got = {}
+        ProtocolManager = {}
+        function ProtocolManager.recieve(buf)
+            local n = buf:ReadInt()
+            if n == 0 then error("bad message") end
+            got[#got + 1] = n .. buf:ReadString() .. buf:ReadUTF()
+        end
+    )");
+    for (int i : {1, 0, 2}) {
+        ByteBuffer w;
+        w.WriteInt(i);
+        w.WriteString("s");
+        w.WriteUTF("u");
+        CNetworkManager::Inst().AddEvent(0, std::make_shared<ByteBuffer>(w.ToBytes()));
+    }
+    CNetworkManager::Inst().Update();
+    Run(R"(assert(#got == 2 and got[1] == "1su" and got[2] == "2su", table.concat(got, ",")))");
+    EXPECT_TRUE(log.Contains("bad message"));
+}
+
+TEST_F(NetBindingsTest, ScriptsPostUserDisconnect) {
+    Run(R"(
+        local net = CNetworkManager.Inst
+        net:Init()
+        assert(net:IsConnected() == false)
+        net:AddEvent(EProtocolType.Connect, nil)
+        net:AddEvent(EProtocolType.UserDisconnect, ByteBuffer.new())
+        net:Update()
+    )");
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"onConnectServer 101", "onUserDisconnectServer 105"}));
+}
+
+TEST(NetBindingsDocs, DefinitionFileIsUpToDate) {
+    lua::LuaState state;
+    RegisterNetBindings(state);
+    const auto dir = std::filesystem::path(__FILE__).parent_path() / "../../docs/lua-api";
+    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"net"}), std::vector<std::string>{});
+    CNetworkManager::Inst().SetMessageCaller(nullptr);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,87 @@
+// Definition files of the script API: their format, and the checked-in file of the engine's
+// classes kept in step with the registration (VANTREL_UPDATE_LUA_API=1 rewrites it).
+#include "platform/lua/LuaDocs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/lua/EngineBindings.h"
+#include "platform/lua/LuaClass.h"
+
+namespace vantrel::lua {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+    virtual ~Shape() = default;
+    int sides = 0;
+};
+struct Square : Shape {
+    explicit Square(int size) : size(size) {}
+    int Area() const { return size * size; }
+    int Scaled(int by, int extra) const { return size * by + extra; }
+    std::string Scaled(const std::string& s) const { return s; }
+    const int size;
+};
+enum class Mode { Off = 0, On = 5 };
+
+TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
+    LuaState state;
+    Class<Shape>(state, "Shape").Doc("A shape.\nWith two lines.").Field("sides", &Shape::sides);
+    Class<Square>(state, "Square")
+        .Base<Shape>()
+        .Constructor<int>()
+        .Doc("Makes a square.")
+        .Method("Area", &Square::Area)
+        .Method("Scaled", static_cast<int (Square::*)(int, int) const>(&Square::Scaled),
+                Defaults(0))
+        .Doc("Scales.", "by, extra")
+        .Method("Scaled",
+                static_cast<std::string (Square::*)(const std::string&) const>(&Square::Scaled))
+        .Field("size", &Square::size)
+        .StaticProperty("Unit", [] { return std::make_shared<Square>(1); })
+        .Static("All", [](std::optional<Mode>) { return std::vector<std::shared_ptr<Shape>>{}; })
+        .Constant("NAME", std::string("sq"));
+    Enum<Mode>(state, "Mode").Value("On", Mode::On).Value("Off", Mode::Off);
+
+    const auto files = ApiDefinitions(state);
+    ASSERT_EQ(files.size(), 3U);  // classes outside a group get a file each
+    const std::string shape = files.at("Shape.d.lua");
+    EXPECT_EQ(shape.rfind("---@meta\n", 0), 0U);
+    EXPECT_NE(shape.find("---A shape.\n---With two lines.\n---@class Shape\n"), std::string::npos)
+        << shape;
+    EXPECT_NE(shape.find("---@field sides integer\n"), std::string::npos) << shape;
+    const std::string square = files.at("Square.d.lua");
+    for (const char* part : {
+             "---@class Square : Shape\n",
+             "---@field size integer (read-only)\n",
+             "---@field Unit Square? (static, read-only)\n",
+             "---@type string\nSquare.NAME = \"sq\"\n",
+             "---Makes a square.\n---@param p1 integer\n---@return Square\n"
+             "function Square.new(p1) end\n",
+             "---@return integer\nfunction Square:Area() end\n",
+             "---Scales.\n---@param by integer\n---@param extra? integer\n---@return integer\n"
+             "---@overload fun(self: Square, by: string): string\n"
+             "function Square:Scaled(by, extra) end\n",
+             "---@param p1? Mode\n---@return Shape[]\nfunction Square.All(p1) end\n",
+         }) {
+        EXPECT_NE(square.find(part), std::string::npos) << part << "\n--- in:\n" << square;
+    }
+    EXPECT_NE(
+        files.at("Mode.d.lua").find("---@enum Mode\nMode = {\n    Off = 0,\n    On = 5,\n}\n"),
+        std::string::npos)
+        << files.at("Mode.d.lua");
+}
+
+TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
+    LuaState state;
+    RegisterEngineBindings(state);
+    const fs::path dir = fs::path(__FILE__).parent_path() / "../../../docs/lua-api";
+    EXPECT_EQ(SyncApiDefinitions(state, dir.string(), {"engine"}), std::vector<std::string>{})
+        << "run lua_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/engine.d.lua";
+}
+
+}  // namespace
+}  // namespace vantrel::lua

@@ -1,0 +1,183 @@
+// Handles to script tables and functions: presence, release by the scripts, calls by name,
+// owner tables, global functions by dotted name, results, and errors with tracebacks.
+#include "platform/lua/LuaRef.h"
+
+#include <gtest/gtest.h>
+
+#include "ScriptErrors.h"
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaState.h"
+
+namespace vantrel::lua {
+namespace {
+
+class RefTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        state.DoString(R"(
+            calls = {}
+            main = {}
+            function main:start(...) calls[#calls + 1] = { self = self, n = select("#", ...), ... } end
+            function main:twice(x) return x * 2, "ignored" end
+            main.notAFunction = 5
+            ProtocolManager = { recieve = function(...) calls[#calls + 1] = { ... } end }
+            function plain(a, b) calls[#calls + 1] = { a, b } return a end
+            local function inner() local t = nil; return t.field end
+            function fails() inner() end
+        )");
+    }
+    int Calls() { return static_cast<int>(state.GetTable("calls").Length()); }
+    std::string ErrorOf(const std::string& code) { return testing::ErrorOf(state, code); }
+
+    LuaState state;
+};
+
+TEST_F(RefTest, TableCallPassesTheTableFirstAndSkipsNonFunctions) {
+    LuaTable main = state.GetTable("main");
+    ASSERT_TRUE(main.present());
+    EXPECT_TRUE(main.Call("start"));
+    EXPECT_TRUE(main.Call("start", 1, "two", true));
+    EXPECT_FALSE(main.Call("notAFunction", 1));
+    EXPECT_FALSE(main.Call("missing"));
+    EXPECT_EQ(Calls(), 2);
+    state.DoString(R"(
+        assert(calls[1].self == main and calls[1].n == 0)
+        assert(calls[2].self == main and calls[2].n == 3)
+        assert(calls[2][1] == 1 and calls[2][2] == "two" and calls[2][3] == true)
+    )");
+    EXPECT_EQ(main.CallFor<int>("twice", 21), 42);
+}
+
+TEST_F(RefTest, TableFunctionIsLookedUpAtEveryCall) {
+    LuaTable main = state.GetTable("main");
+    state.DoString("function main:start() calls[#calls + 1] = 'replaced' end");
+    main.Call("start");
+    state.DoString("main.start = nil");
+    EXPECT_FALSE(main.Call("start"));
+    // Methods inherited through a metatable are found too.
+    state.DoString(
+        "setmetatable(main, { __index = { start = function() calls[#calls + 1] = 'base' end } })");
+    EXPECT_TRUE(main.Call("start"));
+    state.DoString("assert(calls[1] == 'replaced' and calls[2] == 'base')");
+}
+
+TEST_F(RefTest, FunctionHandleWithAndWithoutOwner) {
+    LuaFunction plain = state.GetFunction("plain");
+    EXPECT_TRUE(plain.Call("a", "b"));
+    LuaFunction owned(state.GetGlobal("plain").AsFunction(), state.GetTable("main"));
+    EXPECT_TRUE(owned.Call("x"));
+    state.DoString(R"(
+        assert(calls[1][1] == "a" and calls[1][2] == "b")
+        assert(calls[2][1] == main and calls[2][2] == "x")
+    )");
+    EXPECT_EQ(plain.CallFor<std::string>("first"), "first");
+}
+
+TEST_F(RefTest, GlobalFunctionsByDottedName) {
+    engine::LogCapture log;
+    EXPECT_TRUE(state.CallGlobal("ProtocolManager.recieve", 7));
+    EXPECT_FALSE(state.CallGlobal("ProtocolManager.missing", 7));
+    EXPECT_FALSE(state.CallGlobal("NoSuchTable.recieve"));
+    EXPECT_FALSE(state.CallGlobal("calls.x.y"));
+    EXPECT_EQ(Calls(), 1);
+    EXPECT_TRUE(log.Has("[error] Lua function not found: ProtocolManager.missing"));
+    EXPECT_TRUE(log.Has("[error] Lua function not found: NoSuchTable.recieve"));
+    EXPECT_EQ(state.CallGlobalFor<int>("plain", 5), 5);
+    EXPECT_EQ(state.CallGlobalFor<int>("nothing.here"), 0);
+}
+
+TEST_F(RefTest, ScriptErrorsReachTheCallerWithTraceback) {
+    for (int round = 0; round < 2; ++round) {
+        try {
+            state.CallGlobal("fails");
+            FAIL() << "no error";
+        } catch (const ScriptError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("attempt to index local 't'"), std::string::npos) << text;
+            EXPECT_NE(text.find("stack traceback:"), std::string::npos) << text;
+            EXPECT_NE(text.find("in function 'inner'"), std::string::npos) << text;
+        }
+    }
+    // Wrong result types are errors too, and the stack is balanced after all of it.
+    EXPECT_THROW(state.GetTable("main").CallFor<int>("twice", "x"), ScriptError);
+    EXPECT_THROW(state.CallGlobalFor<int>("plain", "not a number"), ScriptError);
+    state.DoString("assert(true)");
+}
+
+TEST_F(RefTest, ReleasedHandlesAreSkippedSilently) {
+    LuaFunction fn = state.GetFunction("plain");
+    LuaFunction copy = fn;
+    LuaTable main = state.GetTable("main");
+    state.SetGlobal("held", fn);
+    state.DoString("vantrel.release(held) vantrel.release(main)");
+    EXPECT_FALSE(fn.present());
+    EXPECT_FALSE(copy.present());  // copies share the release
+    copy.Reset();
+    EXPECT_FALSE(fn.Call(1));
+    EXPECT_FALSE(main.Call("start"));
+    EXPECT_FALSE(LuaFunction(state.GetFunction("plain"), main).Call());
+    EXPECT_EQ(Calls(), 0);
+    // A handle taken after the release is a new hand-over and is live.
+    LuaFunction again = state.GetFunction("plain");
+    EXPECT_TRUE(again.Call(1));
+    EXPECT_EQ(Calls(), 1);
+    EXPECT_NE(ErrorOf("vantrel.release(1)").find("table or function expected"), std::string::npos);
+}
+
+TEST_F(RefTest, HandlesFromCoroutinesAndNestedCalls) {
+    // A callback handed over inside a coroutine stays callable after the coroutine ended, and
+    // a host function may call back into the scripts while a script calls it.
+    std::vector<LuaFunction> kept;
+    Class<RefTest>(state, "Keeper")
+        .Static("Keep", [&kept](LuaFunction fn) { kept.push_back(std::move(fn)); })
+        .Static("CallBack", [&kept](int x) { return kept.front().CallFor<int>(x) + 1; });
+    state.DoString(R"(
+        local co = coroutine.create(function()
+            Keeper.Keep(function(x) return x * 10 end)
+            coroutine.yield()
+        end)
+        coroutine.resume(co)
+        coroutine.resume(co)
+        assert(coroutine.status(co) == "dead")
+        assert(Keeper.CallBack(4) == 41)
+        local inner = coroutine.wrap(function() return Keeper.CallBack(2) end)
+        assert(inner() == 21)
+    )");
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept.front().CallFor<int>(3), 30);
+}
+
+TEST_F(RefTest, HandlesOutliveTheirState) {
+    LuaFunction fn;
+    LuaTable t;
+    {
+        LuaState other;
+        other.DoString("function f() end t = {}");
+        fn = other.GetFunction("f");
+        t = other.GetTable("t");
+        EXPECT_TRUE(fn.present());
+    }
+    EXPECT_FALSE(fn.present());
+    EXPECT_FALSE(fn.Call());
+    EXPECT_FALSE(t.Call("x"));
+    EXPECT_EQ(t.Length(), 0U);
+    fn.Reset();  // dropping the last handles frees what the closed state left behind
+}
+
+TEST_F(RefTest, TableReadsAndWrites) {
+    LuaTable t = state.NewTable();
+    t.Set("name", std::string("x"));
+    t.Set("n", 3);
+    EXPECT_EQ(t.Get<std::string>("name"), "x");
+    EXPECT_EQ(t.Get<int>("n"), 3);
+    EXPECT_TRUE(t.Get("missing").isNil());
+    EXPECT_EQ(t.Get<std::optional<int>>("missing"), std::nullopt);
+    EXPECT_THROW(t.Get<int>("name"), ScriptError);
+    EXPECT_FALSE(LuaTable().present());
+    EXPECT_EQ(LuaTable().Get<int>("n"), 0);
+    EXPECT_FALSE(state.GetTable("plain").present());  // a function is not a table
+}
+
+}  // namespace
+}  // namespace vantrel::lua

@@ -1,0 +1,110 @@
+// The state: search paths, running files and strings, errors with tracebacks, cjson, print.
+#include "platform/lua/LuaState.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Log.h"
+
+namespace vantrel::lua {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptDir : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ =
+            fs::temp_directory_path() /
+            ("vantrel-lua-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "a" / "framework");
+        fs::create_directories(root_ / "b" / "framework");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    void Write(const fs::path& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
+    fs::path root_;
+};
+
+TEST_F(ScriptDir, DoFileResolvesThroughSearchPathsInOrder) {
+    Write("a/framework/luaMain.lua", "which = 'a'");
+    Write("b/framework/luaMain.lua", "which = 'b'");
+    Write("b/framework/only_b.lua", "return { name = 'only b' }");
+    LuaState state;
+    state.AddSearchPath((root_ / "b").string());
+    state.AddSearchPath((root_ / "a").string());
+    state.DoFile("framework/luaMain.lua");
+    EXPECT_EQ(state.GetGlobal("which").AsString(), "b");
+    // require uses the same paths.
+    state.DoString("m = require('framework.only_b')");
+    EXPECT_EQ(state.GetGlobal("m.name").AsString(), "only b");
+    EXPECT_FALSE(state.Resolve("framework/missing.lua").has_value());
+    EXPECT_THROW(state.DoFile("framework/missing.lua"), ScriptError);
+}
+
+TEST_F(ScriptDir, ErrorsCarryTheScriptTraceback) {
+    Write("a/framework/boom.lua",
+          "local function inner() error('kaboom') end\n"
+          "function outer() inner() end\n"
+          "outer()\n");
+    LuaState state;
+    state.AddSearchPath((root_ / "a").string());
+    try {
+        state.DoFile("framework/boom.lua");
+        FAIL() << "no error";
+    } catch (const ScriptError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("boom.lua:1: kaboom"), std::string::npos) << text;
+        EXPECT_NE(text.find("stack traceback:"), std::string::npos) << text;
+        EXPECT_NE(text.find("in function 'inner'"), std::string::npos) << text;
+        EXPECT_NE(text.find("boom.lua:2"), std::string::npos) << text;
+    }
+}
+
+TEST(LuaStateTest, SyntaxErrorsAndNonStringErrorsAreScriptErrors) {
+    LuaState state;
+    EXPECT_THROW(state.DoString("this is not lua"), ScriptError);
+    try {
+        state.DoString("error({})");
+        FAIL();
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("error object is a table value"), std::string::npos);
+    }
+    // The state stays usable.
+    state.DoString("x = 1 + 1");
+    EXPECT_EQ(state.GetGlobal("x").AsInteger(), 2);
+}
+
+TEST(LuaStateTest, CjsonIsPreloaded) {
+    LuaState state;
+    state.DoString(R"(
+        local cjson = require "cjson"
+        local t = cjson.decode('{"a":[1,2,3],"b":"x"}')
+        assert(t.a[3] == 3 and t.b == "x")
+        out = cjson.encode({ k = true })
+    )");
+    EXPECT_EQ(state.GetGlobal("out").AsString(), R"({"k":true})");
+}
+
+TEST(LuaStateTest, PrintGoesToTheInfoLog) {
+    engine::LogCapture log;
+    LuaState state;
+    state.DoString("print('hello', 1, nil, true)");
+    EXPECT_TRUE(log.Has("[info] hello\t1\tnil\ttrue"));
+}
+
+TEST(LuaStateTest, StandardLibrariesAreOpen) {
+    LuaState state;
+    state.DoString(R"(
+        assert(string.format("%d", 5) == "5")
+        assert(math.floor(2.5) == 2 and table.concat({1, 2}, ",") == "1,2")
+        assert(type(os.time()) == "number" and type(io.open) == "function")
+        assert(type(jit) == "table" and type(bit.band) == "function")
+    )");
+}
+
+}  // namespace
+}  // namespace vantrel::lua

@@ -1,0 +1,2 @@
+-- A main script that defines no luaMain table.
+print("main script ran")

@@ -1,0 +1,77 @@
+// The analytics facades: packed native arguments, package calls and the one-time start.
+#include "SdkFixture.h"
+#include "app/AppConst.h"
+#include "sdk/CAppsFlyer.h"
+#include "sdk/CAppsFlyerSDK.h"
+#include "sdk/CFaceBookSDK.h"
+#include "sdk/CFireBase.h"
+#include "sdk/CGameAnalyticsSDK.h"
+#include "sdk/CThinkingAnalyticsSDK.h"
+#include "sdk/CUMengSDK.h"
+
+namespace vantrel::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class AnalyticsTest : public SdkTest {};
+
+TEST_F(AnalyticsTest, NativeFacadesPackTheirArguments) {
+    CUMengSDK::InitSDK();
+    CAppsFlyerSDK::InitSDK();
+    CFireBase::InitSDK();
+    EXPECT_TRUE(JavaCalls().empty());
+    CUMengSDK::CustomEvent("dot_158");
+    CUMengSDK::CustomEventAndString("a", "b");
+    CUMengSDK::CustomEventAndNumber("n", 2.5F);
+    CUMengSDK::SetUserLevelId(12);
+    CAppsFlyerSDK::Purchase("9.99");
+    CAppsFlyerSDK::Retention_24h();
+    CFireBase::SendEvent("level", 7);
+    CFireBase::SendEvent("shop", "open");
+    CFaceBookSDK::CustomEvent("fb");
+    EXPECT_EQ(JavaCalls(),
+              (Calls{"UmCustomEvent(dot_158)", "UmCustomEvent2(a,b)", "UmCustomEvent2(n,2.5)",
+                     "UmSetUserLevel(12)", "AFPurchase(9.99)", "AFRetention_24h",
+                     "FBSendEvent(level,7)", "FBSendEvent(shop,open)", "fbCustomEvent(fb)"}));
+    for (const Json& call : Journal("java-call")) {
+        EXPECT_EQ(call["class"], AppConst::NativeActivity) << call.dump();
+    }
+}
+
+TEST_F(AnalyticsTest, AttributionIdComesFromTheActivity) {
+    native::JavaSide::Instance().Configure(
+        R"({"java": {"methods": {"*.AFGetAppsFlyerId": {"returns": "af-1"}}}})");
+    EXPECT_EQ(CAppsFlyerSDK::GetAppsFlyerId(), "af-1");
+}
+
+TEST_F(AnalyticsTest, ResourceEventsReorderTheirArgumentsAndMapTheFlow) {
+    CGameAnalyticsSDK::NewResourceEvent(false, "gold", "sword", 5);
+    CGameAnalyticsSDK::NewResourceEvent(true, "gem", "chest", 1.5F);
+    const std::vector<Json> calls = Journal("vendor");
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(calls[0]["args"], Json::parse(R"(["Sink", "gold", 5.0, "sword", "sword"])"));
+    EXPECT_EQ(calls[1]["args"], Json::parse(R"(["Source", "gem", 1.5, "chest", "chest"])"));
+}
+
+TEST_F(AnalyticsTest, ThinkingAnalyticsStartsOnceAndAppsFlyerTakesItsDistinctId) {
+    vendor::Configure(R"({"thinkingAnalytics": {"deviceId": "dev-3"}})");
+    CThinkingAnalyticsSDK::initSDKFlag = false;
+    CThinkingAnalyticsSDK::InitSDK();
+    CThinkingAnalyticsSDK::InitSDK();
+    CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{2}}});
+    CAppsFlyer::InitSDK();
+    EXPECT_EQ(VendorCalls(),
+              (Calls{"thinkingAnalytics.GetDeviceId", "thinkingAnalytics.Identify",
+                     "thinkingAnalytics.EnableAutoTrack", "thinkingAnalytics.Track",
+                     "thinkingAnalytics.GetDistinctId", "appsFlyer.setCustomerUserId",
+                     "channelGlue.new", "channelGlue.appsFlyerstart"}));
+    const std::vector<Json> calls = Journal("vendor");
+    EXPECT_EQ(calls[2]["args"][0], 51);
+    EXPECT_EQ(calls[3]["args"], Json::parse(R"(["login", {"step": 2}, ""])"));
+    EXPECT_EQ(calls[5]["args"], Json::parse(R"(["dev-3"])"));
+    EXPECT_EQ(calls[6]["args"], Json::array({AppConst::NativeActivity, 10, 10, 400, 500}));
+}
+
+}  // namespace
+}  // namespace vantrel::test

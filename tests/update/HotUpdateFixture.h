@@ -1,0 +1,140 @@
+// Test fixture of the hot update flow: a package directory (or archive), a data directory, a
+// loopback content server and the update screen, with frames run on the fixed-step clock.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "ContentServer.h"
+#include "TestManifest.h"
+#include "app/AppConst.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/native/Journal.h"
+#include "update/AtomicFile.h"
+#include "update/UpdateScreen.h"
+
+namespace vantrel {
+
+namespace fs = std::filesystem;
+
+class HotUpdateTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("vantrel-hot-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        AppConst::UpdateMode = true;
+        native::Journal::Shared().Clear();
+    }
+    void TearDown() override {
+        engine::Engine::Instance().Reset();
+        fs::remove_all(root_);
+    }
+
+    fs::path dataDir() const { return root_ / "persist" / "vantrel"; }
+    fs::path packageDir() const { return root_ / "app" / "Raw"; }
+
+    /// @brief Writes the package: the files, their files.txt and version.txt.
+    void WritePackage(const FileSet& files, const std::string& version) {
+        for (const auto& [path, content] : files) {
+            WriteFileAtomically(packageDir() / path, content);
+        }
+        WriteFileAtomically(packageDir() / "files.txt", ManifestOf(files));
+        WriteFileAtomically(packageDir() / "version.txt", version + "\r\n");
+    }
+
+    /// @brief Puts a resource version on the server (iOS lines of the control file).
+    void Publish(const FileSet& files, const std::string& version, const char* lineEnd = "\n") {
+        for (const auto& [path, content] : files) {
+            server_.Serve("/res/" + path, content);
+        }
+        server_.Serve("/res/files.txt", ManifestOf(files));
+        const std::string res = server_.url() + "/res";
+        server_.Serve("/update_control.txt", "0.0.0.0" + std::string(lineEnd) + version + lineEnd +
+                                                 "http://unused" + lineEnd + res + lineEnd +
+                                                 "http://unused" + lineEnd + "http://store/new" +
+                                                 lineEnd);
+    }
+
+    /// @brief A fresh engine on iOS (plain file copies) with the settings kept in a file that
+    /// survives restarts, and the update screen built.
+    void StartApp(engine::RuntimePlatform platform = engine::RuntimePlatform::IOS,
+                  engine::SystemLanguage language = engine::SystemLanguage::English) {
+        engine::Engine::Instance().Reset();
+        engine::Time::SetFixedStep(1.0 / 30.0);
+        engine::Settings::SetPath((root_ / "settings.json").string());
+        auto& facts = engine::Application::facts();
+        facts.platform = platform;
+        facts.systemLanguage = language;
+        facts.version = "2.0.0";
+        facts.persistentDataPath = (root_ / "persist").string();
+        facts.dataPath = platform == engine::RuntimePlatform::Android ? (root_ / "app.apk").string()
+                                                                      : (root_ / "app").string();
+        app_ = engine::SceneObject::Create("App");
+        manager_ = BuildUpdateScreen(app_);
+        manager_->hotUpdatePath = server_.url() + "/update_control.txt";
+    }
+
+    bool HandedOver() const { return app_->activeSelf(); }
+    bool PanelShown() const { return manager_->popPanel_root->activeSelf(); }
+
+    /// @brief Runs frames until `done` holds or `maxFrames` ran; a short real pause per frame
+    /// gives the loopback server time to answer within the flow's game-time limits.
+    int RunUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+        int frames = 0;
+        while (!done() && frames < maxFrames) {
+            engine::Engine::Instance().RunFrame();
+            ++frames;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return frames;
+    }
+    void RunToHandOver() {
+        ASSERT_LT(RunUntil([&] { return HandedOver(); }), 2000);
+    }
+
+    void ClickPanelButton() {
+        engine::Input::InjectClick(
+            engine::SceneObject::FindByName("UpdateScreen/popPanel_root/popPanel_btn1"));
+    }
+
+    /// @brief The UMeng events sent so far, in order.
+    std::vector<std::string> UmengEvents() const {
+        std::vector<std::string> events;
+        for (const std::string& line : native::Journal::Shared().lines()) {
+            const std::string key = "\"UmCustomEvent\",\"arg\":\"";
+            const auto at = line.find(key);
+            if (at != std::string::npos) {
+                const auto start = at + key.size();
+                events.push_back(line.substr(start, line.find('"', start) - start));
+            }
+        }
+        return events;
+    }
+
+    std::string DataFile(const std::string& path) const { return ReadWholeFile(dataDir() / path); }
+
+    fs::path root_;
+    testing_support::ContentServer server_;
+    std::shared_ptr<engine::SceneObject> app_;
+    std::shared_ptr<CHotUpdateManager> manager_;
+    engine::LogCapture log_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,288 @@
+// The hot update flow end to end on the component: extraction in batches, the skip on a second
+// start, hot updates from a loopback content server, both pop panels, the watchdog, download
+// errors with resume, verification of downloads and refused manifests.
+#include <gtest/gtest.h>
+
+#include "HotUpdateFixture.h"
+
+namespace vantrel {
+namespace {
+
+using engine::LogCapture;
+
+FileSet NumberedFiles(int count, const std::string& tag = "v1") {
+    FileSet files;
+    for (int i = 0; i < count; ++i) {
+        files["lua/f" + std::to_string(100 + i) + ".lua"] = "-- " + tag + " " + std::to_string(i);
+    }
+    return files;
+}
+
+TEST_F(HotUpdateTest, FirstRunExtractsInBatchesAndASecondStartSkipsExtraction) {
+    WritePackage(NumberedFiles(31), "1.0.0.1");
+    Publish(NumberedFiles(31), "1.0.0.1");
+    StartApp();
+
+    // Batches of 15 start at 0, 15 and 30: each batch needs one frame to be counted.
+    std::vector<int> counted;
+    RunUntil([&] {
+        counted.push_back(manager_->curCopyNum);
+        return manager_->curState == HotUpdateState::HUS_检测热更新 || HandedOver();
+    });
+    std::erase(counted, 0);
+    counted.erase(std::unique(counted.begin(), counted.end()), counted.end());
+    EXPECT_EQ(counted, (std::vector<int>{15, 30, 31}));
+    EXPECT_EQ(manager_->progressTxt->text(), "Decompression(31/31)");
+    RunToHandOver();
+    EXPECT_EQ(DataFile("lua/f130.lua"), "-- v1 30");
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
+    EXPECT_TRUE(log_.Has("[error] Pelko copy Finish"));
+    EXPECT_EQ(engine::Settings::GetString("shouldCopyPersistent"), "2.0.0");
+    EXPECT_EQ(UmengEvents(), (std::vector<std::string>{"dot_10", "dot_11", "dot_12"}));
+    EXPECT_EQ(manager_->progressTxt->text(), "Finished Hotupdate");
+    EXPECT_FALSE(manager_->progressBar->sceneObject().activeSelf());
+    EXPECT_FALSE(manager_->sceneObject().activeSelf());
+
+    // Same installed version, intact data directory: straight to the check.
+    fs::remove(packageDir() / "lua/f100.lua");
+    native::Journal::Shared().Clear();
+    StartApp();
+    engine::Engine::Instance().RunFrame();
+    EXPECT_EQ(manager_->curState, HotUpdateState::HUS_检测热更新);
+    EXPECT_EQ(manager_->progressTxt->text(), "Checking Version");
+    RunToHandOver();
+    EXPECT_EQ(UmengEvents(), (std::vector<std::string>{"dot_10"}));
+    EXPECT_TRUE(fs::exists(dataDir() / "lua/f100.lua"));
+}
+
+TEST_F(HotUpdateTest, ExtractionCutShortIsRepeated) {
+    WritePackage(NumberedFiles(40), "1.0.0.1");
+    Publish({}, "1.0.0.1");
+    StartApp();
+    // Killed after the first batch: the third batch (from file 30 on) never started.
+    RunUntil([&] { return manager_->curCopyNum >= 15; });
+    ASSERT_FALSE(fs::exists(dataDir() / "lua/f139.lua"));
+    // The app dies here: the next start must extract again.
+    StartApp();
+    RunToHandOver();
+    EXPECT_TRUE(fs::exists(dataDir() / "lua/f139.lua"));
+}
+
+TEST_F(HotUpdateTest, EmptyPackageManifestEndsExtractionAtOnce) {
+    WriteFileAtomically(packageDir() / "files.txt", "");
+    WriteFileAtomically(packageDir() / "version.txt", "1.0.0.1");
+    Publish({}, "1.0.0.1");
+    StartApp();
+    RunToHandOver();
+    EXPECT_TRUE(log_.Has("[error] Pelko package files.txt is empty"));
+    EXPECT_EQ(engine::Settings::GetString("shouldCopyPersistent"), "");
+}
+
+TEST_F(HotUpdateTest, HigherBuildPartDownloadsChangedFilesAndStoresServerVersionText) {
+    const FileSet old = NumberedFiles(4);
+    WritePackage(old, "1.0.0.1");
+    FileSet fresh = old;
+    fresh["lua/f101.lua"] = "-- changed";
+    fresh["img/new.png"] = std::string(3000, 'x');
+    // "\r\n" line ends, and the server manifest's last line is empty.
+    Publish(fresh, "1.0.0.12", "\r\n");
+    StartApp();
+    RunToHandOver();
+
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.12\r");
+    EXPECT_EQ(DataFile("files.txt"), ManifestOf(fresh));
+    EXPECT_EQ(DataFile("lua/f101.lua"), "-- changed");
+    EXPECT_EQ(DataFile("img/new.png"), fresh["img/new.png"]);
+    EXPECT_EQ(server_.CountOf("/res/lua/f100.lua"), 0);
+    EXPECT_EQ(manager_->needUpdateList, (std::vector<std::string>{"img/new.png", "lua/f101.lua"}));
+    EXPECT_EQ(manager_->hotResSize, 3000 + 10);
+    EXPECT_TRUE(log_.Has("[error] 热更新地址:" + server_.url() + "/res/files.txt"));
+    EXPECT_TRUE(log_.Has("[info] Pelko 服务器版本: 1.0.0.12\r"));
+    EXPECT_TRUE(log_.Has("[info] 进行热更新"));
+    EXPECT_EQ(UmengEvents(),
+              (std::vector<std::string>{"dot_10", "dot_11", "dot_12", "dot_15", "dot_16"}));
+    EXPECT_EQ(manager_->progressBar->value(), 2.0f);
+}
+
+TEST_F(HotUpdateTest, HigherReleaseOpensNewVersionPanelAndWatchdogStartsTheGame) {
+    WritePackage(NumberedFiles(2), "1.0.0.1");
+    Publish(NumberedFiles(2), "1.1.0.0");
+    StartApp();
+    RunUntil([&] { return manager_->curState == HotUpdateState::HUS_检测热更新; });
+    const double checkStart = engine::Time::time();
+    RunUntil([&] { return PanelShown(); });
+    EXPECT_EQ(manager_->popPanel_content->text(),
+              "New version is now available, please go to download");
+    ClickPanelButton();
+    RunToHandOver();
+    EXPECT_EQ(engine::Application::openedUrls(), (std::vector<std::string>{"http://store/new"}));
+    // The watchdog's fourth tick comes about 20 seconds after the check phase began.
+    EXPECT_NEAR(engine::Time::time() - checkStart, 20.0, 0.25);
+    EXPECT_TRUE(manager_->isBreakHotupdate);
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
+}
+
+TEST_F(HotUpdateTest, StalledControlFileIsAbandonedByTheWatchdog) {
+    WritePackage(NumberedFiles(1), "1.0.0.1");
+    server_.Stall("/update_control.txt");
+    StartApp();
+    RunUntil([&] { return manager_->curState == HotUpdateState::HUS_检测热更新; });
+    const double checkStart = engine::Time::time();
+    RunToHandOver();
+    EXPECT_NEAR(engine::Time::time() - checkStart, 20.0, 0.25);
+}
+
+TEST_F(HotUpdateTest, DownloadErrorOnThirdOfFiveResumesAtTheThird) {
+    WritePackage({}, "1.0.0.1");
+    WriteFileAtomically(packageDir() / "lua/keep.lua", "");
+    WriteFileAtomically(packageDir() / "files.txt", "lua/keep.lua|x|0\n");
+    const FileSet fresh = NumberedFiles(5, "v2");
+    Publish(fresh, "1.0.0.2");
+    server_.Fail("/res/lua/f102.lua");
+    StartApp();
+    RunUntil([&] { return PanelShown(); });
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(manager_->popPanel_content->text(),
+              "Downloading file error, please check the network and try again");
+    EXPECT_EQ(manager_->curHotUpdateNum, 2);
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
+    EXPECT_EQ(UmengEvents().back(), "dot_17");
+
+    server_.Serve("/res/lua/f102.lua", fresh.at("lua/f102.lua"));
+    ClickPanelButton();
+    RunToHandOver();
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(manager_->curHotUpdateNum, 5);
+    EXPECT_EQ(server_.CountOf("/res/lua/f100.lua"), 1);
+    EXPECT_EQ(server_.CountOf("/res/lua/f102.lua"), 2);
+    EXPECT_EQ(DataFile("lua/f104.lua"), "-- v2 4");
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.2");
+}
+
+TEST_F(HotUpdateTest, LongFramesDoNotFinishBeforeTheLastFileArrives) {
+    WritePackage({{"lua/keep.lua", ""}}, "1.0.0.1");
+    Publish(NumberedFiles(5, "v2"), "1.0.0.2");
+    server_.Stall("/res/lua/f104.lua");
+    StartApp();
+    engine::Time::SetFixedStep(1.0);
+    RunUntil([&] { return manager_->curHotUpdateNum == 4; });
+    RunUntil([] { return false; }, 20);
+    EXPECT_FALSE(HandedOver());
+    EXPECT_EQ(manager_->progressBar->value(), 4.0f);
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
+}
+
+TEST_F(HotUpdateTest, CorruptDownloadIsRefusedAndNothingIsWritten) {
+    WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
+    Publish({{"lua/a.lua", "new"}}, "1.0.0.2");
+    server_.Serve("/res/lua/a.lua", "bad");  // same size, wrong digest
+    StartApp();
+    RunUntil([&] { return PanelShown(); });
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(log_.Contains("md5 mismatch lua/a.lua"));
+    EXPECT_EQ(DataFile("lua/a.lua"), "old");
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir())) {
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+    }
+
+    server_.Serve("/res/lua/a.lua", "newer");  // wrong size
+    ClickPanelButton();
+    RunUntil([&] { return !PanelShown(); });
+    RunUntil([&] { return PanelShown(); });
+    EXPECT_TRUE(log_.Contains("size mismatch lua/a.lua"));
+}
+
+TEST_F(HotUpdateTest, ServerManifestWithTraversalPathIsRefusedWhole) {
+    WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
+    Publish({{"lua/a.lua", "new"}}, "1.0.0.2");
+    server_.Serve("/res/files.txt", ManifestOf({{"lua/a.lua", "new"}}) + "../../evil.txt|d|1\n");
+    StartApp();
+    RunToHandOver();
+    EXPECT_TRUE(log_.Contains("path outside the data directory: ../../evil.txt"));
+    EXPECT_EQ(server_.CountOf("/res/lua/a.lua"), 0);
+    EXPECT_EQ(DataFile("lua/a.lua"), "old");
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
+}
+
+TEST_F(HotUpdateTest, PackageLineWithTraversalPathIsNeverCopied) {
+    WritePackage({{"lua/a.lua", "a"}}, "1.0.0.1");
+    WriteFileAtomically(root_ / "app/outside.txt", "secret");
+    WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|1\n../outside.txt|x|6\n");
+    Publish({}, "1.0.0.1");
+    StartApp();
+    RunToHandOver();
+    EXPECT_FALSE(fs::exists(dataDir().parent_path() / "outside.txt"));
+    EXPECT_TRUE(log_.Contains("path outside the data directory: ../outside.txt"));
+    EXPECT_EQ(manager_->curCopyNum, 2);
+}
+
+TEST_F(HotUpdateTest, MalformedServerVersionHandsOverAtOnce) {
+    WritePackage({}, "1.0.0.1");
+    WriteFileAtomically(packageDir() / "lua/a.lua", "");
+    WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|0\n");
+    Publish({}, "1.0.x");
+    StartApp();
+    EXPECT_LT(RunUntil([&] { return HandedOver(); }), 100);
+    EXPECT_TRUE(log_.Contains("Pelko version is not four numbers"));
+}
+
+TEST_F(HotUpdateTest, UnreachableServerHandsOverWithTheLocalVersion) {
+    WritePackage(NumberedFiles(1), "1.0.0.1");
+    server_.Fail("/update_control.txt", 404);
+    StartApp();
+    RunToHandOver();
+    EXPECT_TRUE(log_.Contains("[error] request update_control.txt : "));
+    EXPECT_TRUE(log_.Has("[info] Pelko 服务器版本: 1.0.0.1"));
+}
+
+TEST_F(HotUpdateTest, AndroidReadsThePackageArchiveThroughWebRequests) {
+    const FileSet files = NumberedFiles(3);
+    zip_t* archive = zip_open((root_ / "app.apk").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_NE(archive, nullptr);
+    std::vector<std::string> keep;  // zip reads the buffers when it closes
+    const auto add = [&](const std::string& name, const std::string& content) {
+        keep.push_back(content);
+        zip_source_t* src = zip_source_buffer(archive, keep.back().data(), content.size(), 0);
+        zip_file_add(archive, ("assets/" + name).c_str(), src, ZIP_FL_OVERWRITE);
+    };
+    keep.reserve(8);
+    for (const auto& [path, content] : files) {
+        add(path, content);
+    }
+    add("files.txt", ManifestOf(files));
+    add("version.txt", "1.0.0.1");
+    ASSERT_EQ(zip_close(archive), 0);
+    // Android reads control lines 0, 2 and 4.
+    server_.Serve("/update_control.txt", "1.0.0.1\n0\nhttp://x\nhttp://y\n");
+    StartApp(engine::RuntimePlatform::Android);
+    RunToHandOver();
+    EXPECT_EQ(DataFile("lua/f102.lua"), "-- v1 2");
+    EXPECT_EQ(DataFile("version.txt"), "1.0.0.1");
+    EXPECT_TRUE(log_.Has("[error] 热更新地址:http://x/files.txt"));
+}
+
+TEST_F(HotUpdateTest, MessagesFollowTheSystemLanguage) {
+    WritePackage(NumberedFiles(1), "1.0.0.1");
+    server_.Stall("/update_control.txt");
+    for (const auto& [language, text] :
+         {std::pair{engine::SystemLanguage::ChineseSimplified, "Checking Version"},
+          std::pair{engine::SystemLanguage::Chinese, "正在检查版本"},
+          std::pair{engine::SystemLanguage::French, "Checking Version"}}) {
+        StartApp(engine::RuntimePlatform::IOS, language);
+        RunUntil([&] { return manager_->curState == HotUpdateState::HUS_检测热更新; });
+        engine::Engine::Instance().RunFrame();
+        EXPECT_EQ(manager_->progressTxt->text(), text);
+    }
+}
+
+TEST_F(HotUpdateTest, IpadMatchesHeight) {
+    WritePackage(NumberedFiles(1), "1.0.0.1");
+    server_.Stall("/update_control.txt");
+    StartApp();
+    engine::Application::facts().deviceModel = "iPad13,4";
+    engine::Engine::Instance().RunFrame();
+    EXPECT_EQ(manager_->canvasScaler->matchWidthOrHeight(), 1.0f);
+}
+
+}  // namespace
+}  // namespace vantrel

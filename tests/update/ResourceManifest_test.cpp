@@ -1,0 +1,76 @@
+// files.txt in its three roles: paths to extract, the local digest map, the server lines, and
+// the choice of files to download; and the path check that keeps writes in the data directory.
+#include "update/ResourceManifest.h"
+
+#include <gtest/gtest.h>
+
+#include "update/ManifestPath.h"
+
+namespace vantrel {
+namespace {
+
+TEST(ManifestLinePath, IsTheTextBeforeTheFirstBar) {
+    EXPECT_EQ(ManifestLinePath("lua/main.lua|abc|12"), "lua/main.lua");
+    EXPECT_EQ(ManifestLinePath("lua/main.lua"), "lua/main.lua");
+    EXPECT_EQ(ManifestLinePath("lua/main.lua\r"), "lua/main.lua");
+    EXPECT_EQ(ManifestLinePath(""), "");
+}
+
+TEST(SplitLines, KeepsAFinalEmptyLine) {
+    EXPECT_EQ(SplitLines("a\nb\n"), (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(SplitLines("a"), (std::vector<std::string>{"a"}));
+}
+
+TEST(LocalManifest, MapsPathToDigestAndIgnoresLinesWithoutBar) {
+    const auto map = ParseLocalManifest("a.txt|d1|3\r\nnote\nb/c.txt|d2|4\n");
+    EXPECT_EQ(map, (std::map<std::string, std::string>{{"a.txt", "d1"}, {"b/c.txt", "d2"}}));
+}
+
+TEST(LocalManifest, RefusesTheSamePathTwice) {
+    EXPECT_THROW(ParseLocalManifest("a.txt|d1|3\na.txt|d2|3\n"), ManifestError);
+}
+
+TEST(ServerManifest, EmptyLastLineAddsNothing) {
+    const auto entries =
+        ParseServerManifest(SplitLines("a.txt|d1|3\nb.txt|d2|18446744073709551615\n"));
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[1].path, "b.txt");
+    EXPECT_EQ(entries[1].size, 18446744073709551615ULL);
+}
+
+TEST(ServerManifest, RefusesBrokenLinesAndEscapingPaths) {
+    for (const char* line : {"a.txt|d1", "a.txt|d1|x", "a.txt|d1|", "../a.txt|d|1",
+                             "/etc/passwd|d|1", "a\\b|d|1", "C:/x|d|1", "a/../../b|d|1"}) {
+        EXPECT_THROW(ParseServerManifest({line}), ManifestError) << line;
+    }
+}
+
+TEST(SelectDownloads, TakesNewAndChangedFilesInServerOrder) {
+    const std::map<std::string, std::string> local{
+        {"same", "d"}, {"changed", "old"}, {"gone", "g"}};
+    const auto selection =
+        SelectDownloads(local, {{"new", "n", 10}, {"same", "d", 20}, {"changed", "new", 30}});
+    ASSERT_EQ(selection.files.size(), 2U);
+    EXPECT_EQ(selection.files[0].path, "new");
+    EXPECT_EQ(selection.files[1].path, "changed");
+    EXPECT_EQ(selection.totalSize, 40U);
+}
+
+TEST(SafeResourcePath, AcceptsOnlyPathsBelowTheDirectory) {
+    for (const char* ok : {"a", "lua/main.lua", "a..b/c", "./a", "a//b"}) {
+        EXPECT_TRUE(IsSafeResourcePath(ok)) << ok;
+    }
+    for (const char* bad : {"", "/a", "..", "../a", "a/..", "a/../b", "a\\b", "c:x", "a\nb"}) {
+        EXPECT_FALSE(IsSafeResourcePath(bad)) << bad;
+    }
+    EXPECT_FALSE(IsSafeResourcePath(std::string_view("a\0b", 3)));
+}
+
+TEST(Md5Digest, IsThirtyTwoHexDigits) {
+    EXPECT_TRUE(IsMd5Digest("d41d8cd98f00b204e9800998ecf8427E"));
+    EXPECT_FALSE(IsMd5Digest("d41d8cd98f00b204e9800998ecf8427"));
+    EXPECT_FALSE(IsMd5Digest("v1"));
+}
+
+}  // namespace
+}  // namespace vantrel

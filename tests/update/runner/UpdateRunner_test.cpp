@@ -1,0 +1,50 @@
+// The update flow through `vantrel run`: a real extraction and hot update before the game
+// starts, the skip on a second start, and a download error resumed by an input click.
+#include <gtest/gtest.h>
+
+#include "RunnerFixture.h"
+
+namespace vantrel {
+namespace {
+
+TEST_F(RunnerTest, HotUpdateRunsBeforeTheGameAndSecondStartSkipsExtraction) {
+    WritePackage(GameFiles(31, "v1"), "1.0.0.1");
+    FileSet fresh = GameFiles(31, "v1");
+    fresh["lua/hello_update.lua"] = "print('hello from the update')";
+    Publish(fresh, "1.0.0.2");
+
+    const auto args = RunArgs("2", "100");
+    ASSERT_TRUE(RunToEnd(args));
+    EXPECT_TRUE(LogHas("[error] Pelko copy Finish"));
+    EXPECT_TRUE(LogHas("[info] lua/hello_update.lua"));
+    EXPECT_TRUE(LogHas("[info] GAME STARTED updated"));
+    EXPECT_TRUE(DataMatches(fresh, "1.0.0.2"));
+
+    fs::remove(root_ / "run.log");
+    ASSERT_TRUE(RunToEnd(args));
+    EXPECT_FALSE(LogHas("[error] Pelko copy Finish"));
+    EXPECT_TRUE(LogHas("[info] Pelko 服务器版本: 1.0.0.2"));
+    EXPECT_TRUE(LogHas("[info] GAME STARTED updated"));
+    EXPECT_EQ(server_.CountOf("/res/lua/hello_update.lua"), 1);
+}
+
+TEST_F(RunnerTest, InputClickOnThePanelButtonResumesAFailedDownload) {
+    WritePackage({{"lua/framework/luaMain.lua", kLuaMain}}, "1.0.0.1");
+    const FileSet fresh = GameFiles(5, "v2");
+    Publish(fresh, "1.0.0.2");
+    server_.FailOnce("/res/lua/data/f102.lua", fresh.at("lua/data/f102.lua"));
+    WriteFileAtomically(root_ / "input.txt",
+                        "time 1 click UpdateScreen/popPanel_root/popPanel_btn1\n");
+
+    auto args = RunArgs("2.5", "100");
+    args.insert(args.end(), {"--input", (root_ / "input.txt").string()});
+    ASSERT_TRUE(RunToEnd(args));
+    EXPECT_TRUE(LogHas("[error] HTTP/1.1 500 Error"));
+    EXPECT_EQ(server_.CountOf("/res/lua/data/f100.lua"), 1);
+    EXPECT_EQ(server_.CountOf("/res/lua/data/f102.lua"), 2);
+    EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
+    EXPECT_TRUE(DataMatches(fresh, "1.0.0.2"));
+}
+
+}  // namespace
+}  // namespace vantrel
