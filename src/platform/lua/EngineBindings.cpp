@@ -7,6 +7,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/PointerEvent.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -267,6 +268,31 @@ void RegisterInput(LuaState& state) {
                         &Input::SetMultiTouchEnabled);
 }
 
+void RegisterPointerEvent(LuaState& state) {
+    using engine::PointerEvent;
+    Enum<engine::PointerButton>(state, "PointerButton")
+        .Value("Left", engine::PointerButton::Left)
+        .Value("Right", engine::PointerButton::Right)
+        .Value("Middle", engine::PointerButton::Middle);
+    Class<PointerEvent>(state, "PointerEvent")
+        .Doc(
+            "One pointer event, as the pointer handlers receive it (screen pixels, origin at "
+            "the lower left).")
+        .Field("pointerId", &PointerEvent::pointerId)
+        .Doc("Finger id for touches, -1 for the left mouse button.")
+        .Field("button", &PointerEvent::button)
+        .Field("position", &PointerEvent::position)
+        .Field("delta", &PointerEvent::delta)
+        .Doc("Movement since the previous event of this pointer.")
+        .Field("pressPosition", &PointerEvent::pressPosition)
+        .Field("clickCount", &PointerEvent::clickCount)
+        .Field("dragging", &PointerEvent::dragging)
+        .Property("pressed", [](const PointerEvent& e) { return e.pressed.lock(); })
+        .Doc("The scene object the pointer went down on, or nil.")
+        .Property("current", [](const PointerEvent& e) { return e.current.lock(); })
+        .Doc("The scene object under the pointer now, or nil.");
+}
+
 void RegisterSettings(LuaState& state) {
     using engine::Settings;
     Class<Settings>(state, "Settings")
@@ -363,6 +389,7 @@ void RegisterEngineBindings(LuaState& state) {
     RegisterTransforms(state);
     RegisterTime(state);
     RegisterInput(state);
+    RegisterPointerEvent(state);
     RegisterSettings(state);
     RegisterApplication(state);
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PointerEvent.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
@@ -148,6 +149,23 @@ TEST_F(EngineScriptTest, TimeInputSettingsScreenAndApplication) {
     EXPECT_NE(ErrorOf("Input.GetKey('NoSuchKey')").find("unknown key 'NoSuchKey'"),
               std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(EngineScriptTest, PointerEventsReachTheScriptsByValue) {
+    auto target = SceneObject::Create("Target");
+    engine::PointerEvent e;
+    e.pointerId = 3;
+    e.position = {10, 20};
+    e.button = engine::PointerButton::Right;
+    e.pressed = target;
+    state.DoString("function onDown(obj, e) seen = { obj = obj, e = e } end");
+    state.GetFunction("onDown").Call(target, e);
+    e.pointerId = 4;  // the script got a copy
+    state.DoString(R"lua(
+        local e = seen.e
+        assert(e.pointerId == 3 and e.position.x == 10 and e.button == PointerButton.Right)
+        assert(e.pressed == seen.obj and e.current == nil and not e.dragging)
+    )lua");
 }
 
 TEST_F(EngineScriptTest, FrameLoopDrivesSubscribers) {
