@@ -299,6 +299,26 @@ function Input.GetMouseButtonUp(button) end
 ---@return boolean
 function Input.GetMouseButton(button) end
 
+---@enum PointerButton
+PointerButton = {
+    Left = 0,
+    Right = 1,
+    Middle = 2,
+}
+
+---One pointer event, as the pointer handlers receive it (screen pixels, origin at the lower left).
+---@class PointerEvent
+---@field pointerId integer
+---@field button PointerButton
+---@field position Vector2
+---@field delta Vector2
+---@field pressPosition Vector2
+---@field clickCount integer
+---@field dragging boolean
+---@field pressed SceneObject? The scene object the pointer went down on, or nil. (read-only)
+---@field current SceneObject? The scene object under the pointer now, or nil. (read-only)
+PointerEvent = {}
+
 ---Persistent key-value settings; every write is saved atomically.
 ---@class Settings
 Settings = {}
