@@ -28,7 +28,7 @@ void BM_PassOverRunningTrees(benchmark::State& state) {
                 ->Append(CDelayAction::Allocate(0.1f))
                 ->Append(CEventAction::Allocate([&calls] { ++calls; }))));
     }
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         engine::Engine::Instance().RunFrame();
     }
     benchmark::DoNotOptimize(calls);
@@ -40,7 +40,7 @@ BENCHMARK(BM_PassOverRunningTrees)->Arg(10)->Arg(100)->Arg(1000);
 // Allocating a three-node sequence from warm pools and disposing it.
 void BM_BuildAndDisposeTree(benchmark::State& state) {
     CActionMgr::Instance()->Init();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         auto* seq = CSequenceContainer::Allocate()
                         ->Append(CDelayAction::Allocate(0.5f))
                         ->Append(CEventAction::Allocate([] {}));

@@ -3,12 +3,14 @@
 // (a static function, an instance method, a property read). Prints ours/raw ratios at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <lua.hpp>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaState.h"
@@ -228,6 +230,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace vantrel::lua
 
 int main(int argc, char** argv) {
+    // Several repetitions by default: the ratios compare the fastest of each.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    args.insert(args.begin() + 1, repetitions.data());
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     vantrel::lua::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

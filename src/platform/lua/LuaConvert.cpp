@@ -185,8 +185,8 @@ bool GetBool(lua_State* L, int idx) {
 }
 
 double GetNumber(lua_State* L, int idx) {
-    if (lua_type(L, idx) == LUA_TNUMBER) {
-        return lua_tonumber(L, idx);
+    if (const double d = lua_tonumber(L, idx); d != 0.0 || lua_type(L, idx) == LUA_TNUMBER) {
+        return d;
     }
     std::uint64_t v = 0;
     switch (ReadBoxed(L, idx, &v)) {
@@ -201,8 +201,9 @@ double GetNumber(lua_State* L, int idx) {
 
 std::int64_t GetInt64(lua_State* L, int idx, std::int64_t min, std::int64_t max) {
     std::int64_t result = 0;
-    if (lua_type(L, idx) == LUA_TNUMBER) {
-        const double d = lua_tonumber(L, idx);
+    // One call in the common case; like the C API, numeric strings count as numbers here.
+    const double d = lua_tonumber(L, idx);
+    if (d != 0.0 || lua_type(L, idx) == LUA_TNUMBER) {
         // Truncation toward zero; 2^63 itself is out of range, every double below converts.
         if (!(d > -9223372036854777856.0 && d < 9223372036854775808.0)) {
             ArgMessage(L, idx, "integer out of range");
