@@ -163,9 +163,11 @@ TEST_F(SocketClientTest, CloseEndsQuietly) {
 TEST_F(SocketClientTest, CloseStopsAConnectUnderWay) {
     client.ConnectServer("127.0.0.1", server.port());
     client.Close();
-    // The server may still see the attempt; the client must not report it as a connection.
-    ASSERT_TRUE(server.Accept());
-    EXPECT_TRUE(server.PeerClosed());
+    // The attempt may or may not have reached the server before Close; when it did, the
+    // client's end is closed. Either way it is never reported as a connection.
+    if (server.Accept()) {
+        EXPECT_TRUE(server.PeerClosed());
+    }
     EXPECT_TRUE(recorder.Events().empty());
     EXPECT_FALSE(client.IsConnected());
 }

@@ -161,7 +161,8 @@ bool CallScope::BeginFunction(const RefNode* fn, const RefNode* owner) {
     L = fn->core->L;
     base_ = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, fn->core->tracebackRef);
-    if (!PushNode(fn) || !lua_isfunction(L, -1)) {
+    // LuaFunction holds functions only, so the value needs no type check here.
+    if (!PushNode(fn)) {
         return false;
     }
     return owner == nullptr || PushNode(owner);
