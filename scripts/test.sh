@@ -40,7 +40,8 @@ echo "== fuzz targets"
 if scripts/build.sh fuzz; then
   for target in build/fuzz/fuzz/*/*_fuzz build/fuzz/fuzz/*/*/*_fuzz; do
     [ -x "$target" ] || continue
-    if "$target" -max_total_time=20 -rss_limit_mb=2048 >"$target.log" 2>&1; then
+    if "$target" -max_total_time=20 -rss_limit_mb=2048 -artifact_prefix="$target-" \
+        >"$target.log" 2>&1; then
       passed=$((passed + 1)); echo "fuzz $(basename "$target"): ok"
     else
       failed=$((failed + 1)); status=1; echo "fuzz $(basename "$target"): FAILED"; tail -n 40 "$target.log"

@@ -173,6 +173,24 @@ bool IsNumberLike(lua_State* L, int idx) {
     return t == static_cast<int>(LuaType::Cdata) && ReadBoxed(L, idx, &v) != 0;
 }
 
+int ReadInteger(lua_State* L, int idx, std::int64_t* i, double* d) {
+    std::uint64_t v = 0;
+    switch (ReadBoxed(L, idx, &v)) {
+        case 1:
+            *i = static_cast<std::int64_t>(v);
+            return 1;
+        case 2:
+            if (v <= static_cast<std::uint64_t>(INT64_MAX)) {
+                *i = static_cast<std::int64_t>(v);
+                return 1;
+            }
+            *d = static_cast<double>(v);
+            return 2;
+        default:
+            return 0;
+    }
+}
+
 bool GetBool(lua_State* L, int idx) {
     const int t = lua_type(L, idx);
     if (t == LUA_TBOOLEAN) {

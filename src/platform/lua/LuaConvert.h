@@ -142,6 +142,9 @@ bool Next(lua_State* L, int table);
 [[noreturn]] void ArgMessage(lua_State* L, int idx, const char* message);
 
 bool IsNumberLike(lua_State* L, int idx);
+/// Reads a boxed 64-bit integer without raising: 1 with `*i` set, 2 with `*d` set (an unsigned
+/// value beyond the signed range), 0 when the slot holds none.
+int ReadInteger(lua_State* L, int idx, std::int64_t* i, double* d);
 bool GetBool(lua_State* L, int idx);
 double GetNumber(lua_State* L, int idx);
 std::int64_t GetInt64(lua_State* L, int idx, std::int64_t min, std::int64_t max);

@@ -84,6 +84,13 @@ int IsNullValue(lua_State* L) {
     return guard.Return(1);
 }
 
+// An error raised outside any protected call would end the process; the host gets it as a
+// ScriptError instead (the C++ exception unwinds through the VM's frames on this platform).
+int Panic(lua_State* L) {
+    const char* msg = lua_tostring(L, -1);
+    throw ScriptError(msg != nullptr ? msg : "unprotected error in the Lua state");
+}
+
 void SetField(lua_State* L, const char* name, lua_CFunction fn) {
     lua_pushcfunction(L, fn);
     lua_setfield(L, -2, name);
@@ -115,6 +122,7 @@ LuaState::LuaState() : L_(luaL_newstate()) {
     if (L_ == nullptr) {
         throw std::bad_alloc();
     }
+    lua_atpanic(L_, &detail::Panic);
     luaL_openlibs(L_);
     core_ = new detail::StateCore;
     core_->L = L_;
@@ -274,8 +282,10 @@ void LuaState::Collect() {
 }
 
 void LuaState::SetGlobalFromTop(std::string_view name) {
-    const std::string key(name);
-    lua_setglobal(L_, key.c_str());
+    // Raw, so that a metatable the scripts put on the globals cannot fail the host's write.
+    lua_pushlstring(L_, name.data(), name.size());
+    lua_insert(L_, -2);
+    lua_rawset(L_, LUA_GLOBALSINDEX);
 }
 
 }  // namespace vantrel::lua

@@ -212,11 +212,19 @@ LuaValue Convert<LuaValue>::Get(lua_State* L, int idx) {
                 return LuaValue(LuaObject(LuaRef::FromStack(L, idx)));
             }
             return {};
-        default:
-            if (detail::IsNumberLike(L, idx)) {
-                return LuaValue(detail::GetInt64(L, idx, INT64_MIN, INT64_MAX));
+        default: {
+            // Boxed 64-bit integers; an unsigned one beyond the signed range is kept as a number.
+            std::int64_t i = 0;
+            double d = 0;
+            switch (detail::ReadInteger(L, idx, &i, &d)) {
+                case 1:
+                    return LuaValue(i);
+                case 2:
+                    return LuaValue(d);
+                default:
+                    return {};
             }
-            return {};
+        }
     }
 }
 

@@ -132,7 +132,7 @@ void Configure(std::string_view configJson) {
     if (!configJson.empty()) {
         try {
             config = Json::parse(configJson);
-        } catch (const Json::parse_error& error) {
+        } catch (const Json::exception& error) {  // bad syntax, or a number out of range
             throw std::invalid_argument(std::string("vendor: ") + error.what());
         }
     }

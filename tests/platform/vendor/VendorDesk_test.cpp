@@ -14,6 +14,7 @@ class VendorDeskTest : public VendorTest {};
 TEST_F(VendorDeskTest, RejectsMalformedOrMisspelledConfigurations) {
     const char* const bad[] = {
         "{",                                          // not JSON
+        "8e448",                                      // a number beyond a double
         "[]",                                         // not an object
         R"({"chanel": {}})",                          // unknown section
         R"({"channel": 3})",                          // section not an object
