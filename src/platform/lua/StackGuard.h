@@ -15,13 +15,13 @@ namespace vantrel::lua {
 
 /// @brief Remembers the stack top when a binding function starts.
 class StackGuard {
-public:
+  public:
     StackGuard(lua_State* L, const char* name);
     /// @brief Returns `results` after checking (debug builds) that the function pushed exactly
     /// that many values since the guard was made; raises a Lua error otherwise.
     int Return(int results) const;
 
-private:
+  private:
     lua_State* L_;
     const char* name_;
     int top_;

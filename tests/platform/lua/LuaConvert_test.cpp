@@ -54,6 +54,7 @@ TEST_F(ConvertTest, RoundTripsThroughTheHost) {
     state.DoString(R"(
         assert(Echo.Bool(true) == true and Echo.Bool(false) == false and Echo.Bool(nil) == false)
         assert(Echo.Int(-5) == -5 and Echo.Int(7.9) == 7)          -- truncated like Lua 5.1
+        assert(Echo.Int("12") == 12 and Echo.Double("0.5") == 0.5) -- numeric strings, as in C
         assert(Echo.Byte(255) == 255)
         assert(Echo.Double(0.1) == 0.1)
         assert(Echo.String("a\0b") == "a\0b" and Echo.Len("a\0b") == 3)

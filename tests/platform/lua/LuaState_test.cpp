@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <lua.hpp>
 
 #include "platform/engine/Log.h"
 
@@ -83,12 +84,11 @@ TEST(LuaStateTest, ScriptMetatablesOnGlobalsCannotFailTheHost) {
     state.DoString(R"(
         setmetatable(_G, { __newindex = function() error("strict mode") end,
                            __index = function(_, k) error("undeclared " .. k) end })
-        big = nil
     )");
     state.SetGlobal("fromHost", 5);  // the host writes raw
     EXPECT_EQ(state.GetGlobal("fromHost").AsInteger(), 5);
     EXPECT_THROW(state.GetGlobal("missing"), ScriptError);  // the script's __index runs protected
-    EXPECT_FALSE(state.CallGlobal("missing.function"));
+    EXPECT_THROW(state.CallGlobal("missing.function"), ScriptError);
     state.DoString("rawset(_G, 'huge', 18446744073709551615ULL)");
     EXPECT_DOUBLE_EQ(state.GetGlobal("huge").AsNumber(), 18446744073709551615.0);
 }
