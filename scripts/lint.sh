@@ -19,7 +19,7 @@ if [ "$what" = format ] || [ "$what" = all ]; then
 fi
 
 if [ "$what" = tidy ] || [ "$what" = all ]; then
-  [ -f build/debug/compile_commands.json ] || scripts/build.sh debug >/dev/null
+  scripts/build.sh debug >/dev/null || { echo "tidy: the debug build failed"; exit 1; }
   mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep -E '^src/.*\.cpp$')
   if printf '%s\n' "${sources[@]}" |
       xargs -P "$(nproc)" -n 4 clang-tidy -p build/debug --quiet 2>/dev/null |

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the debug build, AddressSanitizer with UndefinedBehaviorSanitizer,
-# ThreadSanitizer for the threaded code, and a short run of each fuzz target.
+# Builds and runs every test: the format check, the debug build, AddressSanitizer with
+# UndefinedBehaviorSanitizer, ThreadSanitizer for the threaded code, and a short run of each
+# fuzz target. clang-tidy runs apart (scripts/lint.sh tidy): it is slow on small machines.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
@@ -24,6 +25,9 @@ run_ctest() {
   failed=$((failed + fails))
   [ "$fails" -eq 0 ] || status=1
 }
+
+echo "== format"
+if scripts/lint.sh format; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
 
 for flavour in debug asan tsan; do
   echo "== building $flavour"
