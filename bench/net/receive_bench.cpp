@@ -23,6 +23,7 @@
 
 #include "net/ByteBuffer.h"
 #include "net/CNetworkManager.h"
+#include "net/LoopbackServer.h"
 #include "net/NetBindings.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
@@ -35,7 +36,7 @@ using vantrel::CNetworkManager;
 constexpr int kMessages = 20000;                           // frames per iteration
 constexpr std::array<std::uint8_t, 2> kGo = {0x81, 0x01};  // the request frame: "send a batch"
 
-/// Answers every request frame with the same batch of frames, on each connection it accepts.
+/// Answers every request frame with the same batch of frames, on one connection after another.
 class BatchServer {
   public:
     BatchServer() {
@@ -50,64 +51,39 @@ class BatchServer {
             const auto bytes = frame.ToBytes();
             batch_.insert(batch_.end(), bytes.begin(), bytes.end());
         }
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-            ::listen(listener_, 8) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-            throw std::runtime_error("bench server: cannot listen");
-        }
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~BatchServer() {
-        ::shutdown(listener_, SHUT_RDWR);
-        ::close(listener_);
-        thread_.join();
+        std::thread([this] { Serve(); }).detach();
     }
     BatchServer(const BatchServer&) = delete;
     BatchServer& operator=(const BatchServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return server_.port(); }
 
   private:
-    void Serve() {
+    // The benchmarks connect one after another; each connection is served until it closes (an
+    // Accept that times out between two benchmarks just waits again).
+    [[noreturn]] void Serve() {
         for (;;) {
-            const int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0) {
-                return;
+            if (!server_.Accept()) {
+                continue;
             }
-            std::thread([this, fd] { Answer(fd); }).detach();
-        }
-    }
-    void Answer(int fd) const {
-        std::uint8_t request[2];
-        while (::recv(fd, request, sizeof request, MSG_WAITALL) == 2) {
-            std::size_t done = 0;
-            while (done < batch_.size()) {
-                const ssize_t n =
-                    ::send(fd, batch_.data() + done, batch_.size() - done, MSG_NOSIGNAL);
-                if (n <= 0) {
-                    break;
+            try {
+                while (server_.Receive(kGo.size()).size() == kGo.size()) {
+                    server_.Send(batch_);
                 }
-                done += static_cast<std::size_t>(n);
+            } catch (const std::runtime_error&) {
+                // The client went away while a batch was on its way.
             }
         }
-        ::close(fd);
     }
 
-    std::vector<std::uint8_t> batch_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::thread thread_;
+    vantrel::testing::LoopbackServer server_;
+    vantrel::testing::Bytes batch_;
 };
 
 BatchServer& Server() {
-    static BatchServer server;
-    return server;
+    // Never destroyed: its thread serves until the process ends.
+    static auto* server = new BatchServer();
+    return *server;
 }
 
 constexpr const char* kGameScript = R"(

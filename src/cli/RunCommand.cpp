@@ -13,6 +13,7 @@
 #include "app/CApp.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
+#include "cli/ProgressLog.h"
 #include "cli/RunOptions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
 #include "platform/vendor/VendorDesk.h"
@@ -165,6 +167,7 @@ class Runner {
         while (!g_signalled) {
             ApplyDueInput();
             Reported([&] { engine.RunFrame(); });
+            WatchProgress();
             if (options_.fps) {
                 engine::Time::SetTargetFrameRate(*options_.fps == 0 ? -1 : *options_.fps);
             }
@@ -172,6 +175,7 @@ class Runner {
                 break;
             }
         }
+        progress_.Finish();
         Reported([&] { engine.NotifyQuit(); });
         engine::Settings::Save();
         return 0;
@@ -187,7 +191,22 @@ class Runner {
             updater->hotUpdatePath = options_.updateUrl;
         }
         updater->testModel = options_.testModel;
+        progressText_ = updater->progressTxt;
         AddSdkSceneObjects();
+    }
+
+    /// Passes the update screen's progress text to the log while the screen lives. The handle
+    /// keeps the text readable after the screen is destroyed: the hand-over may come in the
+    /// frame that shows the last value.
+    void WatchProgress() {
+        if (progressText_ == nullptr) {
+            return;
+        }
+        progress_.Observe(progressText_->text(), engine::Time::time());
+        if (progressText_->destroyed()) {
+            progress_.Finish();
+            progressText_.reset();
+        }
     }
 
     /// Applies, in file order, every waiting event that is due at the start of this frame.
@@ -212,6 +231,8 @@ class Runner {
 
     RunOptions options_;
     std::vector<InputEvent> input_;
+    std::shared_ptr<ui::Text> progressText_;
+    ProgressLog progress_;
 };
 
 }  // namespace

@@ -92,10 +92,15 @@ void CNetworkManager::CloseConnect() {
 void CNetworkManager::AddEvent(std::int32_t eventId, std::shared_ptr<ByteBuffer> byteBuffer) {
     const std::lock_guard lock(lockObject);
     events.emplace_back(eventId, std::move(byteBuffer));
+    pending_.store(true, std::memory_order_release);
 }
 
 bool CNetworkManager::TakeEvents() {
+    if (!pending_.load(std::memory_order_acquire)) {
+        return false;
+    }
     const std::lock_guard lock(lockObject);
+    pending_.store(false, std::memory_order_relaxed);
     if (events.empty()) {
         return false;
     }
@@ -118,6 +123,7 @@ void CNetworkManager::Update() {
             const std::lock_guard lock(lockObject);
             events.insert(events.begin(), std::make_move_iterator(taking_.begin()),
                           std::make_move_iterator(taking_.end()));
+            pending_.store(!events.empty(), std::memory_order_release);
             taking_.clear();
             throw;
         }
@@ -125,7 +131,7 @@ void CNetworkManager::Update() {
 }
 
 void CNetworkManager::Handle(const Event& event) {
-    const auto [id, payload] = event;
+    const auto& [id, payload] = event;
     switch (id) {
         case 0: {
             // The same as CallMessageRecieve(protocolManager, protocolRecieve, payload), without

@@ -2,6 +2,7 @@
 // that carries the socket client's events to the main thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -83,7 +84,9 @@ class CNetworkManager {
     bool TakeEvents();
     void Handle(const Event& event);
 
-    std::deque<Event> events;   // guarded by lockObject
+    std::deque<Event> events;  // guarded by lockObject
+    // Set (under lockObject) while `events` holds something: an idle Update takes no lock.
+    std::atomic<bool> pending_{false};
     std::deque<Event> taking_;  // taken out by Update, main thread only
     std::unique_ptr<zor::mgr::SocketClient> socketClient;
     INetworkEvents* eventTarget_ = nullptr;

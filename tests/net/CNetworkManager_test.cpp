@@ -114,6 +114,26 @@ TEST_F(NetworkManagerTest, EventsPostedDuringUpdateArriveInTheSameCall) {
     EXPECT_EQ(scripts.calls, (std::vector<std::string>{"message", "onConnectServer 101"}));
 }
 
+// A failing handler's error reaches the caller; the events behind it come with the next Update,
+// in order, even when nothing new was posted in between.
+TEST_F(NetworkManagerTest, EventsBehindAFailingHandlerComeWithTheNextUpdate) {
+    manager.SetMessageCaller([this](const std::string&, const std::shared_ptr<ByteBuffer>& buffer) {
+        const auto data = buffer->Data();
+        const std::string text(data.begin(), data.end());
+        if (text == "bad") {
+            throw std::runtime_error("handler failed");
+        }
+        scripts.calls.push_back(text);
+    });
+    for (const char* text : {"a", "bad", "b", "c"}) {
+        const std::string_view s(text);
+        manager.AddEvent(0, std::make_shared<ByteBuffer>(Bytes(s.begin(), s.end())));
+    }
+    EXPECT_THROW(manager.Update(), std::runtime_error);
+    EXPECT_EQ(scripts.calls, std::vector<std::string>{"a"});
+    manager.Update();
+    EXPECT_EQ(scripts.calls, (std::vector<std::string>{"a", "b", "c"}));
+}
 TEST_F(NetworkManagerTest, FramesWholeContentWhateverThePosition) {
     Connect();
     ByteBuffer big;

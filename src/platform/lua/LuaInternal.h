@@ -79,6 +79,8 @@ struct RefNode {
 ClassDoc* DocOf(StateCore& core, const ClassInfo& cls);
 /// The core of the state that `L` belongs to (null for foreign states).
 StateCore* CoreOf(lua_State* L);
+/// Called when a state starts closing: CoreOf answers no more from its per-thread memory.
+void ForgetClosedState();
 /// Drops one handle node of `core`; frees the core once the state is closed and no node is left.
 void DropNode(RefNode* node);
 /// Makes a node for the value at `idx` (nil and none give null).
@@ -86,7 +88,7 @@ RefNode* MakeNode(lua_State* L, int idx);
 /// Pushes the node's value and returns true when it is present (else pushes nothing).
 bool PushNode(const RefNode* node);
 /// Pushes the value at a dotted name from the globals (nil when a part is missing).
-void PushDotted(lua_State* L, std::string_view dotted);
+void PushDotted(StateCore& core, std::string_view dotted);
 /// Keeps `fn` with the state and pushes a closure that calls it.
 void PushFunction(lua_State* L, std::unique_ptr<BoundBase> fn);
 /// Pushes t[key] for the table at `t`, running metamethods protected; throws ScriptError.

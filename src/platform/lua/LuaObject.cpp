@@ -271,21 +271,26 @@ void PushObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<voi
     lua_remove(L, -2);
 }
 
-void* ToObject(lua_State* L, int idx, const ClassInfo& cls, std::shared_ptr<void>* owner) {
-    Box* box = ToBox(L, idx);
-    if (box == nullptr) {
-        return nullptr;
-    }
-    void* p = box->ptr;
-    const ClassInfo* c = box->cls;
-    while (c != &cls) {
+namespace {
+
+// The box's object as a pointer to class `cls`, or null when it is of no class derived from it.
+void* Upcast(const Box& box, const ClassInfo& cls) {
+    void* p = box.ptr;
+    for (const ClassInfo* c = box.cls; c != &cls; c = c->base) {
         if (c->base == nullptr) {
             return nullptr;
         }
         p = c->toBase(p);
-        c = c->base;
     }
-    if (owner != nullptr) {
+    return p;
+}
+
+}  // namespace
+
+void* ToObject(lua_State* L, int idx, const ClassInfo& cls, std::shared_ptr<void>* owner) {
+    const Box* box = ToBox(L, idx);
+    void* p = box != nullptr ? Upcast(*box, cls) : nullptr;
+    if (p != nullptr && owner != nullptr) {
         *owner = box->owner;
     }
     return p;
@@ -295,12 +300,13 @@ void* CheckObject(lua_State* L, int idx, const ClassInfo& cls, bool allowNil) {
     if (allowNil && lua_isnoneornil(L, idx)) {
         return nullptr;
     }
-    void* p = ToObject(L, idx, cls, nullptr);
+    // Every bound method comes here for its object: one box check serves both tests.
+    const Box* box = ToBox(L, idx);
+    void* p = box != nullptr ? Upcast(*box, cls) : nullptr;
     const char* name = cls.name != nullptr ? cls.name : "object";
     if (p == nullptr) {
         ArgError(L, idx, name);
     }
-    const Box* box = ToBox(L, idx);
     if (box->cls->isNull != nullptr && box->cls->isNull(box->ptr)) {
         if (allowNil) {
             return nullptr;

@@ -50,7 +50,8 @@ void IndexProtected(lua_State* L, int t, int keyIdx) {
     }
 }
 
-void PushDotted(lua_State* L, std::string_view dotted) {
+void PushDotted(StateCore& core, std::string_view dotted) {
+    lua_State* L = core.L;
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     std::string_view rest = dotted;
     for (;;) {
@@ -133,24 +134,33 @@ CallScope::~CallScope() {
 }
 
 bool CallScope::BeginField(const RefNode* table, std::string_view name) {
-    if (!OpenTable(table)) {
+    if (table == nullptr || table->core->L == nullptr) {
         return false;
     }
+    L = table->core->L;
+    base_ = lua_gettop(L);
+    // Handler, table, function, table: nothing on the stack has to move. LuaTable holds
+    // tables only, so the value needs no type check.
     lua_rawgeti(L, LUA_REGISTRYINDEX, table->core->tracebackRef);
-    lua_insert(L, -2);
+    if (!PushNode(table)) {
+        return false;
+    }
     lua_pushlstring(L, name.data(), name.size());
     lua_rawget(L, -2);
-    if (lua_isnil(L, -1)) {
+    int type = lua_type(L, -1);
+    if (type == LUA_TNIL) {
         // Not a plain field: ask the table's metatable, if any.
         lua_pop(L, 1);
         lua_pushlstring(L, name.data(), name.size());
         IndexProtected(L, -2, -1);
         lua_replace(L, -2);
+        type = lua_type(L, -1);
     }
-    if (!lua_isfunction(L, -1)) {
+    if (type != LUA_TFUNCTION) {
         return false;
     }
-    lua_insert(L, -2);
+    lua_pushvalue(L, -2);
+    fn_ = base_ + 3;
     return true;
 }
 
@@ -160,6 +170,7 @@ bool CallScope::BeginFunction(const RefNode* fn, const RefNode* owner) {
     }
     L = fn->core->L;
     base_ = lua_gettop(L);
+    fn_ = base_ + 2;
     lua_rawgeti(L, LUA_REGISTRYINDEX, fn->core->tracebackRef);
     // LuaFunction holds functions only, so the value needs no type check here.
     if (!PushNode(fn)) {
@@ -175,8 +186,9 @@ bool CallScope::BeginGlobal(lua_State* state, std::string_view dotted) {
     }
     L = core->L;
     base_ = lua_gettop(L);
+    fn_ = base_ + 2;
     lua_rawgeti(L, LUA_REGISTRYINDEX, core->tracebackRef);
-    PushDotted(L, dotted);
+    PushDotted(*core, dotted);
     if (lua_isfunction(L, -1)) {
         return true;
     }
@@ -206,8 +218,7 @@ void CallScope::PushIndex(int i) {
 }
 
 void CallScope::Invoke(int nresults) {
-    const int fn = base_ + 2;
-    if (lua_pcall(L, lua_gettop(L) - fn, nresults, base_ + 1) != 0) {
+    if (lua_pcall(L, lua_gettop(L) - fn_, nresults, base_ + 1) != 0) {
         ThrowTop(L);
     }
 }

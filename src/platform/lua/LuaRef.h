@@ -52,6 +52,7 @@ class CallScope {
     void ConvertTop(int (*read)(lua_State*), FunctionInfo* info, void* box);
 
     int base_ = 0;
+    int fn_ = 0;  // stack index of the function that Invoke calls
 };
 
 template <class R>

@@ -2,6 +2,7 @@
 // table `vantrel`, search paths and running scripts.
 #include "platform/lua/LuaState.h"
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 
@@ -98,11 +99,36 @@ void SetField(lua_State* L, const char* name, lua_CFunction fn) {
 
 }  // namespace
 
+namespace {
+
+// Every bound call asks for the core of its state, mostly of the same one: each thread keeps
+// the last main thread it asked about. Closing any state bumps the generation, so that a new
+// state made at the address of a closed one is never mistaken for it.
+std::atomic<unsigned> gClosedStates{0};
+thread_local lua_State* tLastState = nullptr;
+thread_local StateCore* tLastCore = nullptr;
+thread_local unsigned tLastGeneration = 0;
+
+}  // namespace
+
+void ForgetClosedState() {
+    gClosedStates.fetch_add(1, std::memory_order_acq_rel);
+}
+
 StateCore* CoreOf(lua_State* L) {
+    const unsigned generation = gClosedStates.load(std::memory_order_acquire);
+    if (L == tLastState && generation == tLastGeneration) {
+        return tLastCore;
+    }
     lua_pushlightuserdata(L, &kCoreKey);
     lua_rawget(L, LUA_REGISTRYINDEX);
     auto* core = static_cast<StateCore*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
+    if (core != nullptr && core->L == L) {
+        tLastState = L;
+        tLastCore = core;
+        tLastGeneration = generation;
+    }
     return core;
 }
 
@@ -168,6 +194,7 @@ LuaState::~LuaState() {
     subscribers.clear();
     // Handles dropped while the state closes (host objects freed by the collector) must not
     // touch it any more; the state's own hold on the core keeps it until the end.
+    detail::ForgetClosedState();
     core_->L = nullptr;
     core_->owner = nullptr;
     lua_close(L_);
@@ -252,7 +279,7 @@ void LuaState::DoString(std::string_view code, std::string_view chunkName) {
 LuaValue LuaState::GetGlobal(std::string_view dotted) const {
     const int top = lua_gettop(L_);
     try {
-        detail::PushDotted(L_, dotted);
+        detail::PushDotted(*core_, dotted);
     } catch (const ScriptError&) {
         lua_settop(L_, top);
         throw;

@@ -20,14 +20,24 @@ namespace vantrel {
 
 namespace fs = std::filesystem;
 
-/// @brief The main script: reports the start and whether the hot update's module arrived.
+/// @brief The main script: reports the start, whether the hot update's module arrived, and the
+/// game time of the start.
 inline constexpr const char* kLuaMain = R"(luaMain = {}
 function luaMain:start()
   local ok = pcall(require, "hello_update")
   print("GAME STARTED " .. (ok and "updated" or "base"))
+  print(string.format("GAME TIME %.3f", Time.time))
 end
 function luaMain:update() end
 function luaMain.getAudioManager() return {} end
+)";
+
+/// @brief The same main script, ending the run once the game has started.
+inline const std::string kQuitAtStart = std::string(kLuaMain) + R"(local start = luaMain.start
+function luaMain:start()
+  start(self)
+  Application.Quit()
+end
 )";
 
 /// @brief Starts the runner as a child process with its output silenced.
@@ -56,9 +66,10 @@ inline int WaitFor(pid_t pid) {
     return status;
 }
 
-/// @brief `count` script files with a tag in their text, plus the main script.
-inline FileSet GameFiles(int count, const std::string& tag, std::size_t size = 64) {
-    FileSet files{{"lua/framework/luaMain.lua", kLuaMain}};
+/// @brief `count` script files with a tag in their text, plus the main script `main`.
+inline FileSet GameFiles(int count, const std::string& tag, std::size_t size = 64,
+                         const std::string& main = kLuaMain) {
+    FileSet files{{"lua/framework/luaMain.lua", main}};
     for (int i = 0; i < count; ++i) {
         std::string text = "-- " + tag + " " + std::to_string(i) + "\n";
         text.resize(std::max(size, text.size()), '-');
@@ -89,32 +100,52 @@ class RunnerTest : public testing::Test {
         WriteFileAtomically(package() / "Raw/version.txt", version);
     }
 
-    /// @brief Serves `files` as resource version `version` (iOS lines of the control file).
-    void Publish(const FileSet& files, const std::string& version) {
+    /// @brief Serves `files` as resource version `version` (iOS lines of the control file,
+    /// ended by `lineEnd`).
+    void Publish(const FileSet& files, const std::string& version,
+                 const std::string& lineEnd = "\n") {
         for (const auto& [path, content] : files) {
             server_.Serve("/res/" + path, content);
         }
         server_.Serve("/res/files.txt", ManifestOf(files));
-        server_.Serve("/update_control.txt",
-                      "0\n" + version + "\n-\n" + server_.url() + "/res\n-\nhttp://store/new\n");
+        std::string control;
+        for (const std::string& line :
+             {std::string("0"), version, std::string("-"), server_.url() + "/res", std::string("-"),
+              std::string("http://store/new")}) {
+            control += line + lineEnd;
+        }
+        server_.Serve("/update_control.txt", control);
     }
 
     /// @brief The runner's arguments for this package, data directory and server: stop after
     /// `seconds` of game time, at `fps` frames per second of real time.
     std::vector<std::string> RunArgs(const std::string& seconds, const std::string& fps) const {
-        return {package().string(),
-                "--platform",
-                "ios",
-                "--data",
-                data().string(),
-                "--update-url",
-                server_.url() + "/update_control.txt",
-                "--seconds",
-                seconds,
-                "--fps",
-                fps,
-                "--log",
-                (root_ / "run.log").string()};
+        return WithCommonArgs({"--seconds", seconds, "--fps", fps});
+    }
+
+    /// @brief The same on the deterministic clock: frames of `dt` seconds, unthrottled, and the
+    /// journal of native and SDK calls written to journal.jsonl. The frames take only a few
+    /// microseconds of real time, so the default step is short enough that the loopback server
+    /// answers long before the check's watchdog (20 s of game time) would give up.
+    std::vector<std::string> FixedStepArgs(const std::string& seconds,
+                                           const std::string& dt = "0.0005") const {
+        return WithCommonArgs({"--seconds", seconds, "--fixed-dt", dt, "--journal",
+                               (root_ / "journal.jsonl").string()});
+    }
+
+    /// @brief `clock` after the package, platform, data, update URL and log arguments.
+    std::vector<std::string> WithCommonArgs(const std::vector<std::string>& clock) const {
+        std::vector<std::string> args{package().string(),
+                                      "--platform",
+                                      "ios",
+                                      "--data",
+                                      data().string(),
+                                      "--update-url",
+                                      server_.url() + "/update_control.txt",
+                                      "--log",
+                                      (root_ / "run.log").string()};
+        args.insert(args.end(), clock.begin(), clock.end());
+        return args;
     }
 
     /// @brief Runs `vantrel run` to its end; true when it exited with status 0.
@@ -126,6 +157,16 @@ class RunnerTest : public testing::Test {
     std::string LogText() const { return ReadWholeFile(root_ / "run.log"); }
     bool LogHas(const std::string& line) const {
         return ("\n" + LogText()).find("\n" + line + "\n") != std::string::npos;
+    }
+    /// @brief The rest of the first log line that starts with `prefix`; "" when none does.
+    std::string LogValue(const std::string& prefix) const {
+        const std::string log = "\n" + LogText();
+        const std::size_t at = log.find("\n" + prefix);
+        if (at == std::string::npos) {
+            return "";
+        }
+        const std::size_t start = at + 1 + prefix.size();
+        return log.substr(start, log.find('\n', start) - start);
     }
 
     /// @brief True when the data directory holds exactly what `files` and `version` say.

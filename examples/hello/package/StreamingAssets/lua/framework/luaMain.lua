@@ -1,5 +1,6 @@
 -- The example game's main script: it logs every entry point the host calls, shows a few host
--- classes at work, and quits after three seconds of game time.
+-- classes at work, sends one message to the game server, and quits once the server has echoed
+-- it (or the connection failed).
 local cjson = require "cjson"
 
 luaMain = {}
@@ -7,7 +8,9 @@ luaMain = {}
 local audio = {}
 local pause = {}
 local frames = 0
-local quitAt = 3.0
+local serverDone = false -- the echo came back, or there is no connection to wait for
+local quitting = false
+local giveUpAt = math.huge -- when to stop waiting for the server (os.time())
 
 function audio:playSound(name, force)
     print("hello: audio:playSound(" .. name .. ", " .. tostring(force) .. ")")
@@ -21,6 +24,64 @@ function pause:updateLoginTime()
     print("hello: pause:updateLoginTime()")
 end
 
+-- ---- the game server ----
+
+-- The native side knows the server's address ("HOST:PORT"); without one the chat server's
+-- default address is used.
+local function connectToServer()
+    local address = CGameUtils.CallNativeFunction2("com.vantrel.player.PlayerActivity", "GetGameServer")
+    local host, port = address:match("^(.+):(%d+)$")
+    host, port = host or "127.0.0.1", tonumber(port) or 9100
+    print("hello: connecting to " .. host .. ":" .. port)
+    CNetworkManager.Inst:Init()
+    -- Connecting goes on in the background; the outcome arrives in a later frame as
+    -- luaMain:onConnectServer(101) or luaMain:onDisconnectServer(103).
+    CNetworkManager.Inst:SendConect(host, port)
+    -- The wait is measured on the wall clock: with a fixed frame step the runner may play
+    -- many seconds of game time in one real second.
+    giveUpAt = os.time() + 5
+end
+
+function luaMain:onConnectServer(state)
+    print("hello: luaMain:onConnectServer(" .. state .. ")")
+    -- A message is a body built in a ByteBuffer; SendMessage frames it and sends it whole.
+    local msg = ByteBuffer.new()
+    msg:WriteUTF("hello, server")
+    msg:WriteInt(42)
+    CNetworkManager.Inst:SendMessage(msg)
+end
+
+-- Every frame from the server arrives here, on the main thread, as a read buffer over its body.
+ProtocolManager = {}
+function ProtocolManager.recieve(buf)
+    local text = buf:ReadUTF()
+    if text:match("^join %d+$") then
+        -- The chat server greets every client that joins.
+        print("hello: server says '" .. text .. "'")
+        return
+    end
+    local number = buf:ReadInt()
+    print("hello: echo '" .. text .. "' " .. number)
+    CNetworkManager.Inst:CloseConnect()
+    print("hello: connection closed")
+    serverDone = true
+end
+
+function luaMain:onDisconnectServer(state)
+    print("hello: luaMain:onDisconnectServer(" .. state .. ")")
+    serverDone = true -- connecting failed
+end
+
+function luaMain:OnConnectException(reason)
+    print("hello: luaMain:OnConnectException(" .. reason .. ")")
+    serverDone = true -- the connection was lost
+end
+
+function luaMain:onUserDisconnectServer(state) print("hello: luaMain:onUserDisconnectServer(" .. state .. ")") end
+function luaMain:OnReconnectServer(state) print("hello: luaMain:OnReconnectServer(" .. state .. ")") end
+
+-- ---- the game's life ----
+
 function luaMain:start()
     print("hello: luaMain:start()")
     print("hello: data directory " .. CFrameworkUtils.ExternalResPath(false))
@@ -31,6 +92,7 @@ function luaMain:start()
     local updated, update = pcall(require, "hello_update")
     print("hello: hot update script " .. (updated and ("version " .. update.version) or "absent"))
     CApp.SetApplicationPauseLuaTable(pause)
+    connectToServer()
 end
 
 function luaMain.getAudioManager()
@@ -46,18 +108,17 @@ function luaMain:update()
     elseif frames % 30 == 0 then
         print("hello: luaMain:update() frame " .. frames)
     end
-    if Time.time >= quitAt then
+    if not serverDone and os.time() >= giveUpAt then
+        print("hello: no answer from the server, giving up")
+        CNetworkManager.Inst:CloseConnect()
+        serverDone = true
+    end
+    if serverDone and not quitting then
         print("hello: quitting after " .. frames .. " frames")
-        quitAt = math.huge
+        quitting = true
         Application.Quit()
     end
 end
-
-function luaMain:onConnectServer(state) print("hello: luaMain:onConnectServer(" .. state .. ")") end
-function luaMain:onDisconnectServer(state) print("hello: luaMain:onDisconnectServer(" .. state .. ")") end
-function luaMain:onUserDisconnectServer(state) print("hello: luaMain:onUserDisconnectServer(" .. state .. ")") end
-function luaMain:OnReconnectServer(state) print("hello: luaMain:OnReconnectServer(" .. state .. ")") end
-function luaMain:OnConnectException(reason) print("hello: luaMain:OnConnectException(" .. reason .. ")") end
 
 function luaMain:onApplicationQuit()
     print("hello: luaMain:onApplicationQuit()")
