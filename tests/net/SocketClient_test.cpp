@@ -2,10 +2,16 @@
 // connection ends.
 #include "net/SocketClient.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <asio/error.hpp>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "LoopbackServer.h"
 #include "net/SocketErrors.h"
@@ -160,14 +166,42 @@ TEST_F(SocketClientTest, CloseEndsQuietly) {
     EXPECT_EQ(recorder.Events().size(), 1U);
 }
 
-TEST_F(SocketClientTest, CloseStopsAConnectUnderWay) {
-    client.ConnectServer("127.0.0.1", server.port());
-    client.Close();
-    // The attempt may or may not have reached the server before Close; when it did, the
-    // client's end is closed. Either way it is never reported as a connection.
-    if (server.Accept()) {
-        EXPECT_TRUE(server.PeerClosed());
+/// A loopback listener whose accept queue is already full, so that a further connect stays
+/// under way (its handshake is dropped and retried) until the client gives up on it.
+class FullListener {
+  public:
+    FullListener() {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), len);
+        ::listen(listener_, 0);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        ::connect(filler_, reinterpret_cast<sockaddr*>(&addr), len);  // fills the queue
     }
+    ~FullListener() {
+        ::close(filler_);
+        ::close(listener_);
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+
+    int port() const { return port_; }
+
+  private:
+    int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
+
+TEST_F(SocketClientTest, CloseStopsAConnectUnderWay) {
+    const FullListener listener;
+    client.ConnectServer("127.0.0.1", listener.port());
+    client.Close();
+    // The aborted attempt completes on the socket thread; it must not be reported at all.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(recorder.Events().empty());
     EXPECT_FALSE(client.IsConnected());
 }
