@@ -2,6 +2,7 @@
 // userdata box of host objects and registry keys. Only this folder's sources include it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <lua.hpp>
 #include <map>
@@ -39,6 +40,13 @@ struct ClassDoc {
     std::vector<std::string> constants;
 };
 
+/// A name the host calls functions by, kept as a script string in a registry slot so that it
+/// is not hashed and interned again at every call.
+struct NameSlot {
+    std::string text;
+    int ref = LUA_NOREF;
+};
+
 /// What every handle of one state shares; outlives the state while handles remain.
 struct StateCore {
     lua_State* L = nullptr;  // main thread; null once the state is closed
@@ -47,9 +55,10 @@ struct StateCore {
     double serial = 0;         // creation stamp of the newest handle
     bool anyReleased = false;  // the scripts released something at least once
     int tracebackRef = LUA_NOREF;
-    int releasedRef = LUA_NOREF;  // weak-keyed: value -> serial at its release
-    int cacheRef = LUA_NOREF;     // weak-valued: object address -> its script value
-    int int64Ref = LUA_NOREF;     // helpers for boxed 64-bit integers
+    int releasedRef = LUA_NOREF;     // weak-keyed: value -> serial at its release
+    int cacheRef = LUA_NOREF;        // weak-valued: object address -> its script value
+    int int64Ref = LUA_NOREF;        // helpers for boxed 64-bit integers
+    std::array<NameSlot, 16> names;  // called names, by the address of the caller's text
     std::vector<std::unique_ptr<BoundBase>> bound;
     std::vector<ClassDoc> docs;
     std::string docGroup;  // group of the classes registered now
@@ -87,6 +96,8 @@ void DropNode(RefNode* node);
 RefNode* MakeNode(lua_State* L, int idx);
 /// Pushes the node's value and returns true when it is present (else pushes nothing).
 bool PushNode(const RefNode* node);
+/// Pushes the string `name`, from the core's called names when it is one of them.
+void PushName(StateCore& core, std::string_view name);
 /// Pushes the value at a dotted name from the globals (nil when a part is missing).
 void PushDotted(StateCore& core, std::string_view dotted);
 /// Keeps `fn` with the state and pushes a closure that calls it.

@@ -2,6 +2,7 @@
 // the host into the scripts.
 #include "platform/lua/LuaRef.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -50,6 +51,26 @@ void IndexProtected(lua_State* L, int t, int keyIdx) {
     }
 }
 
+void PushName(StateCore& core, std::string_view name) {
+    lua_State* L = core.L;
+    // Callers name their functions with the same text again and again (mostly literals), so
+    // the text's address picks the slot; the slot is used only when its text is the same.
+    const auto at = reinterpret_cast<std::uintptr_t>(name.data()) + name.size();
+    NameSlot& slot = core.names[(at >> 3U) % core.names.size()];
+    if (slot.ref != LUA_NOREF && slot.text == name) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.ref);
+        return;
+    }
+    lua_pushlstring(L, name.data(), name.size());
+    lua_pushvalue(L, -1);
+    if (slot.ref == LUA_NOREF) {
+        slot.ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    } else {
+        lua_rawseti(L, LUA_REGISTRYINDEX, slot.ref);
+    }
+    slot.text = name;
+}
+
 void PushDotted(StateCore& core, std::string_view dotted) {
     lua_State* L = core.L;
     lua_pushvalue(L, LUA_GLOBALSINDEX);
@@ -61,8 +82,7 @@ void PushDotted(StateCore& core, std::string_view dotted) {
             return;
         }
         const std::size_t dot = rest.find('.');
-        const std::string_view part = rest.substr(0, dot);
-        lua_pushlstring(L, part.data(), part.size());
+        PushName(core, rest.substr(0, dot));
         IndexProtected(L, -2, -1);
         lua_replace(L, -3);
         lua_pop(L, 1);
@@ -145,7 +165,7 @@ bool CallScope::BeginField(const RefNode* table, std::string_view name) {
     if (!PushNode(table)) {
         return false;
     }
-    lua_pushlstring(L, name.data(), name.size());
+    PushName(*table->core, name);
     lua_rawget(L, -2);
     int type = lua_type(L, -1);
     if (type == LUA_TNIL) {

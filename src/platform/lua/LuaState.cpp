@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/lua/FrameLoop.h"
@@ -109,6 +110,22 @@ thread_local lua_State* tLastState = nullptr;
 thread_local StateCore* tLastCore = nullptr;
 thread_local unsigned tLastGeneration = 0;
 
+// Takes and frees a run of references at once, so that the registry keeps their slots in its
+// array part: a handle is then read with an index into it, not a hash lookup, at every call.
+void ReserveRefSlots(lua_State* L) {
+    constexpr int kSlots = 256;
+    std::vector<int> refs;
+    refs.reserve(kSlots);
+    for (int i = 0; i < kSlots; ++i) {
+        lua_pushboolean(L, 1);
+        refs.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
+    }
+    // Freed last to first, so that the lowest slots are handed out first again.
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        luaL_unref(L, LUA_REGISTRYINDEX, *it);
+    }
+}
+
 }  // namespace
 
 void ForgetClosedState() {
@@ -157,6 +174,7 @@ LuaState::LuaState() : L_(luaL_newstate()) {
     lua_pushlightuserdata(L_, &detail::kCoreKey);
     lua_pushlightuserdata(L_, core_);
     lua_rawset(L_, LUA_REGISTRYINDEX);
+    detail::ReserveRefSlots(L_);
 
     lua_pushcfunction(L_, &detail::Traceback);
     core_->tracebackRef = luaL_ref(L_, LUA_REGISTRYINDEX);

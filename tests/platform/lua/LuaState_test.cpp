@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <lua.hpp>
+#include <string>
 
 #include "platform/engine/Log.h"
 
@@ -119,6 +120,22 @@ TEST(LuaStateTest, StandardLibrariesAreOpen) {
         assert(type(os.time()) == "number" and type(io.open) == "function")
         assert(type(jit) == "table" and type(bit.band) == "function")
     )");
+}
+
+// States made one after another (often at the address of the one closed before) each answer
+// with their own scripts and handles.
+TEST(LuaStateTest, EachNewStateHasItsOwnScriptsAndHandles) {
+    LuaTable kept;
+    for (int i = 0; i < 4; ++i) {
+        LuaState state;
+        EXPECT_FALSE(kept.present());
+        state.DoString("function f(x) return x + " + std::to_string(i) + " end");
+        EXPECT_EQ(state.CallGlobalFor<int>("f", 10), 10 + i);
+        kept = state.NewTable();
+        kept.Set("n", i);
+        EXPECT_EQ(kept.Get<int>("n"), i);
+    }
+    EXPECT_FALSE(kept.present());
 }
 
 }  // namespace
