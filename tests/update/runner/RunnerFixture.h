@@ -128,7 +128,7 @@ class RunnerTest : public testing::Test {
     /// microseconds of real time, so the default step is short enough that the loopback server
     /// answers long before the check's watchdog (20 s of game time) would give up.
     std::vector<std::string> FixedStepArgs(const std::string& seconds,
-                                           const std::string& dt = "0.0005") const {
+                                           const std::string& dt = "0.0002") const {
         return WithCommonArgs({"--seconds", seconds, "--fixed-dt", dt, "--journal",
                                (root_ / "journal.jsonl").string()});
     }
