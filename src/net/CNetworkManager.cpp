@@ -51,7 +51,7 @@ CNetworkManager::~CNetworkManager() {
 void CNetworkManager::Init() {
     socketClient = std::make_unique<zor::mgr::SocketClient>(
         [this](std::int32_t id, std::shared_ptr<ByteBuffer> buffer) {
-            AddEvent(id, std::move(buffer));
+            Post({id, std::move(buffer), true});
         });
     socketClient->OnRegister();
 }
@@ -90,8 +90,13 @@ void CNetworkManager::CloseConnect() {
 }
 
 void CNetworkManager::AddEvent(std::int32_t eventId, std::shared_ptr<ByteBuffer> byteBuffer) {
+    // The caller may hold the buffer, and may have handed it to the scripts already.
+    Post({eventId, std::move(byteBuffer), false});
+}
+
+void CNetworkManager::Post(Event event) {
     const std::lock_guard lock(lockObject);
-    events.emplace_back(eventId, std::move(byteBuffer));
+    events.push_back(std::move(event));
     pending_.store(true, std::memory_order_release);
 }
 
@@ -131,7 +136,7 @@ void CNetworkManager::Update() {
 }
 
 void CNetworkManager::Handle(const Event& event) {
-    const auto& [id, payload] = event;
+    const auto& [id, payload, fresh] = event;
     switch (id) {
         case 0: {
             // The same as CallMessageRecieve(protocolManager, protocolRecieve, payload), without
@@ -139,7 +144,7 @@ void CNetworkManager::Handle(const Event& event) {
             static const std::string kReceiver =
                 std::string(protocolManager) + "." + protocolRecieve;
             if (messageCaller_) {
-                messageCaller_(kReceiver, payload);
+                messageCaller_(kReceiver, payload, fresh);
             }
             return;
         }
@@ -180,7 +185,7 @@ void CNetworkManager::Handle(const Event& event) {
 void CNetworkManager::CallMessageRecieve(const std::string& moudle, const std::string& funcName,
                                          const std::shared_ptr<ByteBuffer>& buffer) {
     if (messageCaller_) {
-        messageCaller_(moudle + "." + funcName, buffer);
+        messageCaller_(moudle + "." + funcName, buffer, false);
     }
 }
 

@@ -32,9 +32,11 @@ enum class EProtocolType : std::int32_t {
 /// @brief The network manager: owns the socket client and delivers its events on `Update`.
 class CNetworkManager {
   public:
-    /// @brief Calls the script function with the dotted name `name` with one message buffer.
-    using MessageCaller =
-        std::function<void(const std::string& name, const std::shared_ptr<ByteBuffer>& buffer)>;
+    /// @brief Calls the script function with the dotted name `name` with one message buffer;
+    /// `fresh` when the socket client made the buffer for this call alone (nothing else holds it,
+    /// and no host function will hand it to the scripts again).
+    using MessageCaller = std::function<void(
+        const std::string& name, const std::shared_ptr<ByteBuffer>& buffer, bool fresh)>;
 
     /// @brief Script table and function that receive every message.
     static constexpr const char* protocolManager = "ProtocolManager";
@@ -78,9 +80,14 @@ class CNetworkManager {
     void SetMessageCaller(MessageCaller caller) { messageCaller_ = std::move(caller); }
 
   private:
-    using Event = std::pair<std::int32_t, std::shared_ptr<ByteBuffer>>;
+    struct Event {
+        std::int32_t id = 0;
+        std::shared_ptr<ByteBuffer> payload;
+        bool fresh = false;  // posted by the socket client, which keeps no reference
+    };
 
     zor::mgr::SocketClient& Client() const;
+    void Post(Event event);
     bool TakeEvents();
     void Handle(const Event& event);
 

@@ -53,14 +53,21 @@ void RegisterNetworkManager(lua::LuaState& state) {
 namespace {
 
 CNetworkManager::MessageCaller MakeScriptMessageCaller(lua::LuaState& state) {
-    return [&state](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer) {
-        // A failing handler must not hold back the events queued behind its message.
-        try {
-            state.CallGlobal(name, buffer);
-        } catch (const lua::ScriptError& e) {
-            engine::Log::Error(e.what());
-        }
-    };
+    return
+        [&state](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer, bool fresh) {
+            // A failing handler must not hold back the events queued behind its message.
+            try {
+                if (fresh) {
+                    // Made for this call alone: it needs an identity cache entry only once the
+                    // scripts hand it to the host, and the binding adds one then.
+                    state.CallGlobal(name, lua::FreshObject<ByteBuffer>{buffer});
+                } else {
+                    state.CallGlobal(name, buffer);
+                }
+            } catch (const lua::ScriptError& e) {
+                engine::Log::Error(e.what());
+            }
+        };
 }
 
 }  // namespace

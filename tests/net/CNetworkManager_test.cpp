@@ -48,7 +48,7 @@ class NetworkManagerTest : public ::testing::Test {
         engine::Log::SetStderr(false);
         manager.SetEventTarget(&scripts);
         manager.SetMessageCaller(
-            [this](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer) {
+            [this](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer, bool) {
                 const auto data = buffer->Data();
                 scripts.calls.push_back(name + " " + std::string(data.begin(), data.end()));
             });
@@ -107,7 +107,7 @@ TEST_F(NetworkManagerTest, DeliversEventsInPostedOrderInOneUpdate) {
 }
 
 TEST_F(NetworkManagerTest, EventsPostedDuringUpdateArriveInTheSameCall) {
-    manager.SetMessageCaller([this](const std::string&, const std::shared_ptr<ByteBuffer>&) {
+    manager.SetMessageCaller([this](const std::string&, const std::shared_ptr<ByteBuffer>&, bool) {
         scripts.calls.emplace_back("message");
         manager.AddEvent(101, nullptr);
     });
@@ -119,14 +119,15 @@ TEST_F(NetworkManagerTest, EventsPostedDuringUpdateArriveInTheSameCall) {
 // A failing handler's error reaches the caller; the events behind it come with the next Update,
 // in order, even when nothing new was posted in between.
 TEST_F(NetworkManagerTest, EventsBehindAFailingHandlerComeWithTheNextUpdate) {
-    manager.SetMessageCaller([this](const std::string&, const std::shared_ptr<ByteBuffer>& buffer) {
-        const auto data = buffer->Data();
-        const std::string text(data.begin(), data.end());
-        if (text == "bad") {
-            throw std::runtime_error("handler failed");
-        }
-        scripts.calls.push_back(text);
-    });
+    manager.SetMessageCaller(
+        [this](const std::string&, const std::shared_ptr<ByteBuffer>& buffer, bool) {
+            const auto data = buffer->Data();
+            const std::string text(data.begin(), data.end());
+            if (text == "bad") {
+                throw std::runtime_error("handler failed");
+            }
+            scripts.calls.push_back(text);
+        });
     for (const char* text : {"a", "bad", "b", "c"}) {
         const std::string_view s(text);
         manager.AddEvent(0, std::make_shared<ByteBuffer>(Bytes(s.begin(), s.end())));
@@ -199,6 +200,27 @@ TEST_F(NetworkManagerTest, ReceivesAndReconnects) {
     ASSERT_EQ(scripts.calls.size(), 3U);
     EXPECT_EQ(scripts.calls[2], "OnReconnectServer 104");
     EXPECT_TRUE(manager.IsConnected());
+}
+
+// Only a buffer the socket client made for a message goes out as fresh: a buffer a caller posts
+// or passes may be known to the scripts already.
+TEST_F(NetworkManagerTest, OnlyBuffersFromTheConnectionAreFresh) {
+    std::vector<bool> fresh;
+    manager.SetMessageCaller([&fresh](const std::string&, const std::shared_ptr<ByteBuffer>&,
+                                      bool isFresh) { fresh.push_back(isFresh); });
+    Connect();
+    server.Send({0x82, 'h', 'i'});
+    for (int i = 0; i < 5000 && fresh.empty(); ++i) {
+        manager.Update();
+        if (fresh.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const auto buffer = std::make_shared<ByteBuffer>(Bytes{'x'});
+    manager.AddEvent(0, buffer);
+    manager.Update();
+    manager.CallMessageRecieve("ProtocolManager", "recieve", buffer);
+    EXPECT_EQ(fresh, (std::vector<bool>{true, false, false}));
 }
 
 TEST(NetworkManagerBeforeInit, RefusesToWork) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "LoopbackServer.h"
 #include "net/CNetworkManager.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaDocs.h"
@@ -138,6 +140,33 @@ TEST_F(NetBindingsTest, MessagesReachProtocolManagerInOrder) {
     CNetworkManager::Inst().Update();
     Run(R"(assert(#got == 2 and got[1] == "1su" and got[2] == "2su", table.concat(got, ",")))");
     EXPECT_TRUE(log.Contains("bad message"));
+}
+
+// A received message's buffer is one script value, even when the script posts it again.
+TEST_F(NetBindingsTest, ReceivedBufferPostedAgainIsTheSameValue) {
+    Run(R"(
+        seen = {}
+        ProtocolManager = {}
+        function ProtocolManager.recieve(buf)
+            seen[#seen + 1] = buf
+            if #seen == 1 then
+                assert(buf:ReadInt() == 5 and buf:ReadUTF() == "hi")
+                CNetworkManager.Inst:AddEvent(0, buf)
+            end
+        end
+    )");
+    testing::LoopbackServer server;
+    CNetworkManager& net = CNetworkManager::Inst();
+    net.Init();
+    net.SendConect("127.0.0.1", server.port());
+    ASSERT_TRUE(server.Accept());
+    server.Send({0x87, 0, 0, 0, 5, 0x83, 'h', 'i'});
+    for (int i = 0; i < 5000 && state.GetGlobal("seen").AsTable().Length() < 2; ++i) {
+        net.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Run("assert(#seen == 2 and rawequal(seen[1], seen[2]), #seen)");
+    net.CloseConnect();
 }
 
 TEST_F(NetBindingsTest, ScriptsPostUserDisconnect) {

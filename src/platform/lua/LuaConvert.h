@@ -154,6 +154,13 @@ std::string_view GetString(lua_State* L, int idx);
 /// Pushes the one script value of the object `p` of class `cls` (from the identity cache
 /// when it is alive); `owner` is kept with it for joint ownership (may be empty).
 void PushObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<void> owner);
+/// Pushes a new script value for the object `p` without entering it into the identity cache,
+/// which saves the cache entry and its upkeep. Only for an object that the host made for this
+/// one hand-over and that no host code holds besides `owner`: pushing it again through
+/// PushObject would make a second script value. The object enters the cache as soon as the
+/// scripts hand it back to the host as a pointer or shared_ptr (CheckObject, LuaObject::Cast);
+/// its class's functions must keep no reference they get through `T&` (nor return `this`).
+void PushFreshObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<void> owner);
 /// Records the C++ type of a registered class, so that objects reach the scripts as their
 /// most derived registered class.
 void RecordType(const std::type_info& type, const ClassInfo& cls);
@@ -177,6 +184,8 @@ void PushHostObject(lua_State* L, T* p, std::shared_ptr<void> owner) {
 /// that class (or a subclass); `owner` receives its joint owner when asked for.
 void* ToObject(lua_State* L, int idx, const ClassInfo& cls, std::shared_ptr<void>* owner);
 /// Like ToObject, but raises an argument error for a wrong value and for a destroyed object.
+/// `allowNil` is set by the pointer conversions, whose objects the host may keep: an object
+/// pushed by PushFreshObject enters the identity cache then.
 void* CheckObject(lua_State* L, int idx, const ClassInfo& cls, bool allowNil);
 
 template <class T>
@@ -256,6 +265,26 @@ struct Convert<std::shared_ptr<T>> {
     }
     static constexpr const char* kName = "object";
     using HostClass = C;
+};
+
+/// @brief A host object made for one hand-over to the scripts, pushed without an identity
+/// cache entry (the rules are at detail::PushFreshObject). Non-polymorphic classes only.
+template <class T>
+struct FreshObject {
+    std::shared_ptr<T> object;
+};
+
+template <class T>
+struct Convert<FreshObject<T>> {
+    static_assert(!std::is_polymorphic_v<T>, "a fresh object is pushed as its static class");
+    static void Push(lua_State* L, const FreshObject<T>& v) {
+        if (!v.object) {
+            detail::PushNil(L);
+            return;
+        }
+        detail::PushFreshObject(L, v.object.get(), ClassOf<T>(), v.object);
+    }
+    static constexpr const char* kName = "object";
 };
 
 template <>

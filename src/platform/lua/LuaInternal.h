@@ -114,10 +114,14 @@ struct Box {
     void* ptr = nullptr;
     const ClassInfo* cls = nullptr;
     std::shared_ptr<void> owner;
+    bool cached = true;  // false while the identity cache does not know it (PushFreshObject)
 };
 
 /// The box at `idx`, or null when the slot holds no host object.
 Box* ToBox(lua_State* L, int idx);
+/// Enters the box at `idx` into the identity cache, when it is not there yet: the host is
+/// taking a pointer to a fresh object that it may hand to the scripts again.
+void KeepIdentity(lua_State* L, int idx, Box& box);
 /// True when `derived` is `base` or inherits from it.
 bool Inherits(const ClassInfo* derived, const ClassInfo* base);
 /// Pushes the metatable for objects of class `cls` (or its nearest registered base).

@@ -236,6 +236,22 @@ void OpenObjects(lua_State* L, StateCore& core) {
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
+namespace {
+
+// Pushes a new script value for `p`, without an identity cache entry.
+Box& NewBox(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<void> owner) {
+    void* mem = lua_newuserdata(L, sizeof(Box));
+    auto* box = new (mem) Box;
+    box->ptr = p;
+    box->cls = &cls;
+    box->owner = std::move(owner);
+    PushObjectMeta(L, cls);
+    lua_setmetatable(L, -2);
+    return *box;
+}
+
+}  // namespace
+
 void PushObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<void> owner) {
     StateCore* core = CoreOf(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, core->cacheRef);
@@ -258,17 +274,28 @@ void PushObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<voi
         }
     }
     lua_pop(L, 1);
-    void* mem = lua_newuserdata(L, sizeof(Box));
-    auto* box = new (mem) Box;
-    box->ptr = p;
-    box->cls = &cls;
-    box->owner = std::move(owner);
-    PushObjectMeta(L, cls);
-    lua_setmetatable(L, -2);
+    NewBox(L, p, cls, std::move(owner));
     lua_pushlightuserdata(L, p);
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
     lua_remove(L, -2);
+}
+
+void PushFreshObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<void> owner) {
+    NewBox(L, p, cls, std::move(owner)).cached = false;
+}
+
+void KeepIdentity(lua_State* L, int idx, Box& box) {
+    if (box.cached) {
+        return;
+    }
+    idx = AbsIndex(L, idx);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, CoreOf(L)->cacheRef);
+    lua_pushlightuserdata(L, box.ptr);
+    lua_pushvalue(L, idx);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    box.cached = true;
 }
 
 namespace {
@@ -301,11 +328,15 @@ void* CheckObject(lua_State* L, int idx, const ClassInfo& cls, bool allowNil) {
         return nullptr;
     }
     // Every bound method comes here for its object: one box check serves both tests.
-    const Box* box = ToBox(L, idx);
+    Box* box = ToBox(L, idx);
     void* p = box != nullptr ? Upcast(*box, cls) : nullptr;
     const char* name = cls.name != nullptr ? cls.name : "object";
     if (p == nullptr) {
         ArgError(L, idx, name);
+    }
+    if (allowNil) {
+        // A pointer the host may keep, and push again later.
+        KeepIdentity(L, idx, *box);
     }
     if (box->cls->isNull != nullptr && box->cls->isNull(box->ptr)) {
         if (allowNil) {

@@ -15,9 +15,12 @@ void* LuaObject::Cast(const ClassInfo& cls) const {
     }
     Push(L);
     void* p = detail::ToObject(L, -1, cls, nullptr);
-    const detail::Box* box = detail::ToBox(L, -1);
+    detail::Box* box = detail::ToBox(L, -1);
     if (box != nullptr && box->cls->isNull != nullptr && box->cls->isNull(box->ptr)) {
         p = nullptr;
+    }
+    if (p != nullptr && box != nullptr) {
+        detail::KeepIdentity(L, -1, *box);  // the host may keep the pointer
     }
     lua_pop(L, 1);
     return p;

@@ -146,6 +146,43 @@ TEST_F(ClassTest, ObjectSeenAsBaseThenAsSubclassIsOneValue) {
     state.DoString("assert(rawequal(asSender, asList)) assert(asSender.capacity == 4)");
 }
 
+struct Parcel {
+    int Weight() const { return 3; }
+};
+
+// A fresh object has no identity cache entry; once the scripts hand it to the host as a pointer,
+// the host's own pushes give the script's value again. Until then it works like any object.
+TEST_F(ClassTest, FreshObjectsBecomeOneValueWhenTheHostTakesThem) {
+    Parcel* kept = nullptr;
+    Class<Parcel>(state, "Parcel")
+        .Method("Weight", &Parcel::Weight)
+        .Static("KeepShared", [&kept](const std::shared_ptr<Parcel>& p) { kept = p.get(); })
+        .Static("KeepRaw", [&kept](Parcel* p) { kept = p; });
+    for (const char* handBack : {"Parcel.KeepShared(p)", "Parcel.KeepRaw(p)", ""}) {
+        SCOPED_TRACE(handBack);
+        auto parcel = std::make_shared<Parcel>();
+        state.SetGlobal("p", FreshObject<Parcel>{parcel});
+        state.DoString(std::string("assert(p:Weight() == 3) ") + handBack);
+        if (*handBack == '\0') {
+            kept = state.GetGlobal("p").AsObject().As<Parcel>();  // the host reads a script value
+        }
+        ASSERT_EQ(kept, parcel.get());
+        state.SetGlobal("raw", kept);
+        state.SetGlobal("shared", parcel);
+        state.DoString("assert(rawequal(p, raw) and rawequal(p, shared))");
+    }
+    // The script value owns the object like any shared one.
+    auto parcel = std::make_shared<Parcel>();
+    const std::weak_ptr<Parcel> weak = parcel;
+    state.SetGlobal("p", FreshObject<Parcel>{std::move(parcel)});
+    state.DoString("raw, shared = nil, nil");
+    state.Collect();
+    EXPECT_FALSE(weak.expired());
+    state.DoString("p = nil");
+    state.Collect();
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(ClassTest, NullTestForDestroyedObjects) {
     auto node = std::make_shared<Node>();
     state.SetGlobal("node", node);
