@@ -5,9 +5,12 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace vantrel::engine {
 namespace {
+
+std::atomic<std::uint64_t> g_revisions{0};
 
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -23,7 +26,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
       format_(format),
       mipmaps_(mipmaps),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-              Color32{0, 0, 0, 0}) {}
+              Color32{0, 0, 0, 0}) {
+    Touch();
+}
+
+void Texture2D::Touch() {
+    revision_ = g_revisions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
     int w = 0;
@@ -50,6 +59,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
         }
     }
     stbi_image_free(data);
+    Touch();
     return true;
 }
 
@@ -116,11 +126,13 @@ void Texture2D::SetPixel(int x, int y, Color c) {
         v = Color32{0, 0, 0, v.a};
     }
     pixels_[Index(x, y)] = v;
+    Touch();
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
     pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     pixels_ = std::move(pixels);
+    Touch();
 }
 
 Rect Sprite::uv() const {

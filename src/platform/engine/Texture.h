@@ -45,15 +45,20 @@ class Texture2D {
     /// @brief Uploads the texels to the graphics card (counted, for tests).
     void Apply() { ++applyCount_; }
     int applyCount() const { return applyCount_; }
+    /// @brief Changes whenever the size or a texel changes. Numbers come from one counter for
+    /// every texture, so two textures share one only while one is an unchanged copy of the other.
+    std::uint64_t revision() const { return revision_; }
 
   private:
     std::size_t Index(int x, int y) const;
+    void Touch();
 
     int width_;
     int height_;
     TextureFormat format_;
     bool mipmaps_;
     int applyCount_ = 0;
+    std::uint64_t revision_ = 0;
     std::vector<Color32> pixels_;
 };
 
