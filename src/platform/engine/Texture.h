@@ -62,11 +62,15 @@ class Texture2D {
     std::vector<Color32> pixels_;
 };
 
-/// @brief A rectangle of a texture drawn as an image, with its pivot in texels.
+/// @brief A rectangle of a texture drawn as an image, with its pivot in texels and the
+/// borders that a sliced image keeps unstretched.
 struct Sprite {
     std::shared_ptr<Texture2D> texture;
     Rect rect;
     Vector2 pivot;
+    /// @brief Border widths in texels: left (x), bottom (y), right (z), top (w).
+    Vector4 border;
+    std::string name;
     /// @brief The rectangle as texture coordinates 0..1 (x, y, width, height).
     Rect uv() const;
     /// @brief A sprite over `rect` of `texture` with the pivot given as a fraction of `rect`.

@@ -79,6 +79,7 @@ TEST_F(InputTest, DragRunsOverSeveralFrames) {
     struct Deltas : Component {
         std::vector<Vector2> seen;
         void OnDrag(const PointerEvent& e) override { seen.push_back(e.delta); }
+        PointerKinds handledPointerKinds() const override { return {PointerEventKind::Drag}; }
     };
     auto o = SceneObject::CreateUI("list");
     o->AddComponent<Recorder>(&t);
