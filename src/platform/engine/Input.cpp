@@ -15,11 +15,12 @@
 namespace vantrel::engine {
 namespace {
 
-enum class EventKind { KeyDown, KeyUp, Touch, PointerDown, PointerMove, PointerUp, Scroll };
+enum class EventKind { KeyDown, KeyUp, Text, Touch, PointerDown, PointerMove, PointerUp, Scroll };
 
 struct InputEvent {
     EventKind kind;
     KeyCode key = KeyCode::None;
+    std::string text;
     Touch touch;
     int pointerId = -1;
     std::weak_ptr<SceneObject> target;
@@ -34,6 +35,7 @@ struct InputState {
     std::set<KeyCode> held;
     std::set<KeyCode> down;
     std::set<KeyCode> up;
+    std::string typed;
     std::vector<Touch> touches;
     std::array<bool, 3> mouseHeld{};
     std::array<bool, 3> mouseDown{};
@@ -138,6 +140,9 @@ void Apply(const InputEvent& ev) {
                 s.up.insert(ev.key);
             }
             return;
+        case EventKind::Text:
+            s.typed += ev.text;
+            return;
         case EventKind::Touch:
             s.touches.push_back(ev.touch);
             return;
@@ -214,6 +219,10 @@ bool Input::GetKey(KeyCode key) {
     return State().held.contains(key);
 }
 
+const std::string& Input::inputString() {
+    return State().typed;
+}
+
 int Input::touchCount() {
     return static_cast<int>(State().touches.size());
 }
@@ -262,6 +271,12 @@ std::shared_ptr<SceneObject> Input::selectedObject() {
 
 void Input::SetSelectedObject(const std::shared_ptr<SceneObject>& object) {
     State().selected = object;
+}
+
+void Input::InjectText(std::string_view text) {
+    InputEvent ev{EventKind::Text};
+    ev.text = std::string(text);
+    Bucket(0).push_back(ev);
 }
 
 void Input::InjectKeyDown(KeyCode key) {
@@ -366,6 +381,7 @@ void Input::BeginFrame() {
     InputState& s = State();
     s.down.clear();
     s.up.clear();
+    s.typed.clear();
     s.touches.clear();
     s.mouseDown = {};
     s.mouseUp = {};

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,8 @@ class Input {
     static bool GetKeyUp(KeyCode key);
     /// @brief The key is held.
     static bool GetKey(KeyCode key);
+    /// @brief The text typed in this frame (UTF-8), for the focused input field.
+    static const std::string& inputString();
 
     static int touchCount();
     /// @brief The touch at `index` in this frame (index below touchCount()).
@@ -116,6 +119,8 @@ class Input {
     static std::shared_ptr<SceneObject> selectedObject();
     static void SetSelectedObject(const std::shared_ptr<SceneObject>& object);
 
+    /// @brief Text (UTF-8) typed in the next frame.
+    static void InjectText(std::string_view text);
     /// @brief Key goes down in the next frame and stays held until InjectKeyUp.
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);

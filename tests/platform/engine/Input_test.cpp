@@ -28,6 +28,16 @@ TEST_F(InputTest, KeyPressIsDownOneFrameAndUpTheNext) {
     EXPECT_FALSE(Input::HasPendingInput());
 }
 
+TEST_F(InputTest, TypedTextLastsOneFrame) {
+    Input::InjectText("h");
+    Input::InjectText("é世");
+    EXPECT_EQ(Input::inputString(), "");
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "hé世");
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST_F(InputTest, ParsesKeyNames) {
     EXPECT_EQ(ParseKeyCode("Escape"), KeyCode::Escape);
     EXPECT_EQ(ParseKeyCode("escape"), KeyCode::Escape);
