@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "app/AppConst.h"
 #include "app/CApp.h"
 #include "cli/FrameOutput.h"
+#include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
@@ -120,100 +120,6 @@ void ConfigureNative(const std::string& path) {
     }
 }
 
-/// Where a finger action happens: its screen position, the centre of the object at its path,
-/// or, without either, where the finger is now.
-std::optional<engine::Vector2> WhereOf(const InputEvent& event,
-                                       const std::map<int, engine::Vector2>& fingers) {
-    if (event.position) {
-        return event.position;
-    }
-    if (!event.target.empty()) {
-        if (auto target = engine::SceneObject::FindByName(event.target)) {
-            return engine::Input::ScreenPositionOf(*target);
-        }
-        Log::Error("input line " + std::to_string(event.line) + ": no active scene object at '" +
-                   event.target + "'");
-        return std::nullopt;
-    }
-    if (const auto at = fingers.find(event.finger); at != fingers.end()) {
-        return at->second;
-    }
-    return std::nullopt;
-}
-
-/// Applies one due input event; a drag adds its later moves and release to `later`.
-void Apply(const InputEvent& event, std::map<int, engine::Vector2>& fingers,
-           std::vector<InputEvent>& later) {
-    switch (event.kind) {
-        case InputEvent::Kind::Key:
-            engine::Input::InjectKeyPress(*engine::ParseKeyCode(event.target));
-            break;
-        case InputEvent::Kind::Background:
-            engine::Engine::Instance().SetPaused(true);
-            break;
-        case InputEvent::Kind::Foreground:
-            engine::Engine::Instance().SetPaused(false);
-            break;
-        case InputEvent::Kind::Click:
-            if (auto target = engine::SceneObject::FindByName(event.target)) {
-                engine::Input::InjectClick(target);
-            } else {
-                Log::Error("input line " + std::to_string(event.line) +
-                           ": no active scene object at '" + event.target + "'");
-            }
-            break;
-        case InputEvent::Kind::Press:
-        case InputEvent::Kind::Move:
-        case InputEvent::Kind::Release:
-        case InputEvent::Kind::Drag: {
-            const auto at = WhereOf(event, fingers);
-            if (!at) {
-                if (event.target.empty()) {
-                    Log::Error("input line " + std::to_string(event.line) + ": finger " +
-                               std::to_string(event.finger) + " is not down");
-                }
-                break;
-            }
-            if (event.kind == InputEvent::Kind::Move) {
-                engine::Input::InjectPointerMove(event.finger, *at);
-                fingers[event.finger] = *at;
-            } else if (event.kind == InputEvent::Kind::Release) {
-                engine::Input::InjectPointerUp(event.finger, *at);
-                fingers.erase(event.finger);
-            } else {
-                engine::Input::InjectPointerDown(event.finger, *at);
-                fingers[event.finger] = *at;
-            }
-            if (event.kind == InputEvent::Kind::Drag) {
-                // One move per frame after the press, then the release in the frame after.
-                const std::uint64_t now = engine::Engine::Instance().frameCount();
-                for (int i = 1; i <= event.steps + 1; ++i) {
-                    InputEvent step = event;
-                    step.kind =
-                        i <= event.steps ? InputEvent::Kind::Move : InputEvent::Kind::Release;
-                    step.byFrame = true;
-                    step.frame = now + static_cast<std::uint64_t>(i);
-                    step.target.clear();
-                    const float t = static_cast<float>(std::min(i, event.steps)) /
-                                    static_cast<float>(event.steps);
-                    step.position = *at + event.offset * t;
-                    later.push_back(step);
-                }
-            }
-            break;
-        }
-        case InputEvent::Kind::Type:
-            engine::Input::InjectText(event.text);
-            break;
-        case InputEvent::Kind::Message:
-            native::JavaSide::Instance().SendMessage(event.target, event.method, event.text);
-            break;
-        case InputEvent::Kind::Quit:
-            engine::Application::Quit();
-            break;
-    }
-}
-
 /// Runs `step`, writing an escaping error to the log instead of ending the run.
 template <class F>
 void Reported(F&& step) {
@@ -236,7 +142,7 @@ class Runner {
         auto& engine = engine::Engine::Instance();
         while (!g_signalled) {
             output_.BeforeFrame();
-            ApplyDueInput();
+            input_.ApplyDue();
             Reported([&] { engine.RunFrame(); });
             output_.AfterFrame(engine.frameCount() - 1);
             WatchProgress();
@@ -291,21 +197,6 @@ class Runner {
         }
     }
 
-    /// Applies, in file order, every waiting event that is due at the start of this frame.
-    void ApplyDueInput() {
-        const std::uint64_t frame = engine::Engine::Instance().frameCount();
-        const double now = engine::Time::time();
-        std::vector<InputEvent> later;
-        std::erase_if(input_, [&](const InputEvent& event) {
-            const bool due = event.byFrame ? event.frame <= frame : event.time <= now;
-            if (due) {
-                Reported([&] { Apply(event, fingers_, later); });
-            }
-            return due;
-        });
-        input_.insert(input_.end(), later.begin(), later.end());
-    }
-
     bool LimitReached() const {
         if (options_.frames && engine::Engine::Instance().frameCount() >= *options_.frames) {
             return true;
@@ -314,10 +205,8 @@ class Runner {
     }
 
     RunOptions options_;
-    std::vector<InputEvent> input_;
+    InputPlayer input_;
     FrameOutput& output_;
-    /// Where each finger that the input script holds down is.
-    std::map<int, engine::Vector2> fingers_;
     std::shared_ptr<ui::Text> progressText_;
     ProgressLog progress_;
 };
