@@ -78,6 +78,8 @@ SDL_Point WindowSize(int width, int height) {
 
 DesktopWindow::DesktopWindow(int width, int height, const std::string& title)
     : width_(width), height_(height) {
+    // A click that brings the window to the front is a touch like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
