@@ -8,7 +8,7 @@ packages=(
   libluajit-5.1-dev lua-cjson-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libfreetype-dev fonts-dejavu-core libzip-dev
   nlohmann-json3-dev python3 zip lua-socket nginx-light clang-format clang-tidy
-  libsdl2-dev xvfb
+  libsdl2-dev xvfb libx11-dev libxtst-dev
 )
 
 missing=()
