@@ -15,7 +15,17 @@
 namespace vantrel::engine {
 namespace {
 
-enum class EventKind { KeyDown, KeyUp, Touch, PointerDown, PointerUp, BeginDrag, Drag, EndDrag };
+enum class EventKind {
+    KeyDown,
+    KeyUp,
+    Touch,
+    Text,
+    PointerDown,
+    PointerUp,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 struct InputEvent {
     EventKind kind;
@@ -25,12 +35,14 @@ struct InputEvent {
     Vector2 position;
     Vector2 delta;
     bool click = false;
+    std::string text;
 };
 
 struct InputState {
     std::set<KeyCode> held;
     std::set<KeyCode> down;
     std::set<KeyCode> up;
+    std::string typed;
     std::vector<Touch> touches;
     std::array<bool, 3> mouseHeld{};
     std::array<bool, 3> mouseDown{};
@@ -102,6 +114,9 @@ void Apply(const InputEvent& ev) {
             return;
         case EventKind::Touch:
             s.touches.push_back(ev.touch);
+            return;
+        case EventKind::Text:
+            s.typed += ev.text;
             return;
         case EventKind::PointerDown:
             s.pressPosition = ev.position;
@@ -310,6 +325,16 @@ void Input::InjectDrag(const std::shared_ptr<SceneObject>& target, Vector2 from,
     last.push_back(TouchEnd(to));
 }
 
+const std::string& Input::inputString() {
+    return State().typed;
+}
+
+void Input::InjectText(std::string_view text) {
+    InputEvent ev{EventKind::Text};
+    ev.text = std::string(text);
+    Bucket(0).push_back(std::move(ev));
+}
+
 bool Input::HasPendingInput() {
     const auto& pending = State().pending;
     return std::any_of(pending.begin(), pending.end(), [](const auto& b) { return !b.empty(); });
@@ -319,6 +344,7 @@ void Input::BeginFrame() {
     InputState& s = State();
     s.down.clear();
     s.up.clear();
+    s.typed.clear();
     s.touches.clear();
     s.mouseDown = {};
     s.mouseUp = {};

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +112,12 @@ class Input {
     /// @brief The event system's currently selected object (the last UI object pressed).
     static std::shared_ptr<SceneObject> selectedObject();
     static void SetSelectedObject(const std::shared_ptr<SceneObject>& object);
+
+    /// @brief The text typed in this frame (UTF-8), in typing order.
+    static const std::string& inputString();
+    /// @brief Types `text` in the next frame, where it is appended to inputString(). Text
+    /// fields read '\b' as a backspace and '\n' as the return key.
+    static void InjectText(std::string_view text);
 
     /// @brief Key goes down in the next frame and stays held until InjectKeyUp.
     static void InjectKeyDown(KeyCode key);

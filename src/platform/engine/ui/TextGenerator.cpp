@@ -485,7 +485,9 @@ Layout Layouter::Run(int fontSize, float boxWidth, bool wrap) {
 // Fraction of the free room left of the text (x) and above it (y).
 Vector2 AnchorFraction(TextAnchor a) {
     const auto i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) / 2.0f, static_cast<float>(i / 3) / 2.0f};
+    const int column = i % 3;
+    const int row = i / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 TextSettings Normalized(const TextSettings& s) {
