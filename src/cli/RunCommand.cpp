@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
+#include "cli/FrameOutput.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
@@ -98,6 +101,8 @@ void SetFacts(const RunOptions& options, const Package& package, const std::stri
     facts.version = !options.appVersion.empty() ? options.appVersion : package.version;
     facts.persistentDataPath = dataDir;
     facts.dataPath = package.path;
+    facts.screenWidth = options.screenWidth;
+    facts.screenHeight = options.screenHeight;
 }
 
 /// Loads the native side's and the vendor stand-ins' configuration file.
@@ -115,8 +120,30 @@ void ConfigureNative(const std::string& path) {
     }
 }
 
-/// Applies one due input event.
-void Apply(const InputEvent& event) {
+/// Where a finger action happens: its screen position, the centre of the object at its path,
+/// or, without either, where the finger is now.
+std::optional<engine::Vector2> WhereOf(const InputEvent& event,
+                                       const std::map<int, engine::Vector2>& fingers) {
+    if (event.position) {
+        return event.position;
+    }
+    if (!event.target.empty()) {
+        if (auto target = engine::SceneObject::FindByName(event.target)) {
+            return engine::Input::ScreenPositionOf(*target);
+        }
+        Log::Error("input line " + std::to_string(event.line) + ": no active scene object at '" +
+                   event.target + "'");
+        return std::nullopt;
+    }
+    if (const auto at = fingers.find(event.finger); at != fingers.end()) {
+        return at->second;
+    }
+    return std::nullopt;
+}
+
+/// Applies one due input event; a drag adds its later moves and release to `later`.
+void Apply(const InputEvent& event, std::map<int, engine::Vector2>& fingers,
+           std::vector<InputEvent>& later) {
     switch (event.kind) {
         case InputEvent::Kind::Key:
             engine::Input::InjectKeyPress(*engine::ParseKeyCode(event.target));
@@ -134,6 +161,49 @@ void Apply(const InputEvent& event) {
                 Log::Error("input line " + std::to_string(event.line) +
                            ": no active scene object at '" + event.target + "'");
             }
+            break;
+        case InputEvent::Kind::Press:
+        case InputEvent::Kind::Move:
+        case InputEvent::Kind::Release:
+        case InputEvent::Kind::Drag: {
+            const auto at = WhereOf(event, fingers);
+            if (!at) {
+                if (event.target.empty()) {
+                    Log::Error("input line " + std::to_string(event.line) + ": finger " +
+                               std::to_string(event.finger) + " is not down");
+                }
+                break;
+            }
+            if (event.kind == InputEvent::Kind::Move) {
+                engine::Input::InjectPointerMove(event.finger, *at);
+                fingers[event.finger] = *at;
+            } else if (event.kind == InputEvent::Kind::Release) {
+                engine::Input::InjectPointerUp(event.finger, *at);
+                fingers.erase(event.finger);
+            } else {
+                engine::Input::InjectPointerDown(event.finger, *at);
+                fingers[event.finger] = *at;
+            }
+            if (event.kind == InputEvent::Kind::Drag) {
+                // One move per frame after the press, then the release in the frame after.
+                const std::uint64_t now = engine::Engine::Instance().frameCount();
+                for (int i = 1; i <= event.steps + 1; ++i) {
+                    InputEvent step = event;
+                    step.kind =
+                        i <= event.steps ? InputEvent::Kind::Move : InputEvent::Kind::Release;
+                    step.byFrame = true;
+                    step.frame = now + static_cast<std::uint64_t>(i);
+                    step.target.clear();
+                    const float t = static_cast<float>(std::min(i, event.steps)) /
+                                    static_cast<float>(event.steps);
+                    step.position = *at + event.offset * t;
+                    later.push_back(step);
+                }
+            }
+            break;
+        }
+        case InputEvent::Kind::Type:
+            engine::Input::InjectText(event.text);
             break;
         case InputEvent::Kind::Message:
             native::JavaSide::Instance().SendMessage(event.target, event.method, event.text);
@@ -157,16 +227,18 @@ void Reported(F&& step) {
 /// Everything one run holds.
 class Runner {
   public:
-    Runner(RunOptions options, std::vector<InputEvent> input)
-        : options_(std::move(options)), input_(std::move(input)) {}
+    Runner(RunOptions options, std::vector<InputEvent> input, FrameOutput& output)
+        : options_(std::move(options)), input_(std::move(input)), output_(output) {}
 
     int Run() {
         BuildStartScene();
         SignalGuard signals;
         auto& engine = engine::Engine::Instance();
         while (!g_signalled) {
+            output_.BeforeFrame();
             ApplyDueInput();
             Reported([&] { engine.RunFrame(); });
+            output_.AfterFrame(engine.frameCount() - 1);
             WatchProgress();
             if (options_.fps) {
                 engine::Time::SetTargetFrameRate(*options_.fps == 0 ? -1 : *options_.fps);
@@ -176,8 +248,18 @@ class Runner {
             }
         }
         progress_.Finish();
+        // The screenshot shows the last frame, before the quit path can change the scene.
+        std::string screenshotError;
+        try {
+            output_.Finish();
+        } catch (const std::runtime_error& e) {
+            screenshotError = e.what();
+        }
         Reported([&] { engine.NotifyQuit(); });
         engine::Settings::Save();
+        if (!screenshotError.empty()) {
+            throw std::runtime_error(screenshotError);
+        }
         return 0;
     }
 
@@ -213,13 +295,15 @@ class Runner {
     void ApplyDueInput() {
         const std::uint64_t frame = engine::Engine::Instance().frameCount();
         const double now = engine::Time::time();
+        std::vector<InputEvent> later;
         std::erase_if(input_, [&](const InputEvent& event) {
             const bool due = event.byFrame ? event.frame <= frame : event.time <= now;
             if (due) {
-                Reported([&] { Apply(event); });
+                Reported([&] { Apply(event, fingers_, later); });
             }
             return due;
         });
+        input_.insert(input_.end(), later.begin(), later.end());
     }
 
     bool LimitReached() const {
@@ -231,6 +315,9 @@ class Runner {
 
     RunOptions options_;
     std::vector<InputEvent> input_;
+    FrameOutput& output_;
+    /// Where each finger that the input script holds down is.
+    std::map<int, engine::Vector2> fingers_;
     std::shared_ptr<ui::Text> progressText_;
     ProgressLog progress_;
 };
@@ -241,6 +328,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     RunOptions options;
     Package package;
     std::vector<InputEvent> input;
+    std::optional<FrameOutput> output;
     try {
         options = ParseRunOptions(args);
         if (options.help) {
@@ -282,6 +370,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (options.fixedDt) {
             engine::Time::SetFixedStep(*options.fixedDt);
         }
+        output.emplace(options);
         AppConst::UpdateMode = !options.noUpdate;
         if (!options.nativeActivity.empty()) {
             AppConst::NativeActivity = options.nativeActivity;
@@ -297,7 +386,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     try {
-        return Runner(std::move(options), std::move(input)).Run();
+        return Runner(std::move(options), std::move(input), *output).Run();
     } catch (const std::exception& e) {
         err << "vantrel run: " << e.what() << "\n";
         return 1;

@@ -5,9 +5,12 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace vantrel::engine {
 namespace {
+
+std::atomic<std::uint64_t> g_revisions{0};
 
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -23,13 +26,20 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
       format_(format),
       mipmaps_(mipmaps),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-              Color32{0, 0, 0, 0}) {}
+              Color32{0, 0, 0, 0}) {
+    Touch();
+}
+
+void Texture2D::Touch() {
+    revision_ = g_revisions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void Texture2D::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                    Color32{0, 0, 0, 0});
+    Touch();
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
@@ -57,6 +67,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
         }
     }
     stbi_image_free(data);
+    Touch();
     return true;
 }
 
@@ -123,6 +134,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
         v = Color32{0, 0, 0, v.a};
     }
     pixels_[Index(x, y)] = v;
+    Touch();
 }
 
 void Texture2D::SetPixelBlock(int x, int y, int w, int h, std::span<const Color32> block) {
@@ -144,11 +156,13 @@ void Texture2D::SetPixelBlock(int x, int y, int w, int h, std::span<const Color3
             }
         }
     }
+    Touch();
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
     pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     pixels_ = std::move(pixels);
+    Touch();
 }
 
 Rect Sprite::uv() const {

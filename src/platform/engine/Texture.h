@@ -50,23 +50,32 @@ class Texture2D {
     /// @brief Uploads the texels to the graphics card (counted, for tests).
     void Apply() { ++applyCount_; }
     int applyCount() const { return applyCount_; }
+    /// @brief Changes whenever the size or a texel changes. Numbers come from one counter for
+    /// every texture, so two textures share one only while one is an unchanged copy of the other.
+    std::uint64_t revision() const { return revision_; }
 
   private:
     std::size_t Index(int x, int y) const;
+    void Touch();
 
     int width_;
     int height_;
     TextureFormat format_;
     bool mipmaps_;
     int applyCount_ = 0;
+    std::uint64_t revision_ = 0;
     std::vector<Color32> pixels_;
 };
 
-/// @brief A rectangle of a texture drawn as an image, with its pivot in texels.
+/// @brief A rectangle of a texture drawn as an image, with its pivot in texels and the
+/// borders that a sliced image keeps unstretched.
 struct Sprite {
     std::shared_ptr<Texture2D> texture;
     Rect rect;
     Vector2 pivot;
+    /// @brief Border widths in texels: left (x), bottom (y), right (z), top (w).
+    Vector4 border;
+    std::string name;
     /// @brief The rectangle as texture coordinates 0..1 (x, y, width, height).
     Rect uv() const;
     /// @brief A sprite over `rect` of `texture` with the pivot given as a fraction of `rect`.

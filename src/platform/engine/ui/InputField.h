@@ -115,7 +115,12 @@ class InputField : public engine::CloneableComponent<InputField, Selectable> {
 
     void Update() override;
     void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnBeginDrag(const engine::PointerEvent& e) override { OnDrag(e); }
     void OnDrag(const engine::PointerEvent& e) override;
+    engine::PointerKinds handledPointerKinds() const override {
+        return {engine::PointerEventKind::Down, engine::PointerEventKind::BeginDrag,
+                engine::PointerEventKind::Drag};
+    }
     void OnDisable() override;
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
