@@ -28,6 +28,8 @@ class Texture2D {
     bool mipmaps() const { return mipmaps_; }
     std::string name;
 
+    /// @brief Gives the texture a new size, every texel transparent black.
+    void Resize(int width, int height);
     /// @brief Decodes PNG or JPEG bytes and takes the image's size; false (texture unchanged)
     /// when they are not a readable image.
     bool LoadImage(std::span<const std::uint8_t> encoded);
@@ -42,6 +44,9 @@ class Texture2D {
     /// @brief Every texel, row by row from the bottom.
     const std::vector<Color32>& pixels() const { return pixels_; }
     void SetPixels(std::vector<Color32> pixels);
+    /// @brief Sets a `w` × `h` block of texels with its lower left at (x, y) from `block`
+    /// (row by row from the bottom); texels outside the texture are skipped.
+    void SetPixelBlock(int x, int y, int w, int h, std::span<const Color32> block);
     /// @brief Uploads the texels to the graphics card (counted, for tests).
     void Apply() { ++applyCount_; }
     int applyCount() const { return applyCount_; }
