@@ -8,7 +8,10 @@
 #include "UiFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/ScreenCapture.h"
+#include "platform/engine/ui/ScrollView.h"
+#include "platform/engine/ui/Text.h"
 #include "support/GoldenImage.h"
 
 namespace vantrel::ui::testing {
@@ -87,6 +90,48 @@ TEST_F(GoldenTest, CanvasGroupAtHalfAlphaFadesEachGraphicOfIt) {
     Box("red", 0, 0, 48, 48, Color(1, 0, 0), groupObject.get());
     Box("blue", 32, 8, 48, 32, Color(0, 0, 1, 0.5f), groupObject.get());  // 0.25 in all
     EXPECT_TRUE(Matches("canvas_group_half_alpha"));
+}
+
+TEST_F(GoldenTest, WrappedAlignedTextWithACjkLine) {
+    Screen(160, 120);
+    Box("back", 0, 0, 160, 120, Color(0.95f, 0.95f, 0.9f));
+    const auto text = [&](const std::string& name, float y, TextAnchor anchor, std::string s) {
+        Box(name + "Box", 4, y, 152, 36, Color(0.8f, 0.85f, 0.95f));
+        auto t = Rect(name, 4, y, 152, 36)->AddComponent<Text>();
+        t->SetText(std::move(s));
+        t->SetFontSize(13);
+        t->SetColor(Color(0.1f, 0.1f, 0.2f));
+        t->SetAlignment(anchor);
+        return t;
+    };
+    text("left", 80, TextAnchor::UpperLeft, "Wrapped at the box, from the left edge");
+    text("centre", 42, TextAnchor::MiddleCenter, "Centred in the middle of its box");
+    // The update screen's texts: Chinese through the fallback font, at the right.
+    text("cjk", 4, TextAnchor::LowerRight, "正在解压资源 (12/300)");
+    EXPECT_TRUE(Matches("text_wrapped_aligned_cjk"));
+}
+
+TEST_F(GoldenTest, ScrollViewShowsOnlyTheContentInsideItsViewport) {
+    Screen(96, 96);
+    Box("back", 0, 0, 96, 96, Color(0.2f, 0.2f, 0.2f));
+    // A 64 x 48 view whose content is a column of four 64 x 24 rows, scrolled by 30 pixels
+    // and sideways by 10: rows are cut at the viewport's top, bottom and left edges.
+    auto viewObject = Rect("view", 16, 24, 64, 48);
+    viewObject->AddComponent<Image>()->SetColor(Color(0.3f, 0.3f, 0.5f));
+    viewObject->AddComponent<RectMask>();
+    auto view = viewObject->AddComponent<ScrollView>();
+    auto content = Rect("content", 0, 0, 84, 96, viewObject.get());
+    content->rectTransform()->SetPivot({0, 1});
+    content->rectTransform()->SetAnchoredPosition({-10, 48 + 30});
+    view->SetContent(
+        std::static_pointer_cast<engine::RectTransform>(content->transform().shared_from_this()));
+    const Color rows[] = {Color(1, 0.3f, 0.3f), Color(0.3f, 1, 0.3f), Color(0.3f, 0.3f, 1),
+                          Color(1, 1, 0.3f)};
+    for (int i = 0; i < 4; ++i) {
+        Box("row" + std::to_string(i), 4, 96 - 24.0f * static_cast<float>(i + 1) + 2, 60, 20,
+            rows[i], content.get());
+    }
+    EXPECT_TRUE(Matches("scroll_view_clipped"));
 }
 
 }  // namespace
