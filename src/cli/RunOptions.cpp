@@ -233,6 +233,10 @@ Running:
                             time 1.5 background
                             time 2.5 foreground
                             time 3 click Canvas/StartButton
+                            time 3.5 drag Canvas/List 0 300 steps 6
+                            time 3.5 press 100 200 finger 1
+                            time 3.8 release finger 1
+                            time 3.9 type Ada
                             time 4 message SDKManager ListenCallBack onLogin|ok
                             time 6 quit
 
