@@ -91,7 +91,11 @@ void ReadPointer(int line, const std::string& action, std::istringstream& in, In
                 Fail(line, "a drag takes 1 to " + std::to_string(kMaxSteps) + " steps");
             }
         } else {
-            Fail(line, "unexpected '" + word + "' after " + action);
+            std::string why = "unexpected '";
+            why += word;
+            why += "' after ";
+            why += action;
+            Fail(line, why);
         }
         i += 2;
     }

@@ -9,15 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
+#include "../platform/engine/ui/UiFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 
 namespace vantrel::cli {
@@ -52,30 +46,14 @@ class Recorder : public engine::CloneableComponent<Recorder> {
     std::vector<std::string>* trace_;
 };
 
-class InputPlayerTest : public ::testing::Test {
+class InputPlayerTest : public ui::testing::UiTest {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-        engine::Application::facts().screenWidth = 200;
-        engine::Application::facts().screenHeight = 200;
-        ui::EventSystem::Install();
-        auto canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<ui::Canvas>();
-        box_ = engine::SceneObject::CreateUI("Box", canvas.get());
-        engine::RectTransform* r = box_->rectTransform();
-        r->SetAnchorMin({0, 0});
-        r->SetAnchorMax({0, 0});
-        r->SetPivot({0, 0});
-        r->SetSizeDelta({100, 100});
-        r->SetAnchoredPosition({50, 50});  // the box covers 50..150 both ways
+        UiTest::SetUp();
+        // The box covers x 50..150 and y 10..90 of the 200 x 100 screen.
+        box_ = Rect("Box", 50, 10, 100, 80);
         box_->AddComponent<ui::Image>();
         box_->AddComponent<Recorder>(&trace_);
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
     }
 
     /// Plays `script` over `frames` frames.
@@ -92,7 +70,6 @@ class InputPlayerTest : public ::testing::Test {
     std::shared_ptr<engine::SceneObject> box_;
     std::vector<std::string> trace_;
     std::vector<std::string> typed_;
-    engine::LogCapture log_;
 };
 
 TEST_F(InputPlayerTest, FingersPressMoveAndReleaseWhereTheScriptSays) {
@@ -102,21 +79,21 @@ TEST_F(InputPlayerTest, FingersPressMoveAndReleaseWhereTheScriptSays) {
         "frame 2 move 100 70\n"
         "frame 3 release\n"  // where finger 0 is
         "frame 4 press Canvas/Box finger 2\n"
-        "frame 5 release 149 149 finger 2\n"
+        "frame 5 release 149 89 finger 2\n"
         "frame 5 release finger 1\n",
         7);
     EXPECT_THAT(trace_, ElementsAre("0 down 60,70 #0", "2 begin 100,70 #0", "2 drag 100,70 #0",
-                                    "3 end 100,70 #0", "3 up 100,70 #0", "4 down 100,100 #2",
-                                    "5 up 149,149 #2", "5 click 149,149 #2"));
-    EXPECT_THAT(log_.lines(), ElementsAre());
+                                    "3 end 100,70 #0", "3 up 100,70 #0", "4 down 100,50 #2",
+                                    "5 up 149,89 #2", "5 click 149,89 #2"));
+    EXPECT_THAT(log.lines(), ElementsAre());
 }
 
 TEST_F(InputPlayerTest, DragsMoveOncePerFrameThenRelease) {
     Play("frame 1 drag Canvas/Box 0 -40 steps 4\n", 8);
     // Each move is 10 pixels, the drag threshold: the drag begins with the first.
-    EXPECT_THAT(trace_, ElementsAre("1 down 100,100 #0", "2 begin 100,90 #0", "2 drag 100,90 #0",
-                                    "3 drag 100,80 #0", "4 drag 100,70 #0", "5 drag 100,60 #0",
-                                    "6 end 100,60 #0", "6 up 100,60 #0"));
+    EXPECT_THAT(trace_, ElementsAre("1 down 100,50 #0", "2 begin 100,40 #0", "2 drag 100,40 #0",
+                                    "3 drag 100,30 #0", "4 drag 100,20 #0", "5 drag 100,10 #0",
+                                    "6 end 100,10 #0", "6 up 100,10 #0"));
 }
 
 TEST_F(InputPlayerTest, TypedTextArrivesInItsFrame) {
@@ -131,7 +108,7 @@ TEST_F(InputPlayerTest, EventsThatCannotApplyAreLoggedWithTheirLine) {
         "frame 1 click Nowhere\n",
         2);
     EXPECT_TRUE(trace_.empty());
-    EXPECT_THAT(log_.lines(),
+    EXPECT_THAT(log.lines(),
                 ElementsAre(HasSubstr("input line 1: no active scene object at 'Canvas/Missing'"),
                             HasSubstr("input line 2: finger 3 is not down"),
                             HasSubstr("input line 3: no active scene object at 'Nowhere'")));

@@ -67,8 +67,9 @@ SDL_Point WindowSize(int width, int height) {
     SDL_Rect usable{};
     float scale = 1.0f;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        scale = std::min({1.0f, kDisplayShare * static_cast<float>(usable.w) / width,
-                          kDisplayShare * static_cast<float>(usable.h) / height});
+        scale = std::min(
+            {1.0f, kDisplayShare * static_cast<float>(usable.w) / static_cast<float>(width),
+             kDisplayShare * static_cast<float>(usable.h) / static_cast<float>(height)});
     }
     return {std::max(1, static_cast<int>(static_cast<float>(width) * scale)),
             std::max(1, static_cast<int>(static_cast<float>(height) * scale))};
