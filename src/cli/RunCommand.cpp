@@ -15,6 +15,7 @@
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
 #include "cli/RunOptions.h"
+#include "cli/SdkUpdateAnalytics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -191,6 +192,7 @@ class Runner {
             updater->hotUpdatePath = options_.updateUrl;
         }
         updater->testModel = options_.testModel;
+        updater->SetAnalytics(std::make_shared<SdkUpdateAnalytics>());
         progressText_ = updater->progressTxt;
         AddSdkSceneObjects();
     }

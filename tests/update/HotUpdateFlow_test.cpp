@@ -38,14 +38,15 @@ TEST_F(HotUpdateTest, FirstRunExtractsInBatchesAndASecondStartSkipsExtraction) {
     EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
     EXPECT_TRUE(log_.Has("[error] Pelko copy Finish"));
     EXPECT_EQ(engine::Settings::GetString("shouldCopyPersistent"), "2.0.0");
-    EXPECT_EQ(UmengEvents(), (std::vector<std::string>{"dot_10", "dot_11", "dot_12"}));
+    EXPECT_EQ(analytics_->calls, (std::vector<std::string>{"dot_10", "InitSDK", "step 1", "dot_11",
+                                                          "step 2", "dot_12", "step 3"}));
     EXPECT_EQ(manager_->progressTxt->text(), "Finished Hotupdate");
     EXPECT_FALSE(manager_->progressBar->sceneObject().activeSelf());
     EXPECT_FALSE(manager_->sceneObject().activeSelf());
 
     // Same installed version, intact data directory: straight to the check.
     fs::remove(packageDir() / "lua/f100.lua");
-    native::Journal::Shared().Clear();
+    analytics_->calls.clear();
     StartApp();
     engine::Engine::Instance().RunFrame();
     EXPECT_EQ(manager_->curState, HotUpdateState::HUS_检测热更新);
@@ -69,8 +70,8 @@ TEST_F(HotUpdateTest, ExtractionCutShortIsRepeated) {
 }
 
 TEST_F(HotUpdateTest, EmptyPackageManifestEndsExtractionAtOnce) {
-    WriteFileAtomically(packageDir() / "files.txt", "");
-    WriteFileAtomically(packageDir() / "version.txt", "1.0.0.1");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "");
+    engine::WriteFileAtomically(packageDir() / "version.txt", "1.0.0.1");
     Publish({}, "1.0.0.1");
     StartApp();
     RunToHandOver();
@@ -134,8 +135,8 @@ TEST_F(HotUpdateTest, StalledControlFileIsAbandonedByTheWatchdog) {
 
 TEST_F(HotUpdateTest, DownloadErrorOnThirdOfFiveResumesAtTheThird) {
     WritePackage({}, "1.0.0.1");
-    WriteFileAtomically(packageDir() / "lua/keep.lua", "");
-    WriteFileAtomically(packageDir() / "files.txt", "lua/keep.lua|x|0\n");
+    engine::WriteFileAtomically(packageDir() / "lua/keep.lua", "");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "lua/keep.lua|x|0\n");
     const FileSet fresh = NumberedFiles(5, "v2");
     Publish(fresh, "1.0.0.2");
     server_.Fail("/res/lua/f102.lua");
@@ -206,8 +207,8 @@ TEST_F(HotUpdateTest, ServerManifestWithTraversalPathIsRefusedWhole) {
 
 TEST_F(HotUpdateTest, PackageLineWithTraversalPathIsNeverCopied) {
     WritePackage({{"lua/a.lua", "a"}}, "1.0.0.1");
-    WriteFileAtomically(root_ / "app/outside.txt", "secret");
-    WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|1\n../outside.txt|x|6\n");
+    engine::WriteFileAtomically(root_ / "app/outside.txt", "secret");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|1\n../outside.txt|x|6\n");
     Publish({}, "1.0.0.1");
     StartApp();
     RunToHandOver();
@@ -218,8 +219,8 @@ TEST_F(HotUpdateTest, PackageLineWithTraversalPathIsNeverCopied) {
 
 TEST_F(HotUpdateTest, MalformedServerVersionHandsOverAtOnce) {
     WritePackage({}, "1.0.0.1");
-    WriteFileAtomically(packageDir() / "lua/a.lua", "");
-    WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|0\n");
+    engine::WriteFileAtomically(packageDir() / "lua/a.lua", "");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|0\n");
     Publish({}, "1.0.x");
     StartApp();
     EXPECT_LT(RunUntil([&] { return HandedOver(); }), 100);

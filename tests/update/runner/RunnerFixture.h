@@ -14,7 +14,7 @@
 
 #include "ContentServer.h"
 #include "TestManifest.h"
-#include "update/AtomicFile.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel {
 
@@ -94,10 +94,10 @@ class RunnerTest : public testing::Test {
 
     void WritePackage(const FileSet& files, const std::string& version) {
         for (const auto& [path, content] : files) {
-            WriteFileAtomically(package() / "Raw" / path, content);
+            engine::WriteFileAtomically(package() / "Raw" / path, content);
         }
-        WriteFileAtomically(package() / "Raw/files.txt", ManifestOf(files));
-        WriteFileAtomically(package() / "Raw/version.txt", version);
+        engine::WriteFileAtomically(package() / "Raw/files.txt", ManifestOf(files));
+        engine::WriteFileAtomically(package() / "Raw/version.txt", version);
     }
 
     /// @brief Serves `files` as resource version `version` (iOS lines of the control file,
@@ -154,7 +154,7 @@ class RunnerTest : public testing::Test {
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    std::string LogText() const { return ReadWholeFile(root_ / "run.log"); }
+    std::string LogText() const { return engine::ReadWholeFile(root_ / "run.log"); }
     bool LogHas(const std::string& line) const {
         return ("\n" + LogText()).find("\n" + line + "\n") != std::string::npos;
     }
@@ -172,15 +172,15 @@ class RunnerTest : public testing::Test {
     /// @brief True when the data directory holds exactly what `files` and `version` say.
     ::testing::AssertionResult DataMatches(const FileSet& files, const std::string& version) {
         for (const auto& [path, content] : files) {
-            if (!fs::exists(dataDir() / path) || ReadWholeFile(dataDir() / path) != content) {
+            if (!fs::exists(dataDir() / path) || engine::ReadWholeFile(dataDir() / path) != content) {
                 return ::testing::AssertionFailure() << path << " is missing or stale";
             }
         }
-        if (ReadWholeFile(dataDir() / "version.txt") != version) {
+        if (engine::ReadWholeFile(dataDir() / "version.txt") != version) {
             return ::testing::AssertionFailure()
-                   << "version.txt is " << ReadWholeFile(dataDir() / "version.txt");
+                   << "version.txt is " << engine::ReadWholeFile(dataDir() / "version.txt");
         }
-        if (ReadWholeFile(dataDir() / "files.txt") != ManifestOf(files)) {
+        if (engine::ReadWholeFile(dataDir() / "files.txt") != ManifestOf(files)) {
             return ::testing::AssertionFailure() << "files.txt differs";
         }
         return ::testing::AssertionSuccess();

@@ -33,7 +33,7 @@ TEST_F(RunnerTest, InputClickOnThePanelButtonResumesAFailedDownload) {
     const FileSet fresh = GameFiles(5, "v2");
     Publish(fresh, "1.0.0.2");
     server_.FailOnce("/res/lua/data/f102.lua", fresh.at("lua/data/f102.lua"));
-    WriteFileAtomically(root_ / "input.txt",
+    engine::WriteFileAtomically(root_ / "input.txt",
                         "time 1 click UpdateScreen/popPanel_root/popPanel_btn1\n");
 
     auto args = RunArgs("2.5", "100");
