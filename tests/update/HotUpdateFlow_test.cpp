@@ -133,6 +133,45 @@ TEST_F(HotUpdateTest, StalledControlFileIsAbandonedByTheWatchdog) {
     EXPECT_NEAR(engine::Time::time() - checkStart, 20.0, 0.25);
 }
 
+TEST_F(HotUpdateTest, WatchdogCountsFramesTooShortForAFloatSum) {
+    WritePackage(NumberedFiles(1), "1.0.0.1");
+    server_.Stall("/update_control.txt");
+    StartApp();
+    RunUntil([&] { return manager_->curState == HotUpdateState::HUS_检测热更新; });
+    // The last tick is 0.01 s away; at 0.1 µs a frame a float sum near 5 stays where it is
+    // and the game would never start.
+    manager_->curAttempts = manager_->hotUpdateTimeout;
+    manager_->timer = 4.99;
+    engine::Time::SetFixedStep(1e-7);
+    int frames = 0;
+    while (!HandedOver() && frames < 200'000) {
+        engine::Engine::Instance().RunFrame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 100'000, 1'000);
+    EXPECT_TRUE(manager_->isBreakHotupdate);
+}
+
+TEST_F(HotUpdateTest, ByteOrderMarksInFrontOfTheVersionAndManifestAreSkipped) {
+    const FileSet files = NumberedFiles(2);
+    WritePackage(files, "1.0.0.1");
+    const std::string bom = "\xEF\xBB\xBF";
+    engine::WriteFileAtomically(packageDir() / "files.txt", bom + ManifestOf(files));
+    engine::WriteFileAtomically(packageDir() / "version.txt", bom + "1.0.0.1\r\n");
+    FileSet fresh = files;
+    fresh["lua/f101.lua"] = "-- changed";
+    Publish(fresh, "1.0.0.2");
+    StartApp();
+    RunToHandOver();
+    // Every packaged file is extracted under its own name, the version reads as four numbers
+    // and only the changed file is fetched.
+    EXPECT_EQ(DataFile("lua/f100.lua"), files.at("lua/f100.lua"));
+    EXPECT_TRUE(log_.Has("[info] Pelko 本地版本号: 1.0.0.1"));
+    EXPECT_EQ(manager_->needUpdateList, (std::vector<std::string>{"lua/f101.lua"}));
+    EXPECT_EQ(DataFile("lua/f101.lua"), "-- changed");
+    EXPECT_EQ(DataFile("files.txt"), ManifestOf(fresh));
+}
+
 TEST_F(HotUpdateTest, DownloadErrorOnThirdOfFiveResumesAtTheThird) {
     WritePackage({}, "1.0.0.1");
     engine::WriteFileAtomically(packageDir() / "lua/keep.lua", "");
