@@ -108,13 +108,18 @@ class RunnerTest : public testing::Test {
             server_.Serve("/res/" + path, content);
         }
         server_.Serve("/res/files.txt", ManifestOf(files));
+        server_.Serve("/update_control.txt", ControlFile(version, lineEnd));
+    }
+
+    /// @brief The control file naming resource version `version` (iOS lines).
+    std::string ControlFile(const std::string& version, const std::string& lineEnd = "\n") const {
         std::string control;
         for (const std::string& line :
              {std::string("0"), version, std::string("-"), server_.url() + "/res", std::string("-"),
               std::string("http://store/new")}) {
             control += line + lineEnd;
         }
-        server_.Serve("/update_control.txt", control);
+        return control;
     }
 
     /// @brief The runner's arguments for this package, data directory and server: stop after
@@ -123,13 +128,14 @@ class RunnerTest : public testing::Test {
         return WithCommonArgs({"--seconds", seconds, "--fps", fps});
     }
 
-    /// @brief The same on the deterministic clock: frames of `dt` seconds, unthrottled, and the
-    /// journal of native and SDK calls written to journal.jsonl. The frames take only a few
-    /// microseconds of real time, so the default step is short enough that the loopback server
-    /// answers long before the check's watchdog (20 s of game time) would give up.
+    /// @brief The same on the deterministic clock: frames of `dt` seconds, not paced to real
+    /// time (--fps 0), and the journal of native and SDK calls written to journal.jsonl. The
+    /// frames take only a few microseconds of real time, so the default step is short enough
+    /// that the loopback server answers long before the check's watchdog (20 s of game time)
+    /// would give up.
     std::vector<std::string> FixedStepArgs(const std::string& seconds,
                                            const std::string& dt = "0.0002") const {
-        return WithCommonArgs({"--seconds", seconds, "--fixed-dt", dt, "--journal",
+        return WithCommonArgs({"--seconds", seconds, "--fixed-dt", dt, "--fps", "0", "--journal",
                                (root_ / "journal.jsonl").string()});
     }
 
