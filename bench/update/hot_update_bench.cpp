@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     engine::WriteFileAtomically(res / "files.txt", manifest);
     const int port = FreePort();
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
-    engine::WriteFileAtomically(root / "www/update_control.txt", "0\n1.0.0.2\n-\n" + base + "/res\n-\n-\n");
+    engine::WriteFileAtomically(root / "www/update_control.txt",
+                                "0\n1.0.0.2\n-\n" + base + "/res\n-\n-\n");
     // An installed data directory at version 1.0.0.1 with nothing to extract.
     const fs::path pkg = root / "app/Raw";
     engine::WriteFileAtomically(pkg / "files.txt", "lua/keep.lua|x|0\n");

@@ -38,6 +38,13 @@ std::shared_ptr<WebRequest> SendGet(const std::string& url) {
     return request;
 }
 
+/// @brief Logs a packaged file that could not be copied; nothing when `error` is empty.
+void LogCopyFailure(const std::string& path, const std::string& error) {
+    if (!error.empty()) {
+        Log::Error("Pelko copy fail " + path + " : " + error);
+    }
+}
+
 /// @brief Seconds as the log shows them ("0.5", "12.25").
 std::string Seconds(double s) {
     std::ostringstream out;
@@ -109,9 +116,7 @@ engine::Routine CHotUpdateManager::Extract() {
         } else {
             error = store_.CopyFromPackage(name);
         }
-        if (!error.empty()) {
-            Log::Error("Pelko copy fail " + name + " : " + error);
-        }
+        LogCopyFailure(name, error);
     }
     if (UsesAndroidBranch()) {
         co_await engine::NextFrame();
@@ -156,23 +161,16 @@ engine::Routine CHotUpdateManager::CopyOne(int index) {
         CountCopied();
         co_return;
     }
-    std::string error;
     if (UsesAndroidBranch()) {
         auto request = SendGet(RequestUrl(store_.PackageFile(path)));
         co_await engine::WaitFor(request);
         co_await engine::EndOfFrame();
-        error = request->hasError()
-                    ? request->error()
-                    : store_.Write(path, request->bytes(), engine::Durability::Rename);
-        if (!error.empty()) {
-            Log::Error("Pelko copy fail " + path + " : " + error);
-        }
+        LogCopyFailure(path, request->hasError() ? request->error()
+                                                 : store_.Write(path, request->bytes(),
+                                                                engine::Durability::Rename));
         co_await engine::EndOfFrame();
     } else {
-        error = store_.CopyFromPackage(path);
-        if (!error.empty()) {
-            Log::Error("Pelko copy fail " + path + " : " + error);
-        }
+        LogCopyFailure(path, store_.CopyFromPackage(path));
         co_await engine::EndOfFrame();
     }
     CountCopied();

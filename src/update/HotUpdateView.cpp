@@ -66,8 +66,8 @@ double HotUpdateView::ShowDownload(int done, int total, double totalBytes, doubl
         }
     }
     const double megabytes = totalBytes / 1024.0 / 1024.0;
-    SetText(FormatMessage(messages_[4], {shownDownloads_ / static_cast<double>(total) * megabytes,
-                                         megabytes}));
+    SetText(FormatMessage(messages_[4],
+                          {shownDownloads_ / static_cast<double>(total) * megabytes, megabytes}));
     return shownDownloads_;
 }
 

@@ -43,8 +43,7 @@ std::string ResourceStore::Write(const std::string& path, std::span<const std::u
     return {};
 }
 
-std::string ResourceStore::Verify(const ManifestEntry& entry,
-                                  std::span<const std::uint8_t> bytes) {
+std::string ResourceStore::Verify(const ManifestEntry& entry, std::span<const std::uint8_t> bytes) {
     if (bytes.size() != entry.size) {
         return "Pelko download size mismatch " + entry.path + " : " + std::to_string(bytes.size()) +
                " bytes, expected " + std::to_string(entry.size);

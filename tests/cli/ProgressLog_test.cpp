@@ -76,8 +76,8 @@ TEST(ProgressLogTest, NoteComesAfterTheHeldEndOfThePhase) {
     log.Observe("Decompression(2/2)", 0.1);
     log.Note("gave up");
     log.Finish();
-    EXPECT_EQ(logged, (std::vector<std::string>{"Decompression(1/2)", "Decompression(2/2)",
-                                                "gave up"}));
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"Decompression(1/2)", "Decompression(2/2)", "gave up"}));
 }
 
 TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {

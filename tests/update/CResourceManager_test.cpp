@@ -11,10 +11,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WholeFile.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
-#include "platform/engine/WholeFile.h"
 #include "update/UpdateBindings.h"
 
 namespace vantrel {

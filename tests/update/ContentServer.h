@@ -1,7 +1,7 @@
 // A loopback HTTP/1.1 content server for the update tests: it serves files from memory and,
 // on demand, fails a path with an error status, stalls it (reads the request, never answers),
-// answers it late, or serves other bytes than the manifest announces. It binds port 0 and records every
-// requested path.
+// answers it late, or serves other bytes than the manifest announces. It binds port 0 and records
+// every requested path.
 #pragma once
 
 #include <arpa/inet.h>

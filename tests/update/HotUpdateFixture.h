@@ -131,7 +131,9 @@ class HotUpdateTest : public testing::Test {
         return events;
     }
 
-    std::string DataFile(const std::string& path) const { return engine::ReadWholeFile(dataDir() / path); }
+    std::string DataFile(const std::string& path) const {
+        return engine::ReadWholeFile(dataDir() / path);
+    }
 
     fs::path root_;
     testing_support::ContentServer server_;

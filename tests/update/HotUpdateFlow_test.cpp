@@ -39,7 +39,7 @@ TEST_F(HotUpdateTest, FirstRunExtractsInBatchesAndASecondStartSkipsExtraction) {
     EXPECT_TRUE(log_.Has("[error] Pelko copy Finish"));
     EXPECT_EQ(engine::Settings::GetString("shouldCopyPersistent"), "2.0.0");
     EXPECT_EQ(analytics_->calls, (std::vector<std::string>{"dot_10", "InitSDK", "step 1", "dot_11",
-                                                          "step 2", "dot_12", "step 3"}));
+                                                           "step 2", "dot_12", "step 3"}));
     EXPECT_EQ(manager_->progressTxt->text(), "Finished Hotupdate");
     EXPECT_FALSE(manager_->progressBar->sceneObject().activeSelf());
     EXPECT_FALSE(manager_->sceneObject().activeSelf());

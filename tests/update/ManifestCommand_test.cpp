@@ -51,7 +51,8 @@ TEST_F(ManifestCommandTest, WritesSortedManifestVersionAndControlFile) {
               "186bdbe41e79ea696410ba0a9e8d2762"
               "|8\n");
     EXPECT_EQ(engine::ReadWholeFile(dir_ / "version.txt"), "1.0.0.7");
-    const UpdateControl parsed = ParseUpdateControl(engine::ReadWholeFile(control), ControlBranch::Android);
+    const UpdateControl parsed =
+        ParseUpdateControl(engine::ReadWholeFile(control), ControlBranch::Android);
     EXPECT_EQ(parsed.version, "1.0.0.7");
     EXPECT_EQ(parsed.baseUrl, "http://127.0.0.1:8080/res");
     EXPECT_EQ(parsed.pageUrl, "http://store/app");

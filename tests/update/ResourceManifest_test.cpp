@@ -24,7 +24,9 @@ TEST(ManifestLines, SkipAByteOrderMarkAndTheEmptyLineAfterTheLastEnd) {
     };
     const Case cases[] = {
         {"a|d|1\nb|d|2\n", {"a|d|1", "b|d|2"}},
-        {"\xEF\xBB\xBF" "a|d|1\r\nb|d|2", {"a|d|1\r", "b|d|2"}},
+        {"\xEF\xBB\xBF"
+         "a|d|1\r\nb|d|2",
+         {"a|d|1\r", "b|d|2"}},
         {"a\n\n", {"a", ""}},
         {"\xEF\xBB\xBF", {}},
         {"", {}},

@@ -2,8 +2,8 @@
 #include "platform/engine/Settings.h"
 
 #include <filesystem>
-#include <system_error>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/WholeFile.h"

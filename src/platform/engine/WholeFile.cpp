@@ -55,7 +55,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     temp += ".part" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     {
         const Fd out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                           access == FileAccess::Private ? 0600 : 0644)};
+                            access == FileAccess::Private ? 0600 : 0644)};
         if (out.fd < 0) {
             Fail("open", temp);
         }

@@ -21,7 +21,9 @@ TEST(TextSplit, FieldsKeepEmptyPieces) {
 }
 
 TEST(TextSplit, ByteOrderMarkIsSkippedAtTheStartOnly) {
-    EXPECT_EQ(SkipUtf8Bom("\xEF\xBB\xBF" "1.2.3.4"), "1.2.3.4");
+    EXPECT_EQ(SkipUtf8Bom("\xEF\xBB\xBF"
+                          "1.2.3.4"),
+              "1.2.3.4");
     EXPECT_EQ(SkipUtf8Bom("1.2\xEF\xBB\xBF"), "1.2\xEF\xBB\xBF");
     EXPECT_EQ(SkipUtf8Bom("\xEF\xBB"), "\xEF\xBB");
 }

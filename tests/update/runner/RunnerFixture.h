@@ -178,7 +178,8 @@ class RunnerTest : public testing::Test {
     /// @brief True when the data directory holds exactly what `files` and `version` say.
     ::testing::AssertionResult DataMatches(const FileSet& files, const std::string& version) {
         for (const auto& [path, content] : files) {
-            if (!fs::exists(dataDir() / path) || engine::ReadWholeFile(dataDir() / path) != content) {
+            if (!fs::exists(dataDir() / path) ||
+                engine::ReadWholeFile(dataDir() / path) != content) {
                 return ::testing::AssertionFailure() << path << " is missing or stale";
             }
         }

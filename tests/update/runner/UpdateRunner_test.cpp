@@ -35,7 +35,7 @@ TEST_F(RunnerTest, InputClickOnThePanelButtonResumesAFailedDownload) {
     Publish(fresh, "1.0.0.2");
     server_.FailOnce("/res/lua/data/f102.lua", fresh.at("lua/data/f102.lua"));
     engine::WriteFileAtomically(root_ / "input.txt",
-                        "time 1 click UpdateScreen/popPanel_root/popPanel_btn1\n");
+                                "time 1 click UpdateScreen/popPanel_root/popPanel_btn1\n");
 
     auto args = RunArgs("2.5", "100");
     args.insert(args.end(), {"--input", (root_ / "input.txt").string()});
@@ -61,8 +61,9 @@ TEST_F(RunnerTest, FixedStepClockWaitsForASlowServerUnlessUnpaced) {
     ASSERT_TRUE(RunToEnd(WithCommonArgs({"--seconds", "60", "--fixed-dt", "0.1", "--fps", "0"})));
     EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
     EXPECT_NEAR(std::stod(LogValue("[info] GAME TIME ")), 20.0, 0.2);
-    EXPECT_TRUE(LogHas("[info] progress: update check timed out: the game starts with the "
-                       "resources it has"));
+    EXPECT_TRUE(
+        LogHas("[info] progress: update check timed out: the game starts with the "
+               "resources it has"));
 
     fs::remove(root_ / "run.log");
     ASSERT_TRUE(RunToEnd(WithCommonArgs({"--seconds", "60", "--fixed-dt", "0.1"})));
