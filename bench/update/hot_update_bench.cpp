@@ -24,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/WholeFile.h"
 #include "update/UpdateScreen.h"
 
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     facts.persistentDataPath = (root / "persist").string();
     facts.dataPath = (root / "app").string();
     AppConst::UpdateMode = true;
+    // Frames as fast as they go: the flow's own cost is measured, not the phone's frame rate.
+    engine::Time::SetUnthrottled(true);
     auto app = engine::SceneObject::Create("App");
     auto manager = BuildUpdateScreen(app);
     manager->hotUpdatePath = base + "/update_control.txt";
