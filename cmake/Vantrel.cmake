@@ -51,6 +51,9 @@ function(vantrel_test name)
   add_executable(${name}_test ${sources})
   target_link_libraries(${name}_test PRIVATE vantrel_options ${ARG_DEPS} GTest::gtest_main
                                              GTest::gmock)
+  # The test's own source folder, for the files beside it (the compiler cache may make
+  # __FILE__ relative to the build directory).
+  target_compile_definitions(${name}_test PRIVATE VANTREL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   set(properties)
   if(ARG_LABEL)
     set(properties PROPERTIES LABELS ${ARG_LABEL})

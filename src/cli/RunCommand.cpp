@@ -2,12 +2,14 @@
 // until the scripts quit, a limit is reached or a signal arrives, then runs the quit path.
 #include "cli/RunCommand.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
@@ -15,6 +17,7 @@
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
 #include "cli/RunOptions.h"
+#include "cli/SdkUpdateAnalytics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -154,6 +157,10 @@ void Reported(F&& step) {
     }
 }
 
+/// What the progress log says when the update check's watchdog hands over without an answer.
+constexpr const char* kUpdateGaveUp =
+    "update check timed out: the game starts with the resources it has";
+
 /// Everything one run holds.
 class Runner {
   public:
@@ -164,13 +171,15 @@ class Runner {
         BuildStartScene();
         SignalGuard signals;
         auto& engine = engine::Engine::Instance();
+        const auto start = std::chrono::steady_clock::now();
         while (!g_signalled) {
             ApplyDueInput();
             Reported([&] { engine.RunFrame(); });
             WatchProgress();
-            if (options_.fps) {
-                engine::Time::SetTargetFrameRate(*options_.fps == 0 ? -1 : *options_.fps);
+            if (options_.fps > 0) {
+                engine::Time::SetTargetFrameRate(*options_.fps);
             }
+            PaceFixedStep(start);
             if (engine::Application::quitRequested() || LimitReached()) {
                 break;
             }
@@ -191,7 +200,9 @@ class Runner {
             updater->hotUpdatePath = options_.updateUrl;
         }
         updater->testModel = options_.testModel;
+        updater->SetAnalytics(std::make_shared<SdkUpdateAnalytics>());
         progressText_ = updater->progressTxt;
+        updater_ = updater;
         AddSdkSceneObjects();
     }
 
@@ -203,10 +214,27 @@ class Runner {
             return;
         }
         progress_.Observe(progressText_->text(), engine::Time::time());
+        if (updater_ != nullptr && updater_->curState == HotUpdateState::HUS_热更完毕) {
+            if (updater_->isBreakHotupdate) {
+                progress_.Note(kUpdateGaveUp);
+            }
+            updater_.reset();
+        }
         if (progressText_->destroyed()) {
             progress_.Finish();
             progressText_.reset();
         }
+    }
+
+    /// With a fixed step, game time keeps to real time (unless --fps 0): the content and game
+    /// servers then get as much game time to answer as they would on a phone.
+    void PaceFixedStep(std::chrono::steady_clock::time_point start) const {
+        if (!options_.fixedDt || options_.fps == 0) {
+            return;
+        }
+        std::this_thread::sleep_until(
+            start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(engine::Time::unscaledTime())));
     }
 
     /// Applies, in file order, every waiting event that is due at the start of this frame.
@@ -232,6 +260,7 @@ class Runner {
     RunOptions options_;
     std::vector<InputEvent> input_;
     std::shared_ptr<ui::Text> progressText_;
+    std::shared_ptr<CHotUpdateManager> updater_;
     ProgressLog progress_;
 };
 
@@ -282,6 +311,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (options.fixedDt) {
             engine::Time::SetFixedStep(*options.fixedDt);
         }
+        engine::Time::SetUnthrottled(options.fps == 0);
         AppConst::UpdateMode = !options.noUpdate;
         if (!options.nativeActivity.empty()) {
             AppConst::NativeActivity = options.nativeActivity;

@@ -174,9 +174,11 @@ Hot update:
 Running:
   --frames N              stop after N frames
   --seconds S             stop once S seconds of game time have passed
-  --fixed-dt S            deterministic clock: every frame lasts S seconds, no throttling
-  --fps N                 throttle to N frames per second of real time (0: unthrottled;
-                          default: the game's target rate, 30)
+  --fixed-dt S            deterministic clock: every frame lasts S seconds of game time,
+                          paced so that game time keeps to real time (not with --fps 0)
+  --fps N                 pace to N frames per second of real time (0: no pacing; default:
+                          the game's target rate, 30, and before the game sets it 30 on
+                          android and ios, 60 on desktop)
   --input FILE            timed input script (see docs/runner.md):
                             frame 10 key Escape
                             time 1.5 background

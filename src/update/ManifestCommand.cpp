@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/Md5Digest.h"
-#include "update/AtomicFile.h"
+#include "platform/engine/WholeFile.h"
 #include "update/ManifestPath.h"
 #include "update/VersionCompare.h"
 
@@ -141,7 +141,7 @@ int RunManifestCommand(const std::vector<std::string>& args, std::ostream& out, 
         if (options.version) {
             version = *options.version;
         } else if (fs::exists(options.dir / "version.txt")) {
-            version = TrimVersion(ReadWholeFile(options.dir / "version.txt"));
+            version = TrimVersion(engine::ReadWholeFile(options.dir / "version.txt"));
         } else {
             throw std::runtime_error("no version.txt in " + options.dir.string() +
                                      ": give --version");
@@ -150,9 +150,9 @@ int RunManifestCommand(const std::vector<std::string>& args, std::ostream& out, 
             throw std::runtime_error("version is not four numbers a.b.c.d: " + version);
         }
         const std::string manifest = ManifestText(options.dir, options.control);
-        WriteFileAtomically(options.dir / "files.txt", manifest);
+        engine::WriteFileAtomically(options.dir / "files.txt", manifest);
         if (options.version) {
-            WriteFileAtomically(options.dir / "version.txt", version);
+            engine::WriteFileAtomically(options.dir / "version.txt", version);
         }
         if (options.control) {
             std::string url = options.url;
@@ -161,7 +161,7 @@ int RunManifestCommand(const std::vector<std::string>& args, std::ostream& out, 
             }
             const std::string control = version + "\n" + version + "\n" + url + "\n" + url + "\n" +
                                         options.page + "\n" + options.page + "\n";
-            WriteFileAtomically(*options.control, control);
+            engine::WriteFileAtomically(*options.control, control);
         }
         const auto count = std::count(manifest.begin(), manifest.end(), '\n');
         out << "vantrel manifest: " << count << " files, version " << version << "\n";

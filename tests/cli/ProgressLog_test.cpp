@@ -69,6 +69,17 @@ TEST(ProgressLogTest, LogsChangesAtMostOncePerIntervalAndEveryPhasesLastValue) {
     }
 }
 
+TEST(ProgressLogTest, NoteComesAfterTheHeldEndOfThePhase) {
+    std::vector<std::string> logged;
+    ProgressLog log(0.5, [&](std::string_view text) { logged.emplace_back(text); });
+    log.Observe("Decompression(1/2)", 0.0);
+    log.Observe("Decompression(2/2)", 0.1);
+    log.Note("gave up");
+    log.Finish();
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"Decompression(1/2)", "Decompression(2/2)", "gave up"}));
+}
+
 TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
     const fs::path dir =
         fs::temp_directory_path() / ("vantrel-progress-" + std::to_string(::getpid()));
@@ -91,7 +102,7 @@ TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
     engine::Log::SetStderr(false);
     engine::LogCapture capture;
     EXPECT_EQ(RunCommand({(dir / "pkg").string(), "--data", (dir / "data").string(), "--no-update",
-                          "--fixed-dt", "0.1", "--frames", "200"},
+                          "--fixed-dt", "0.1", "--fps", "0", "--frames", "200"},
                          out, err),
               0)
         << err.str();

@@ -93,7 +93,7 @@ def main():
         log = os.path.join(work, "run.log")
         journal = os.path.join(work, "journal.jsonl")
         cmd = [vantrel, "run", package, "--data", data, "--no-update", "--fixed-dt", "0.1",
-               "--log", log, "--journal", journal]
+               "--fps", "0", "--log", log, "--journal", journal]
         if os.path.exists(os.path.join(case, "input.txt")):
             cmd += ["--input", os.path.join(case, "input.txt")]
         if os.path.exists(os.path.join(case, "native.json")):
