@@ -4,8 +4,13 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 add_library(vantrel_options INTERFACE)
-target_compile_options(vantrel_options INTERFACE -Wall -Wextra -Wpedantic -Werror
+target_compile_options(vantrel_options INTERFACE -Wall -Wextra -Wpedantic
                                                  -Wno-missing-field-initializers)
+# Warnings stop the build only where the project's own scripts ask for it (scripts/build.sh):
+# a plain configure with another compiler version must not fail on a new false positive.
+if(VANTREL_WERROR)
+  target_compile_options(vantrel_options INTERFACE -Werror)
+endif()
 target_include_directories(vantrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vantrel_options INTERFACE Threads::Threads)
 

@@ -3,17 +3,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace vantrel::cli {
+#include "cli/UsageError.h"
 
-/// @brief A command line the runner refuses; the message says why.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace vantrel::cli {
 
 /// @brief Everything `vantrel run` was asked to do.
 struct RunOptions {

@@ -11,7 +11,7 @@
 
 #include "cli/RunCommand.h"
 #include "platform/engine/Log.h"
-#include "update/ManifestCommand.h"
+#include "update/ManifestWriter.h"
 
 namespace vantrel::cli {
 namespace {
@@ -83,10 +83,9 @@ TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
         std::ofstream(assets / "lua" / ("m" + std::to_string(i) + ".lua"))
             << "return " << i << "\n";
     }
+    WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunManifestCommand({assets.string(), "--version", "1.0.0.0"}, out, err), 0)
-        << err.str();
 
     engine::Log::SetStderr(false);
     engine::LogCapture capture;
