@@ -79,7 +79,24 @@ function(vantrel_fuzz name source)
   target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
 endfunction()
 
-# Adds every listed folder below the current one that has a CMakeLists.txt.
+# The host's folders below src/, in build order; tests/, bench/ and fuzz/ mirror them where they
+# have something for a folder. A new folder is one more word here.
+set(VANTREL_FOLDERS platform/engine platform/engine/ui platform/lua platform/native
+                    platform/vendor core util net app update anim sdk cli)
+
+# vantrel_folders(): adds every folder of VANTREL_FOLDERS below src/; a listed folder that does
+# not exist stops the configure, so the list names only folders that exist.
+function(vantrel_folders)
+  foreach(dir ${VANTREL_FOLDERS})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "VANTREL_FOLDERS names src/${dir}, which has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# vantrel_subdirectories(DIRS...): adds every listed folder below the current one that has a
+# CMakeLists.txt (tests, benchmarks and fuzz targets exist for some folders only).
 function(vantrel_subdirectories)
   foreach(dir ${ARGN})
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
@@ -87,6 +104,3 @@ function(vantrel_subdirectories)
     endif()
   endforeach()
 endfunction()
-
-set(VANTREL_FOLDERS platform/engine platform/engine/ui platform/lua platform/tween platform/native platform/vendor
-                    core util net app update ui anim sdk cli)
