@@ -2,6 +2,7 @@
 // until the scripts quit, a limit is reached or a signal arrives, then runs the quit path.
 #include "cli/RunCommand.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/native/ConfigCheck.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
 #include "platform/vendor/VendorDesk.h"
@@ -100,18 +102,48 @@ void SetFacts(const RunOptions& options, const Package& package, const std::stri
     facts.dataPath = package.path;
 }
 
-/// Loads the native side's and the vendor stand-ins' configuration file.
+/// The reason of a JSON syntax error with the line and column where it was found ("line 3,
+/// column 7: syntax error while parsing object key - ...").
+std::string SyntaxErrorText(const std::string& text, const nlohmann::json::parse_error& error) {
+    // `byte` counts from 1 and points at the character that did not fit.
+    const std::size_t end = std::min<std::size_t>(error.byte, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i + 1 < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    // The library's text: "[json.exception.parse_error.101] parse error at line 1, column 2: why".
+    std::string reason = error.what();
+    if (const auto colon = reason.find(": "); colon != std::string::npos) {
+        reason.erase(0, colon + 2);
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+}
+
+/// Loads the native side's and the vendor stand-ins' configuration file. Every message about
+/// it starts with "native configuration 'FILE': " once.
 void ConfigureNative(const std::string& path) {
     const std::string text = ReadFile(path, "native configuration");
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        throw UsageError("native configuration '" + path + "' is not a JSON object");
-    }
+    const std::string prefix = "native configuration '" + path + "': ";
     try {
+        const auto doc = nlohmann::json::parse(text);
+        native::RequireConfigKind("the file", doc, nlohmann::json::value_t::object);
+        native::RefuseUnknownConfigKeys("", doc, {"java", "vendor"});
         native::JavaSide::Instance().Configure(text);
         vendor::Configure(doc.contains("vendor") ? doc["vendor"].dump() : std::string());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw UsageError(prefix + SyntaxErrorText(text, e));
+    } catch (const nlohmann::json::exception& e) {
+        // A number out of range: "[json.exception.out_of_range.406] number overflow ...".
+        const std::string what = e.what();
+        throw UsageError(prefix + what.substr(what.find(']') + 2));
     } catch (const std::invalid_argument& e) {
-        throw UsageError("native configuration '" + path + "': " + e.what());
+        throw UsageError(prefix + e.what());
     }
 }
 
