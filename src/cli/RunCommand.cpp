@@ -12,10 +12,13 @@
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
+#include "app/Md5Digest.h"
+#include "cli/DevScripts.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
 #include "cli/RunOptions.h"
+#include "cli/StrictWatch.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -76,19 +79,26 @@ std::string ReadFile(const std::string& path, const char* what) {
     return text.str();
 }
 
-std::string DefaultDataDir() {
+/// A data path of its own for each package, so that two games (or two copies of one) never
+/// share extracted files and settings: "NAME-HASH" below the user's data folder, from the
+/// package's file name and the digest of its absolute path.
+std::string DefaultDataDir(const Package& package) {
+    std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::string(xdg) + "/Vantrel";
+        base = std::string(xdg) + "/Vantrel";
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home != nullptr ? home : ".") + "/.local/share/Vantrel";
     }
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/.local/share/Vantrel";
+    constexpr std::size_t kHashDigits = 8;
+    return base + "/" + fs::path(package.path).filename().string() + "-" +
+           Md5Hex(package.path).substr(0, kHashDigits);
 }
 
 /// The engine's device and application facts from the options and the package.
-void SetFacts(const RunOptions& options, const Package& package, const std::string& dataDir) {
+void SetFacts(const RunOptions& options, const Package& package, const std::string& platform,
+              const std::string& dataDir) {
     engine::DeviceFacts& facts = engine::Application::facts();
-    const std::string platform =
-        !options.platform.empty() ? options.platform : (package.archive ? "android" : "desktop");
     facts.platform = *engine::ParseRuntimePlatform(platform);
     const auto language = engine::ParseSystemLanguage(options.language);
     if (!language) {
@@ -189,10 +199,15 @@ void Reported(F&& step) {
 /// Everything one run holds.
 class Runner {
   public:
-    Runner(RunOptions options, std::vector<InputEvent> input)
-        : options_(std::move(options)), input_(std::move(input)) {}
+    Runner(RunOptions options, std::vector<InputEvent> input, std::ostream& err)
+        : options_(std::move(options)), input_(std::move(input)), err_(err) {}
 
+    /// Runs frames until the run ends, then the quit path; returns the exit status.
     int Run() {
+        std::optional<StrictWatch> strict;
+        if (options_.strict) {
+            strict.emplace();
+        }
         BuildStartScene();
         SignalGuard signals;
         auto& engine = engine::Engine::Instance();
@@ -203,14 +218,22 @@ class Runner {
             if (options_.fps) {
                 engine::Time::SetTargetFrameRate(*options_.fps == 0 ? -1 : *options_.fps);
             }
-            if (engine::Application::quitRequested() || LimitReached()) {
+            if (strict) {
+                strict->CheckFramework();
+            }
+            if (engine::Application::quitRequested() || LimitReached() ||
+                (strict && strict->failure())) {
                 break;
             }
         }
         progress_.Finish();
         Reported([&] { engine.NotifyQuit(); });
         engine::Settings::Save();
-        return 0;
+        if (strict && strict->failure()) {
+            err_ << "vantrel run: --strict: " << *strict->failure() << "\n";
+            return 1;
+        }
+        return engine::Application::exitCode();
     }
 
   private:
@@ -218,13 +241,18 @@ class Runner {
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
         app->AddComponent<CApp>();
+        AddSdkSceneObjects();
+        if (options_.dev) {
+            // No update screen: nothing is extracted or checked, the host starts at once.
+            app->SetActive(true);
+            return;
+        }
         auto updater = BuildUpdateScreen(app);
         if (!options_.updateUrl.empty()) {
             updater->hotUpdatePath = options_.updateUrl;
         }
         updater->testModel = options_.testModel;
         progressText_ = updater->progressTxt;
-        AddSdkSceneObjects();
     }
 
     /// Passes the update screen's progress text to the log while the screen lives. The handle
@@ -263,6 +291,7 @@ class Runner {
 
     RunOptions options_;
     std::vector<InputEvent> input_;
+    std::ostream& err_;
     std::shared_ptr<ui::Text> progressText_;
     ProgressLog progress_;
 };
@@ -290,7 +319,17 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                 }
             }
         }
-        std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+        const std::string platform = PackagePlatform(package, options.platform);
+        if (options.dev && package.archive) {
+            throw UsageError("option --dev: needs a package directory, not an archive");
+        }
+        // Set or cleared for every run: one process may run several packages (tests do).
+        AppConst::DevelopmentResDir =
+            options.dev ? PackageContentDir(package, platform) : std::string();
+        if (!options.nativeFile.empty()) {
+            ConfigureNative(options.nativeFile);
+        }
+        std::string dataDir = options.dataDir.empty() ? DefaultDataDir(package) : options.dataDir;
         std::error_code ec;
         fs::create_directories(dataDir, ec);
         dataDir = fs::absolute(dataDir).lexically_normal().string();
@@ -300,16 +339,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!fs::is_directory(dataDir)) {
             throw UsageError("cannot create the data directory '" + dataDir + "'");
         }
-        SetFacts(options, package, dataDir);
+        SetFacts(options, package, platform, dataDir);
         engine::Settings::SetPath(dataDir + "/settings.json");
         if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
             throw UsageError("cannot open log file '" + options.logFile + "'");
         }
         if (!options.journalFile.empty() && !native::Journal::Shared().Open(options.journalFile)) {
             throw UsageError("cannot open journal file '" + options.journalFile + "'");
-        }
-        if (!options.nativeFile.empty()) {
-            ConfigureNative(options.nativeFile);
         }
         if (options.fixedDt) {
             engine::Time::SetFixedStep(*options.fixedDt);
@@ -328,8 +364,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "vantrel run: input script '" << options.inputFile << "': " << e.what() << "\n";
         return 2;
     }
+    if (options.dev) {
+        for (const std::string& warning : UnlistedScriptWarnings(AppConst::DevelopmentResDir)) {
+            err << "vantrel run: --dev: " << warning << "\n";
+        }
+    }
     try {
-        return Runner(std::move(options), std::move(input)).Run();
+        return Runner(std::move(options), std::move(input), err).Run();
     } catch (const std::exception& e) {
         err << "vantrel run: " << e.what() << "\n";
         return 1;

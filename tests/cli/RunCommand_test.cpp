@@ -44,7 +44,11 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
     Write("broken.zip", "not a zip");
     Write("bad-input.txt", "frame 1 key Hyper\n");
     Write("bad-native.json", "[1, 2]");
+    // An empty archive: only the end-of-central-directory record.
+    Write("empty.apk", std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+    fs::create_directories(dir_ / "bare");
     const std::string pkg = (dir_ / "pkg").string();
+    const std::string apk = (dir_ / "empty.apk").string();
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--bogus"}, "vantrel run: unknown option '--bogus'"},
         {{(dir_ / "absent").string()}, "does not exist"},
@@ -55,6 +59,11 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
         {{pkg, "--native", (dir_ / "bad-native.json").string()}, "expected an object"},
         {{pkg, "--data", (dir_ / "pkg.txt").string()}, "cannot create the data directory"},
         {{pkg, "--data", (dir_ / "d").string(), "--language", "Klingon"}, "unknown language"},
+        {{(dir_ / "bare").string()}, "has no StreamingAssets/ folder"},
+        {{pkg, "--platform", "ios"}, "has no Raw/ folder"},
+        {{pkg, "--platform", "android"}, "--platform android needs an .apk/.zip package"},
+        {{apk, "--platform", "desktop"}, "runs as --platform android, not desktop"},
+        {{apk, "--dev"}, "option --dev: needs a package directory"},
     };
     for (const auto& [args, message] : cases) {
         EXPECT_EQ(Run(args), 2) << ::testing::PrintToString(args);
