@@ -112,7 +112,7 @@ std::string PackagePlatform(const Package& package, const std::string& requested
         }
         return "android";
     }
-    const std::string platform = requested.empty() ? "desktop" : requested;
+    std::string platform = requested.empty() ? "desktop" : requested;
     if (platform == "android") {
         throw PackageError("package '" + package.path +
                            "' is a directory: --platform android needs an .apk/.zip package");

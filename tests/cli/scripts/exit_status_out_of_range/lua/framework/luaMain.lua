@@ -8,3 +8,7 @@ function luaMain:start()
   Application.Quit()
 end
 function luaMain.getAudioManager() return {} end
+function luaMain:onApplicationQuit()
+  local ok = pcall(Application.Quit, "seven")
+  print("text refused in the quit path: " .. tostring(not ok))
+end
