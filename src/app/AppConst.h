@@ -24,7 +24,7 @@ struct AppConst {
     /// @brief Empty, or the package content directory that a development run reads instead of
     /// the data directory: `CFrameworkUtils::ExternalResPath(false)` and `LuaConst::luaResDir`
     /// then point into it, so edited scripts run without extraction. Set by the runner's --dev.
-    static inline std::string DevelopmentResDir;  // NOLINT(cert-err58-cpp)
+    static inline std::string DevelopmentResDir;
     /// @brief Development switches; nothing in the host reads them.
     static constexpr bool DebugMode = false;
     static constexpr bool LuaByteMode = false;
