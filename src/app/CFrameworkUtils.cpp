@@ -39,6 +39,9 @@ std::string CFrameworkUtils::ExternalResPath(bool isDebug) {
     if (isDebug && !mobile) {
         return facts.dataPath + "/../../resource/Android/StreamingAssets/";
     }
+    if (!AppConst::DevelopmentResDir.empty()) {
+        return AppConst::DevelopmentResDir + "/";
+    }
     return facts.persistentDataPath + "/" + AppConst::AppNameLower() + "/";
 }
 

@@ -11,7 +11,7 @@
 
 #include "cli/RunCommand.h"
 #include "platform/engine/Log.h"
-#include "update/ManifestCommand.h"
+#include "update/ManifestWriter.h"
 
 namespace vantrel::cli {
 namespace {
@@ -91,13 +91,15 @@ TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
     // Enough files for the extraction to take many frames (it copies a batch per frame).
     constexpr int kFiles = 299;
     for (int i = 0; i < kFiles; ++i) {
-        std::ofstream(assets / "lua" / ("m" + std::to_string(i) + ".lua"))
-            << "return " << i << "\n";
+        // Built piece by piece: `"m" + std::string` trips a false -Wrestrict of GCC 12 at -O3.
+        std::string name = "m";
+        name += std::to_string(i);
+        name += ".lua";
+        std::ofstream(assets / "lua" / name) << "return " << i << "\n";
     }
+    WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunManifestCommand({assets.string(), "--version", "1.0.0.0"}, out, err), 0)
-        << err.str();
 
     engine::Log::SetStderr(false);
     engine::LogCapture capture;

@@ -1,11 +1,10 @@
-// The publishing helper: a resource folder in, files.txt, version.txt and a control file out,
-// readable by the update flow's own parsers.
-#include "update/ManifestCommand.h"
+// Publishing a resource folder: files.txt, version.txt and a control file out, readable by the
+// update flow's own parsers.
+#include "update/ManifestWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "platform/engine/WholeFile.h"
 #include "update/ResourceManifest.h"
@@ -16,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ManifestCommandTest : public testing::Test {
+class ManifestWriterTest : public testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
@@ -28,23 +27,19 @@ class ManifestCommandTest : public testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int Run(std::vector<std::string> args) {
-        out_.str("");
-        err_.str("");
-        return RunManifestCommand(args, out_, err_);
+    ManifestRequest Request(std::optional<std::string> version) const {
+        return {dir_, std::move(version), std::nullopt, "", ""};
     }
 
     fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
 };
 
-TEST_F(ManifestCommandTest, WritesSortedManifestVersionAndControlFile) {
+TEST_F(ManifestWriterTest, WritesSortedManifestVersionAndControlFile) {
     const fs::path control = dir_ / "update_control.txt";
-    ASSERT_EQ(Run({dir_.string(), "--version", "1.0.0.7", "--control", control.string(), "--url",
-                   "http://127.0.0.1:8080/res/", "--page", "http://store/app"}),
-              0)
-        << err_.str();
+    const ManifestSummary summary =
+        WriteManifest({dir_, "1.0.0.7", control, "http://127.0.0.1:8080/res/", "http://store/app"});
+    EXPECT_EQ(summary.files, 2U);
+    EXPECT_EQ(summary.version, "1.0.0.7");
     EXPECT_EQ(engine::ReadWholeFile(dir_ / "files.txt"),
               "b.txt|d41d8cd98f00b204e9800998ecf8427e|0\n"
               "lua/main.lua|"
@@ -57,21 +52,26 @@ TEST_F(ManifestCommandTest, WritesSortedManifestVersionAndControlFile) {
     EXPECT_EQ(parsed.baseUrl, "http://127.0.0.1:8080/res");
     EXPECT_EQ(parsed.pageUrl, "http://store/app");
 
-    // A second run lists the same files: its own outputs are not resources.
-    ASSERT_EQ(Run({dir_.string()}), 0) << err_.str();
+    // A second run keeps the version and lists the same files: its own outputs are not
+    // resources.
+    EXPECT_EQ(WriteManifest(Request(std::nullopt)).version, "1.0.0.7");
     EXPECT_EQ(ParseLocalManifest(engine::ReadWholeFile(dir_ / "files.txt")).size(), 2U);
 }
 
-TEST_F(ManifestCommandTest, RefusesBadInput) {
-    EXPECT_EQ(Run({}), 2);
-    EXPECT_EQ(Run({dir_.string(), "--frobnicate"}), 2);
-    EXPECT_EQ(Run({dir_.string(), "--control", "x"}), 2);
-    EXPECT_EQ(Run({dir_.string()}), 1) << "no version.txt and no --version";
-    EXPECT_EQ(Run({dir_.string(), "--version", "1.0"}), 1);
-    EXPECT_EQ(Run({(dir_ / "missing").string(), "--version", "1.0.0.0"}), 1);
+TEST_F(ManifestWriterTest, RefusesWhatItCannotPublish) {
+    EXPECT_THROW(WriteManifest(Request(std::nullopt)), std::runtime_error)
+        << "no version.txt and no version given";
+    EXPECT_THROW(WriteManifest(Request("1.0")), std::runtime_error);
+    EXPECT_THROW(WriteManifest({dir_ / "missing", "1.0.0.0", std::nullopt, "", ""}),
+                 std::runtime_error);
     engine::WriteFileAtomically(dir_ / "a|b.txt", "x");
-    EXPECT_EQ(Run({dir_.string(), "--version", "1.0.0.0"}), 1);
-    EXPECT_NE(err_.str().find("a|b.txt"), std::string::npos);
+    try {
+        WriteManifest(Request("1.0.0.0"));
+        ADD_FAILURE() << "a '|' in a file name was published";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("a|b.txt"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "files.txt"));
 }
 
 }  // namespace
