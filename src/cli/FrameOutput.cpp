@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/engine/Log.h"
-#include "update/AtomicFile.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel::cli {
 namespace {
@@ -24,7 +24,7 @@ void MakeFolder(const fs::path& dir, const std::string& what) {
 
 void WritePng(const engine::Texture2D& frame, const fs::path& path) {
     try {
-        WriteFileAtomically(path, frame.EncodeToPNG(), Durability::Rename);
+        engine::WriteFileAtomically(path, frame.EncodeToPNG(), engine::Durability::Rename);
     } catch (const fs::filesystem_error& e) {
         throw std::runtime_error("cannot write '" + path.string() + "': " + e.code().message());
     }
