@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/engine/ui/Font.h"
-#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/MaskableGraphic.h"
 #include "platform/engine/ui/TextGenerator.h"
 
 namespace vantrel::ui {
 
 /// @brief A text component.
-class Text : public engine::CloneableComponent<Text, Graphic> {
+class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
   public:
     Text() = default;
     explicit Text(std::string text) : text_(std::move(text)) {}
