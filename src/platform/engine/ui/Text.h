@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/MaskableGraphic.h"
 
 namespace vantrel::ui {
 
@@ -21,7 +21,7 @@ enum class TextAnchor {
 };
 
 /// @brief A text component.
-class Text : public engine::CloneableComponent<Text, Graphic> {
+class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
   public:
     Text() = default;
     explicit Text(std::string text) : text_(std::move(text)) {}
