@@ -88,6 +88,18 @@ TEST_F(TextScriptTest, ScriptsReadAndWriteTextFields) {
         assert(t.characterCount == 12 and t.lineCount == 1, t.characterCount)
         assert(t.fontSizeUsed >= 8 and t.fontSizeUsed <= 60)
     )lua");
+    // Absurd values from a script are drawn within bounds.
+    state.DoString(R"lua(
+        local t = SceneObject.Find("Other"):GetComponent("Text")
+        t.fontSize = -5
+        t.lineSpacing = 0 / 0
+        t.resizeTextMinSize = 900
+        t.resizeTextMaxSize = -900
+        t.text = string.rep("<size=99999><color=#zz>\255\254", 20000)
+    )lua");
+    Engine::Instance().RunFrame();
+    EXPECT_LE(other->cachedTextGenerator().characterCount(), ui::TextGenerator::kMaxCharacters);
+    EXPECT_TRUE(other->cachedTextGenerator().cut());
     testing::ExpectErrors(
         state,
         {
