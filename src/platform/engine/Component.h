@@ -67,6 +67,8 @@ class Component : public std::enable_shared_from_this<Component> {
 
     /// @brief Asks for a Rebuild call in this frame's UI rebuild pass.
     void MarkForRebuild();
+    /// @brief True while a Rebuild call is waiting in the rebuild pass.
+    bool rebuildPending() const { return rebuildQueued_; }
 
     /// @brief A copy for a cloned object; components that return null are not copied.
     /// Derive from `CloneableComponent<T>` to get a copy through the copy constructor.

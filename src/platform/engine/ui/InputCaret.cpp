@@ -12,6 +12,11 @@ void InputCaret::OnPopulateMesh(VertexHelper& vh) {
     if (field == nullptr || field->destroyed() || !field->isFocused()) {
         return;
     }
+    // The caret follows the text's layout: when the text is still to be rebuilt in this pass,
+    // come back once it is.
+    if (const auto& text = field->textComponent(); text != nullptr && text->rebuildPending()) {
+        SetVerticesDirty();
+    }
     const bool selection = field->selectionAnchorPosition() != field->selectionFocusPosition();
     if (!selection && !field->caretVisible()) {
         return;

@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/MaskableGraphic.h"
 
 namespace vantrel::ui {
 
 class InputField;
 
 /// @brief The caret and selection of one input field.
-class InputCaret : public Graphic {
+class InputCaret : public MaskableGraphic {
   public:
     explicit InputCaret(std::weak_ptr<InputField> field) : field_(std::move(field)) {
         SetRaycastTarget(false);

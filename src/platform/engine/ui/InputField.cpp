@@ -81,11 +81,11 @@ InputField::InputField(const InputField& other)
 
 InputField::~InputField() = default;
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(std::string_view text) {
     Assign(DecodeUtf8(text), true);
 }
 
-void InputField::SetTextWithoutNotify(std::string text) {
+void InputField::SetTextWithoutNotify(std::string_view text) {
     Assign(DecodeUtf8(text), false);
 }
 
@@ -516,8 +516,8 @@ std::vector<engine::Rect> InputField::CaretRects() const {
     if (lo == hi) {
         const std::size_t line = lineOf(lo);
         const float x = xOf(lo, line);
-        out.push_back({x / ppu, (lines[line].topY - lines[line].height) / ppu,
-                       static_cast<float>(caretWidth_), lines[line].height / ppu});
+        out.emplace_back(x / ppu, (lines[line].topY - lines[line].height) / ppu,
+                         static_cast<float>(caretWidth_), lines[line].height / ppu);
         return out;
     }
     for (std::size_t line = lineOf(lo); line <= lineOf(hi) && line < lines.size(); ++line) {
@@ -531,8 +531,8 @@ std::vector<engine::Rect> InputField::CaretRects() const {
         const float x1 = to > from ? chars[static_cast<std::size_t>(to - 1)].cursor.x +
                                          chars[static_cast<std::size_t>(to - 1)].width
                                    : x0;
-        out.push_back({x0 / ppu, (lines[line].topY - lines[line].height) / ppu,
-                       std::max(x1 - x0, 1.0f) / ppu, lines[line].height / ppu});
+        out.emplace_back(x0 / ppu, (lines[line].topY - lines[line].height) / ppu,
+                         std::max(x1 - x0, 1.0f) / ppu, lines[line].height / ppu);
     }
     return out;
 }

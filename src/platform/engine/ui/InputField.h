@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/ui/Selectable.h"
@@ -48,8 +49,8 @@ class InputField : public engine::CloneableComponent<InputField, Selectable> {
     const std::string& text() const { return text_; }
     /// @brief Sets the text, keeping only what the content type, line type and character
     /// limit allow; the listeners hear of a change.
-    void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    void SetText(std::string_view text);
+    void SetTextWithoutNotify(std::string_view text);
 
     /// @brief The text component that shows the text (rich text is turned off on it).
     const std::shared_ptr<Text>& textComponent() const { return textComponent_; }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/engine/ui/Font.h"
-#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/MaskableGraphic.h"
 #include "platform/engine/ui/TextGenerator.h"
 
 namespace vantrel::ui {
 
 /// @brief A text component.
-class Text : public engine::CloneableComponent<Text, Graphic> {
+class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
   public:
     Text() = default;
     explicit Text(std::string text) : text_(std::move(text)) {}
@@ -57,6 +57,8 @@ class Text : public engine::CloneableComponent<Text, Graphic> {
     TextSettings GenerationSettings(engine::Vector2 extents) const;
     /// @brief The generator of the last rebuild.
     const TextGenerator& cachedTextGenerator() const { return generator_; }
+    /// @brief The same generator, for widgets that lay out their own string with it.
+    TextGenerator& cachedTextGenerator() { return generator_; }
     /// @brief Width the text needs without wrapping, in pixels.
     float preferredWidth();
     /// @brief Height the text needs at the rectangle's width, in pixels.

@@ -243,6 +243,26 @@ TEST_F(InputFieldTest, CaretSitsAfterTheTextAndSelectionCoversIt) {
     EXPECT_TRUE(caret->mesh().vertices.empty() || field->caretVisible());
 }
 
+TEST_F(InputFieldTest, CaretFollowsATextChangedLaterInTheSameFrame) {
+    field->SetSelectAllOnFocus(false);
+    field->SetCaretBlinkRate(0.0f);
+    field->SetText("abc");
+    Focus();
+    field->SetCaretPosition(0);  // the caret is marked first, the text after it
+    field->SetText("abcdef");
+    field->SetCaretPosition(6);
+    Engine::Instance().RunFrame();
+    const auto& chars = text->cachedTextGenerator().characters();
+    ASSERT_EQ(chars.size(), 6U);
+    std::shared_ptr<InputCaret> caret;
+    for (const auto& child : root->children()) {
+        caret = caret != nullptr ? caret : child->GetComponent<InputCaret>();
+    }
+    ASSERT_NE(caret, nullptr);
+    ASSERT_EQ(caret->mesh().vertices.size(), 4U);
+    EXPECT_NEAR(caret->mesh().vertices[0].position.x, chars[5].cursor.x + chars[5].width, 0.01f);
+}
+
 TEST_F(InputFieldTest, PressingElsewhereEndsTheEditOnce) {
     auto other = SceneObject::CreateUI("other");
     Focus();
