@@ -10,7 +10,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/FrameLoop.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/TextBindings.h"
+#include "platform/lua/UiBindings.h"
 #include "sdk/SdkBindings.h"
 #include "update/UpdateBindings.h"
 #include "util/UtilBindings.h"
@@ -19,7 +19,7 @@ namespace vantrel {
 
 void RegisterAllBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
-    lua::RegisterTextBindings(state);
+    lua::RegisterUiBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);
     RegisterNetBindings(state);
