@@ -237,9 +237,9 @@ function Slider:RemoveAllListeners() end
 ---@field selectedText string (read-only)
 InputField = {}
 
----Sets the text without telling the listeners.
+---Sets the text (what the content type and limit allow); the value-changed listeners hear of a change. Writing `text` tells nobody.
 ---@param text string
-function InputField:SetTextWithoutNotify(text) end
+function InputField:SetText(text) end
 
 ---Focuses the field (when interactable).
 function InputField:ActivateInputField() end

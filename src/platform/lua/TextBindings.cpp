@@ -71,9 +71,11 @@ std::function<void(const std::string&)> Listener(LuaFunction fn) {
 
 void RegisterInputField(LuaState& state) {
     Class<InputField>(state, "InputField")
-        .Method("SetTextWithoutNotify",
-                [](InputField& f, std::string_view s) { f.SetTextWithoutNotify(s); })
-        .Doc("Sets the text without telling the listeners.", "text")
+        .Method("SetText", [](InputField& f, std::string_view s) { f.SetText(s); })
+        .Doc(
+            "Sets the text (what the content type and limit allow); the value-changed "
+            "listeners hear of a change. Writing `text` tells nobody.",
+            "text")
         .Property("isFocused", &InputField::isFocused)
         .Property("caretPosition", &InputField::caretPosition, &InputField::SetCaretPosition)
         .Doc("0..length; setting it empties the selection.")

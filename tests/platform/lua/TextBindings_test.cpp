@@ -128,8 +128,8 @@ TEST_F(TextScriptTest, InputFieldListenersHearTypingAndErrorsStayInTheScript) {
         assert(#heard == 2 and heard[1] == "v:1234" and heard[2] == "e:1234",
                table.concat(heard, ","))
         assert(not field.isFocused and field.caretPosition == 4)
-        field.text = "77"
-        field:SetTextWithoutNotify("88")
+        field:SetText("77")
+        field.text = "88"  -- a property write tells nobody
         assert(heard[3] == "v:77" and heard[4] == nil)
         field.caretPosition = -3
         assert(field.caretPosition == 0)

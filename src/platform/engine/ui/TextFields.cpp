@@ -128,7 +128,7 @@ void RegisterInputField(ComponentRegistry& registry) {
             Field<InputField, std::string>(
                 "text", "The text (kept to what the content type and limit allow).",
                 [](const InputField& f) { return f.text(); },
-                [](InputField& f, const std::string& v) { f.SetText(v); }),
+                [](InputField& f, const std::string& v) { f.SetTextWithoutNotify(v); }),
         }));
 }
 
