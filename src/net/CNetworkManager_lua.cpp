@@ -1,9 +1,8 @@
-// Script binding of CNetworkManager and the event ids, and the delivery of received messages to
-// the script function "ProtocolManager.recieve".
+// Script binding of CNetworkManager and the event ids, and the calls that hand messages to script
+// functions.
 #include "net/CNetworkManager.h"
 #include "net/NetBindings.h"
 #include "net/NetBindingsDetail.h"
-#include "platform/engine/Log.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
 
@@ -50,33 +49,22 @@ void RegisterNetworkManager(lua::LuaState& state) {
 
 }  // namespace detail
 
-namespace {
-
-CNetworkManager::MessageCaller MakeScriptMessageCaller(lua::LuaState& state) {
-    return
-        [&state](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer, bool fresh) {
-            // A failing handler must not hold back the events queued behind its message.
-            try {
-                if (fresh) {
-                    // Made for this call alone: it needs an identity cache entry only once the
-                    // scripts hand it to the host, and the binding adds one then.
-                    state.CallGlobal(name, lua::FreshObject<ByteBuffer>{buffer});
-                } else {
-                    state.CallGlobal(name, buffer);
-                }
-            } catch (const lua::ScriptError& e) {
-                engine::Log::Error(e.what());
-            }
-        };
+void CallWithReadBuffer(lua::LuaState& state, std::string_view function,
+                        std::span<const std::uint8_t> body) {
+    // Made for this call alone: it needs an identity cache entry only once the scripts hand it
+    // to the host, and the binding adds one then.
+    state.CallGlobal(function, lua::FreshObject<ByteBuffer>{std::make_shared<ByteBuffer>(body)});
 }
 
-}  // namespace
+void CallWithBuffer(lua::LuaState& state, std::string_view function,
+                    const std::shared_ptr<ByteBuffer>& buffer) {
+    state.CallGlobal(function, buffer);
+}
 
 void RegisterNetBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "net");
     detail::RegisterByteBuffer(state);
     detail::RegisterNetworkManager(state);
-    CNetworkManager::Inst().SetMessageCaller(MakeScriptMessageCaller(state));
 }
 
 }  // namespace vantrel

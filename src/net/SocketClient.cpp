@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "net/EProtocolType.h"
 #include "net/FrameCutter.h"
 #include "net/SocketErrors.h"
 #include "platform/engine/Log.h"
@@ -19,12 +20,6 @@ namespace vantrel::zor::mgr {
 namespace {
 
 using Tcp = asio::ip::tcp;
-
-constexpr std::int32_t kEventMessage = 0;
-constexpr std::int32_t kEventConnect = 101;
-constexpr std::int32_t kEventException = 102;
-constexpr std::int32_t kEventConnectFailed = 103;
-constexpr std::int32_t kEventReconnect = 104;
 
 // Send and receive time-outs of the connection, in milliseconds.
 constexpr int kTimeoutMs = 1000;
@@ -65,16 +60,23 @@ struct SocketClient::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    void Post(std::int32_t id, std::shared_ptr<ByteBuffer> buffer) const {
-        sink(id, std::move(buffer));
+    void Post(EProtocolType id, std::shared_ptr<ByteBuffer> buffer) const {
+        sink({static_cast<std::int32_t>(id), std::move(buffer), {}, false});
     }
 
+    // A loss report closes the connection when it is up; a client that is still connecting is
+    // left in place, so that its completion (101 or 103) still follows.
     void OnDisconnected(DisType dis, const std::string& msg) {
-        Close();
-        const std::int32_t id = dis == DisType::Exception ? kEventException : kEventConnectFailed;
+        {
+            const std::lock_guard lock(clientLock);
+            if (client && client->connected) {
+                Close();
+            }
+        }
         auto buffer = std::make_shared<ByteBuffer>();
         buffer->WriteUTF(msg);
-        Post(id, std::move(buffer));
+        Post(dis == DisType::Exception ? EProtocolType::Exception : EProtocolType::ConnectFailed,
+             std::move(buffer));
     }
 
     void Close() {
@@ -102,7 +104,7 @@ struct SocketClient::Impl {
                 endpoints.push_back(entry.endpoint());
             }
         } catch (const std::system_error& e) {
-            OnDisconnected(failure, SocketErrorText(e.code()));  // closes first
+            OnDisconnected(failure, e.code().message());
             return;
         } catch (const std::exception& e) {
             OnDisconnected(failure, e.what());
@@ -126,8 +128,10 @@ struct SocketClient::Impl {
             client = conn;
             StartConnect(conn, 0);
         } catch (const std::system_error& e) {
-            OnDisconnected(failure, SocketErrorText(e.code()));
+            Close();
+            OnDisconnected(failure, e.code().message());
         } catch (const std::exception& e) {
+            Close();
             OnDisconnected(failure, e.what());
         }
     }
@@ -151,6 +155,7 @@ struct SocketClient::Impl {
                 StartConnect(conn, index + 1);
                 return;
             }
+            Close();
             OnDisconnected(conn->reconnect ? DisType::Exception : DisType::Disconnect,
                            SocketErrorText(ec));
             return;
@@ -162,7 +167,8 @@ struct SocketClient::Impl {
         conn->connected = true;
         // Bytes of a frame left over from an earlier connection belong to no frame of this one.
         memStream.Clear();
-        Post(conn->reconnect ? kEventReconnect : kEventConnect, std::make_shared<ByteBuffer>());
+        Post(conn->reconnect ? EProtocolType::Reconnect : EProtocolType::Connect,
+             std::make_shared<ByteBuffer>());
         StartRead(conn);
     }
 
@@ -183,12 +189,12 @@ struct SocketClient::Impl {
             return;
         }
         if (ec) {
-            Fail(SocketErrorText(ec));
+            Fail(ec.message());
             return;
         }
         try {
             memStream.OnReceive({byteBuffer.data(), n}, [this](std::vector<std::uint8_t> body) {
-                Post(kEventMessage, std::make_shared<ByteBuffer>(std::move(body)));
+                sink({kReceivedMessage, nullptr, std::move(body), true});
             });
         } catch (const std::exception& e) {
             Fail(e.what());
@@ -231,7 +237,7 @@ struct SocketClient::Impl {
         }
         if (ec) {
             // The rest of a half-written frame cannot be framed again: drop what is pending.
-            engine::Log::Error("OnWrite--->>>" + SocketErrorText(ec));
+            engine::Log::Error("OnWrite--->>>" + ec.message());
             conn->writes.clear();
             conn->written = 0;
             return;
