@@ -31,6 +31,9 @@ void RegisterByteBuffer(lua::LuaState& state) {
             "A read buffer over the Lua string `bytes`; without it (or with nil) an empty write "
             "buffer.",
             "bytes")
+        // A received message's buffer lives in its script value with its bytes; one the host
+        // keeps moves to the heap.
+        .Adopt([](const ByteBuffer& b) { return std::make_shared<ByteBuffer>(b.Owned()); })
         .Method("WriteByte", &ByteBuffer::WriteByte)
         .Doc("Appends one byte (0..255).", "v")
         .Method("WriteBoolean", &ByteBuffer::WriteBoolean)

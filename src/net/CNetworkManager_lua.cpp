@@ -1,5 +1,8 @@
 // Script binding of CNetworkManager and the event ids, and the calls that hand messages to script
 // functions.
+#include <cstring>
+#include <new>
+
 #include "net/CNetworkManager.h"
 #include "net/NetBindings.h"
 #include "net/NetBindingsDetail.h"
@@ -51,9 +54,16 @@ void RegisterNetworkManager(lua::LuaState& state) {
 
 void CallWithReadBuffer(lua::LuaState& state, std::string_view function,
                         std::span<const std::uint8_t> body) {
-    // Made for this call alone: it needs an identity cache entry only once the scripts hand it
-    // to the host, and the binding adds one then.
-    state.CallGlobal(function, lua::FreshObject<ByteBuffer>{std::make_shared<ByteBuffer>(body)});
+    // One garbage-collected block holds the buffer and, behind it, its bytes: no finalizer and no
+    // allocation of the host's. It enters the identity cache only if the scripts hand it to the
+    // host, and moves to the heap then.
+    const auto make = [body](void* room, unsigned char* bytes) {
+        if (!body.empty()) {
+            std::memcpy(bytes, body.data(), body.size());
+        }
+        new (room) ByteBuffer(ByteBuffer::Borrowed{}, {bytes, body.size()});
+    };
+    state.CallGlobal(function, lua::InPlace<ByteBuffer, decltype(make)>{body.size(), make});
 }
 
 void CallWithBuffer(lua::LuaState& state, std::string_view function,

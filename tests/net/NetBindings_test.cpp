@@ -187,6 +187,49 @@ TEST_F(NetBindingsTest, ScriptsPostUserDisconnect) {
               (std::vector<std::string>{"onConnectServer 101", "onUserDisconnectServer 105"}));
 }
 
+// A received message's buffer lives inside its script value; whatever the scripts do with it, and
+// after the collector ran, it reads the same and the host never sees freed memory.
+TEST_F(NetBindingsTest, ReceivedBuffersSurviveEveryUse) {
+    Run(R"(
+        kept = {}
+        ProtocolManager = {}
+        function ProtocolManager.recieve(buf)
+            kept[#kept + 1] = buf
+            if #kept == 1 then
+                -- posted again and dropped by the script: the queue keeps it alive
+                CNetworkManager.Inst:AddEvent(0, buf)
+                kept[1] = buf:ReadInt()
+            else
+                second = buf:ReadUTF()  -- the same buffer, read on where it stopped
+            end
+        end
+        function ProtocolManager.misuse(buf)
+            assert(not pcall(buf.WriteInt, buf, 1))
+            assert(not pcall(buf.ToBytes, buf))
+            buf.Position = 100
+            assert(not pcall(buf.ReadByte, buf))
+            buf.Position = 0
+            assert(buf:GetStreamLen() == 7 and buf:ReadByte() == 0)
+            buf:Close()
+            assert(not pcall(buf.ReadByte, buf))
+            buf:Close()
+            closed = buf
+        end
+    )");
+    const Bytes body = {0, 0, 0, 7, 0x83, 'h', 'i'};
+    CallWithReadBuffer(state, "ProtocolManager.recieve", body);
+    CallWithReadBuffer(state, "ProtocolManager.misuse", body);
+    state.Collect();
+    state.Collect();
+    CNetworkManager::Inst().Update();
+    state.Collect();
+    Run(R"(
+        assert(kept[1] == 7 and #kept == 2 and second == "hi", tostring(second))
+        assert(not pcall(closed.ReadByte, closed))
+        assert(tostring(closed):find("ByteBuffer", 1, true))
+    )");
+}
+
 // A manager the scripts make delivers like the game's own; a script calling CallMessageRecieve
 // gets the function's error (the frame step's own delivery logs it and goes on).
 TEST_F(NetBindingsTest, ScriptMadeManagerAndCallMessageRecieve) {
