@@ -247,27 +247,39 @@ double ByteBuffer::ReadDouble() {
 }
 
 std::string ByteBuffer::ReadString() {
+    std::string out;
+    utf8::AppendDecoded(ReadStringBytes(), out);
+    return out;
+}
+
+std::span<const std::uint8_t> ByteBuffer::ReadStringBytes() {
     RequireReader("ReadString");
     const auto count = TakeBigEndian<std::int16_t>();
     if (count < 0) {
         throw std::invalid_argument("ByteBuffer ReadString, invalid count:" +
                                     std::to_string(count));
     }
-    std::string out;
-    utf8::AppendDecoded(TakeUpTo(count), out);
-    return out;
+    return TakeUpTo(count);
 }
 
 std::optional<std::string> ByteBuffer::ReadUTF() {
+    const auto bytes = ReadUTFBytes();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::string out;
+    utf8::AppendDecoded(*bytes, out);
+    return out;
+}
+
+std::optional<std::span<const std::uint8_t>> ByteBuffer::ReadUTFBytes() {
     RequireReader("ReadUTF");
     const std::int32_t len = ReadLength();
     if (len == 0) {
         return std::nullopt;
     }
-    std::string out;
-    utf8::AppendDecoded(
-        {Take(static_cast<std::size_t>(len - 1)), static_cast<std::size_t>(len - 1)}, out);
-    return out;
+    const auto n = static_cast<std::size_t>(len - 1);
+    return std::span<const std::uint8_t>(Take(n), n);
 }
 
 std::int32_t ByteBuffer::ReadLength() {

@@ -68,6 +68,10 @@ class ByteBuffer {
     std::string ReadString();
     /// @brief Reads the UTF string form; length 0 gives no value, 1 the empty string.
     std::optional<std::string> ReadUTF();
+    /// @brief `ReadString` without decoding: the bytes of the string, inside the buffer.
+    std::span<const std::uint8_t> ReadStringBytes();
+    /// @brief `ReadUTF` without decoding: the bytes of the string, inside the buffer.
+    std::optional<std::span<const std::uint8_t>> ReadUTFBytes();
     /// @brief Reads one value of the length scheme; on a bad first byte the position stays.
     std::int32_t ReadLength();
     /// @brief Reads the byte array form; a count beyond the end takes what remains.

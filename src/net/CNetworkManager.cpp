@@ -90,7 +90,7 @@ void CNetworkManager::CloseConnect() {
 }
 
 void CNetworkManager::AddEvent(std::int32_t eventId, std::shared_ptr<ByteBuffer> byteBuffer) {
-    Post({eventId, std::move(byteBuffer), {}, false});
+    Post({eventId, std::move(byteBuffer), nullptr, 0, 0, false});
 }
 
 void CNetworkManager::Post(NetworkEvent event) {
@@ -174,7 +174,7 @@ void CNetworkManager::Deliver(const NetworkEvent& event) {
     static const std::string kReceiver = std::string(protocolManager) + "." + protocolRecieve;
     try {
         if (event.received) {
-            target->OnMessage(kReceiver, event.body);
+            target->OnMessage(kReceiver, event.Body());
         } else {
             target->OnMessage(kReceiver, event.payload);
         }

@@ -9,7 +9,9 @@
 #include <asio.hpp>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "net/EProtocolType.h"
 #include "net/FrameCutter.h"
@@ -61,7 +63,7 @@ struct SocketClient::Impl {
     Impl& operator=(const Impl&) = delete;
 
     void Post(EProtocolType id, std::shared_ptr<ByteBuffer> buffer) const {
-        sink({static_cast<std::int32_t>(id), std::move(buffer), {}, false});
+        sink({static_cast<std::int32_t>(id), std::move(buffer), nullptr, 0, 0, false});
     }
 
     // A loss report closes the connection when it is up; a client that is still connecting is
@@ -192,12 +194,25 @@ struct SocketClient::Impl {
             Fail(ec.message());
             return;
         }
+        // The bodies of one read share one block; they are posted once it is complete, before
+        // a bad frame behind them is reported.
+        auto block = std::make_shared<std::vector<std::uint8_t>>();
+        bodies.clear();
+        std::optional<std::string> failure;
         try {
-            memStream.OnReceive({byteBuffer.data(), n}, [this](std::vector<std::uint8_t> body) {
-                sink({kReceivedMessage, nullptr, std::move(body), true});
+            memStream.OnReceive({byteBuffer.data(), n}, [&](std::span<const std::uint8_t> body) {
+                bodies.emplace_back(block->size(), body.size());
+                block->insert(block->end(), body.begin(), body.end());
             });
         } catch (const std::exception& e) {
-            Fail(e.what());
+            failure = e.what();
+        }
+        std::shared_ptr<const std::vector<std::uint8_t>> shared = std::move(block);
+        for (const auto& [offset, size] : bodies) {
+            sink({kReceivedMessage, nullptr, shared, offset, size, true});
+        }
+        if (failure) {
+            Fail(*failure);
             return;
         }
         byteBuffer.fill(0);
@@ -256,8 +271,9 @@ struct SocketClient::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     mutable std::recursive_mutex clientLock;
-    std::shared_ptr<Connection> client;  // guarded by clientLock
-    FrameCutter memStream;               // read processing only
+    std::shared_ptr<Connection> client;                       // guarded by clientLock
+    FrameCutter memStream;                                    // read processing only
+    std::vector<std::pair<std::size_t, std::size_t>> bodies;  // of one read: offset, size
     std::array<std::uint8_t, MAX_READ> byteBuffer{};
     std::string lastConnectedHost;
     std::int32_t lastConnectedPort = 0;

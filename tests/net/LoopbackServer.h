@@ -171,7 +171,8 @@ class EventRecorder {
         RecordedEvent e;
         e.id = event.id;
         if (event.received) {
-            e.payload = event.body;
+            const auto body = event.Body();
+            e.payload.assign(body.begin(), body.end());
             e.reader = true;
         } else if (event.payload) {
             const auto data = event.payload->Data();

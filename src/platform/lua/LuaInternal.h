@@ -67,6 +67,9 @@ struct StateCore {
     int int64Ref = LUA_NOREF;          // helpers for boxed 64-bit integers
     std::array<NameSlot, 16> names;    // called names, by the address of the caller's text
     std::array<DottedSlot, 8> dotted;  // called global names, the same way
+    // The collected values' metatable of the class pushed last (PushCollectedObject).
+    const ClassInfo* collectedClass = nullptr;
+    int collectedMetaRef = LUA_NOREF;
     std::vector<std::unique_ptr<BoundBase>> bound;
     std::vector<ClassDoc> docs;
     std::string docGroup;  // group of the classes registered now

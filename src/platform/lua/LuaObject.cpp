@@ -192,11 +192,12 @@ void PushDynamic(lua_State* L, void* p, void* full, const std::type_info& type,
 }
 
 Box* ToBox(lua_State* L, int idx) {
-    // Collected values carry their object behind the box.
-    if (lua_type(L, idx) != LUA_TUSERDATA || lua_objlen(L, idx) < sizeof(Box)) {
+    // Every bound method asks this for its object. A light userdata has no length, so the length
+    // test also keeps it out; collected values carry their object behind the box.
+    auto* box = static_cast<Box*>(lua_touserdata(L, idx));
+    if (box == nullptr || lua_objlen(L, idx) < sizeof(Box)) {
         return nullptr;
     }
-    auto* box = static_cast<Box*>(lua_touserdata(L, idx));
     return box->magic == Box::kMagic ? box : nullptr;
 }
 
@@ -293,13 +294,31 @@ namespace {
 // Offset of the object's room behind the box in a collected value.
 constexpr std::size_t kRoomOffset = (sizeof(Box) + kRoomAlign - 1) / kRoomAlign * kRoomAlign;
 
+// Keeps the metatable on top of the stack in a registry slot, for the next value of `cls`.
+void RememberCollectedMeta(lua_State* L, StateCore& core, const ClassInfo& cls) {
+    if (core.collectedMetaRef == LUA_NOREF) {
+        lua_pushvalue(L, -1);
+        core.collectedMetaRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    } else {
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, LUA_REGISTRYINDEX, core.collectedMetaRef);
+    }
+    core.collectedClass = &cls;
+}
+
 // Pushes the metatable of cls's collected values: the class's own, without __gc.
 void PushCollectedMeta(lua_State* L, const ClassInfo& cls) {
+    StateCore* core = CoreOf(L);
+    if (core->collectedClass == &cls) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, core->collectedMetaRef);
+        return;
+    }
     PushObjectMeta(L, cls);
     lua_pushlightuserdata(L, &kCollectedMetaKey);
     lua_rawget(L, -2);
     if (lua_istable(L, -1)) {
         lua_remove(L, -2);
+        RememberCollectedMeta(L, *core, cls);
         return;
     }
     lua_pop(L, 1);
@@ -318,6 +337,7 @@ void PushCollectedMeta(lua_State* L, const ClassInfo& cls) {
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
     lua_remove(L, -2);
+    RememberCollectedMeta(L, *core, cls);
 }
 
 // The object of a collected value moves to the heap; the value now owns it like any other.
