@@ -23,7 +23,7 @@ void RegisterNetworkManager(lua::LuaState& state) {
     lua::Class<CNetworkManager>(state, "CNetworkManager")
         .Doc("The scripts' door to the game server; events arrive through Update.")
         .Constructor<>()
-        .Doc("A separate manager (the game uses Inst).")
+        .Doc("A separate manager with its own connection; its events reach the same scripts.")
         .StaticProperty("Inst", [] { return &CNetworkManager::Inst(); })
         .Doc("The one manager of the game.")
         .Method("Init", &CNetworkManager::Init)
@@ -44,10 +44,12 @@ void RegisterNetworkManager(lua::LuaState& state) {
         .Doc("Queues an event (105 closes the connection, then onUserDisconnectServer).",
              "eventId, byteBuffer")
         .Method("Update", &CNetworkManager::Update)
-        .Doc("Delivers every queued event now.")
+        .Doc("Delivers every queued event now, in order (also when called from a handler).")
         .Method("CallMessageRecieve", &CNetworkManager::CallMessageRecieve)
-        .Doc("Calls the global function moudle.funcName with the buffer, when it exists.",
-             "moudle, funcName, buffer");
+        .Doc(
+            "Calls the global function moudle.funcName with the buffer, when it exists; its "
+            "error reaches the caller.",
+            "moudle, funcName, buffer");
 }
 
 }  // namespace detail
