@@ -199,7 +199,7 @@ TEST_F(NetBindingsTest, ReceivedBuffersSurviveEveryUse) {
                 -- posted again and dropped by the script: the queue keeps it alive
                 CNetworkManager.Inst:AddEvent(0, buf)
                 kept[1] = buf:ReadInt()
-            else
+            elseif #kept == 2 then
                 second = buf:ReadUTF()  -- the same buffer, read on where it stopped
             end
         end
@@ -228,6 +228,19 @@ TEST_F(NetBindingsTest, ReceivedBuffersSurviveEveryUse) {
         assert(not pcall(closed.ReadByte, closed))
         assert(tostring(closed):find("ByteBuffer", 1, true))
     )");
+
+    // A pointer the host takes through a script value stays good after the collector ran.
+    CallWithReadBuffer(state, "ProtocolManager.recieve", body);
+    ByteBuffer* held =
+        state.GetGlobal("kept").AsTable().GetIndex<lua::LuaValue>(3).AsObject().As<ByteBuffer>();
+    ASSERT_NE(held, nullptr);
+    const lua::LuaObject handle =
+        state.GetGlobal("kept").AsTable().GetIndex<lua::LuaValue>(3).AsObject();
+    Run("kept = nil");
+    state.Collect();
+    state.Collect();
+    EXPECT_EQ(handle.As<ByteBuffer>(), held);
+    EXPECT_EQ(held->ReadInt(), 7);
 }
 
 // A manager the scripts make delivers like the game's own; a script calling CallMessageRecieve
