@@ -37,8 +37,8 @@ std::shared_ptr<SceneObject> Screen(int widgets) {
         auto o = SceneObject::CreateUI("w", canvas.get());
         engine::RectTransform* r = o->rectTransform();
         r->SetSizeDelta({30, 20});
-        r->SetAnchoredPosition({static_cast<float>(i % 20) * 34 - 340,
-                                static_cast<float>(i / 20) * 24 - 600});
+        r->SetAnchoredPosition(
+            {static_cast<float>(i % 20) * 34 - 340, static_cast<float>(i / 20) * 24 - 600});
         o->AddComponent<Image>()->SetColor({0.2f, 0.5f, 0.9f, 1.0f});
         o->AddComponent<Button>();
     }
@@ -107,8 +107,7 @@ int main(int argc, char** argv) {
             std::printf("%s: %.2fx (goal 1.2x)\n", what, t.at(idle) / t.at(empty));
         }
     };
-    ratio("idle frame of 1000 widgets / empty frame", "BM_IdleFrame1000Widgets",
-          "BM_EmptyFrame");
+    ratio("idle frame of 1000 widgets / empty frame", "BM_IdleFrame1000Widgets", "BM_EmptyFrame");
     ratio("with the draw list collected", "BM_IdleDrawnFrame1000Widgets", "BM_EmptyDrawnFrame");
     benchmark::Shutdown();
     return 0;
