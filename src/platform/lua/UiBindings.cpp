@@ -148,6 +148,7 @@ void AddFields(Class<T>& cls, const char* typeName) {
                     },
                     [f](T& c, const std::vector<std::string>& texts) {
                         std::vector<ui::DropdownOption> options;
+                        options.reserve(texts.size());
                         for (const auto& t : texts) {
                             options.push_back({t, nullptr});
                         }
