@@ -51,6 +51,9 @@ function(vantrel_test name)
   add_executable(${name}_test ${sources})
   target_link_libraries(${name}_test PRIVATE vantrel_options ${ARG_DEPS} GTest::gtest_main
                                              GTest::gmock)
+  # Tests find their data through the source tree's absolute path: __FILE__ may be relative
+  # to the build directory (compiler caches rewrite it).
+  target_compile_definitions(${name}_test PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(properties)
   if(ARG_LABEL)
     set(properties PROPERTIES LABELS ${ARG_LABEL})

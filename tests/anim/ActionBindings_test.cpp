@@ -167,7 +167,7 @@ TEST_F(ActionScriptTest, AScriptErrorInAnEventIsLoggedAndThePassGoesOn) {
 
 // The first Lua block of the script documentation.
 std::string DocumentedExample() {
-    std::ifstream in(VANTREL_DOCS_DIR "/lua-api/anim.md");
+    std::ifstream in(VANTREL_SOURCE_DIR "/docs/lua-api/anim.md");
     std::stringstream text;
     text << in.rdbuf();
     const std::string doc = text.str();

@@ -127,7 +127,7 @@ TEST(UpdateBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     RegisterUpdateBindings(state);
-    const auto dir = fs::path(__FILE__).parent_path() / "../../docs/lua-api";
+    const auto dir = fs::path(VANTREL_SOURCE_DIR "/docs/lua-api");
     EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"update"}), std::vector<std::string>{});
 }
 
