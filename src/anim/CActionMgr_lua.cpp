@@ -95,9 +95,11 @@ void StopAction(CActionMgr& mgr, const ScriptAction& handle) {
         return;
     }
     IActionContainer* container = RequireContainer(handle);
+    const bool wasRunning = mgr.IsRunning(container);
     mgr.StopAction(container);
-    // Stopped outside the pass: the script owns the container again.
-    if (!mgr.IsRunning(container)) {
+    // Stopped outside the pass: the script owns the container again. One that was not running
+    // keeps its owner (a parent container, or the script itself).
+    if (wasRunning && !mgr.IsRunning(container)) {
         handle.Pooled()->Release();
     }
 }
