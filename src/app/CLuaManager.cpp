@@ -55,7 +55,7 @@ bool CLuaManager::HasLuaState() const {
 }
 
 void CLuaManager::InitStart() {
-    // The state comes with the standard libraries and "cjson" preloaded, ready to run.
+    // The state comes with the standard libraries and "cjson" loaded, ready to run.
     impl_->lua = std::make_unique<lua::LuaState>();
     lua::LuaState& state = *impl_->lua;
     state.AddSearchPath(LuaConst::luaResDir());
