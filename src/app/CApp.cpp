@@ -101,7 +101,9 @@ void CApp::Init(const std::string& /*str*/) {
 }
 
 void CApp::StartFramework() {
-    CLuaManager::Inst().InitStart();
+    if (!CLuaManager::Inst().InitStart()) {
+        return;  // started already: the framework is up, or coming up below this call
+    }
     CResourceManager::Init();
     isInitFramework = true;
 }

@@ -54,7 +54,14 @@ bool CLuaManager::HasLuaState() const {
     return impl_->lua != nullptr;
 }
 
-void CLuaManager::InitStart() {
+bool CLuaManager::InitStart() {
+    // The state is never closed: a script reaching this again (through the host's start-up
+    // steps) runs inside it.
+    if (impl_->lua) {
+        engine::Log::Error(
+            "CLuaManager.InitStart: the Lua state is running already; not started again");
+        return false;
+    }
     // The state comes with the standard libraries and "cjson" loaded, ready to run.
     impl_->lua = std::make_unique<lua::LuaState>();
     lua::LuaState& state = *impl_->lua;
@@ -66,7 +73,7 @@ void CLuaManager::InitStart() {
     impl_->luaMainTable = state.GetTable("luaMain");
     if (!impl_->luaMainTable.present()) {
         engine::Log::Error("luaMainTable is nil");
-        return;
+        return true;
     }
     CNetworkManager::Inst().SetEventTarget(this);
     CallTableReported(impl_->luaMainTable, "start");
@@ -79,6 +86,7 @@ void CLuaManager::InitStart() {
         ReportScriptFailure(e.what());
         throw;
     }
+    return true;
 }
 
 void CLuaManager::Update() {

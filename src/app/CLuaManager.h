@@ -30,7 +30,8 @@ class CLuaManager : public INetworkEvents {
 
     /// @brief Creates the state, registers the host classes, runs "framework/luaMain.lua",
     /// calls `luaMain.start` and keeps the table returned by `luaMain.getAudioManager()`.
-    void InitStart();
+    /// Once the state exists, a further call logs an error and returns false, changing nothing.
+    bool InitStart();
 
     /// @brief `luaMain.update(luaMain)`.
     void Update();
