@@ -43,7 +43,8 @@ TEST_F(CLuaManagerTest, AMainTableOfAnotherTypeCountsAsMissing) {
     WriteMain("luaMain = 5\n");
     engine::LogCapture log;
     CLuaManager::Inst().InitStart();
-    EXPECT_TRUE(log.Has("[error] luaMainTable is nil"));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[error] Lua table not found: luaMain",
+                                                     "[error] luaMainTable is nil"}));
     EXPECT_FALSE(CLuaManager::Inst().luaMainTable().present());
     CLuaManager::Inst().Update();
 }

@@ -318,7 +318,11 @@ LuaValue LuaState::GetGlobal(std::string_view dotted) const {
 }
 
 LuaTable LuaState::GetTable(std::string_view dotted) const {
-    return GetGlobal(dotted).AsTable();
+    LuaTable table = GetGlobal(dotted).AsTable();
+    if (!table.present()) {
+        engine::Log::Error("Lua table not found: " + std::string(dotted));
+    }
+    return table;
 }
 
 LuaFunction LuaState::GetFunction(std::string_view dotted) const {

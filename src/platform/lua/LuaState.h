@@ -51,7 +51,8 @@ class LuaState {
 
     /// @brief The global at a dotted name ("a.b.c"); nil when any part is missing.
     LuaValue GetGlobal(std::string_view dotted) const;
-    /// @brief The table at a dotted name (empty handle when it is not a table).
+    /// @brief The table at a dotted name; an empty handle, with the error log "Lua table not
+    /// found: " and the name, when it is not a table.
     LuaTable GetTable(std::string_view dotted) const;
     /// @brief The function at a dotted name (empty handle when it is not a function).
     LuaFunction GetFunction(std::string_view dotted) const;
