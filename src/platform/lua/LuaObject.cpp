@@ -503,8 +503,13 @@ void BeginEnum(lua_State* L, ClassInfo& cls, const char* name) {
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-void RaiseHostError(lua_State* L, const FunctionInfo& info, const std::string& what) {
-    luaL_error(L, "%s: %s", info.name, what.c_str());
+void RaiseHostError(lua_State* L, const FunctionInfo& info, const std::string& what,
+                    bool argument) {
+    if (argument) {
+        luaL_error(L, "%s: %s", info.name, what.c_str());
+    }
+    lua_pushlstring(L, what.data(), what.size());
+    lua_error(L);
     std::abort();  // not reached
 }
 
