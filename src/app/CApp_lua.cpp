@@ -2,6 +2,7 @@
 #include "app/AppBindings.h"
 #include "app/CApp.h"
 #include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaRef.h"
 
 namespace vantrel::detail {
 
@@ -13,6 +14,19 @@ void RegisterCAppBinding(lua::LuaState& state) {
         .Method("StartFramework", &CApp::StartFramework)
         .Method("ShowAlertDialog", &CApp::ShowAlertDialog)
         .Method("AndroidCallLua", &CApp::AndroidCallLua)
+        // Scripts cannot hold a routine: calling one of these starts it on this host.
+        .Method("GetServerTime",
+                [](CApp& app, std::string url, std::string jsonData, CApp::Headers headers,
+                   lua::LuaFunction luaFunc) {
+                    app.StartRoutine(app.GetServerTime(std::move(url), std::move(jsonData),
+                                                       std::move(headers), std::move(luaFunc)));
+                })
+        .Method("DowloadGlobalCfg",
+                [](CApp& app, std::string url, std::string jsonData, CApp::Headers headers,
+                   lua::LuaFunction luaFunc) {
+                    app.StartRoutine(app.DowloadGlobalCfg(std::move(url), std::move(jsonData),
+                                                          std::move(headers), std::move(luaFunc)));
+                })
         .Field("isInitFramework", &CApp::isInitFramework);
 }
 

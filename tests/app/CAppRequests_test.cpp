@@ -2,6 +2,7 @@
 // failures, and the stall watchdog of DowloadGlobalCfg on the game clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -111,6 +112,25 @@ TEST_F(CAppRequestsTest, DowloadGlobalCfgGetsWithoutBodyAndPostsWithOne) {
     EXPECT_EQ(requests[1].method, "POST");
     EXPECT_EQ(requests[1].body, "k=v");
     EXPECT_EQ(requests[1].headers.at("content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(CAppRequestsTest, TheHostsOwnRoutinesStartFromTheScriptsToo) {
+    server_.Route("/r", {200, "r"});
+    Start(server_.url("/r"), R"(
+        CApp.Inst:GetServerTime(url, "a", {}, reply)
+        CApp.Inst:DowloadGlobalCfg(url, "", {}, reply)
+    )");
+    for (int i = 0; i < 2000 && Calls() < 2; ++i) {
+        engine::Engine::Instance().RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Calls(), 2);
+    std::vector<std::string> methods;
+    for (const auto& request : server_.requests()) {
+        methods.push_back(request.method);
+    }
+    std::sort(methods.begin(), methods.end());
+    EXPECT_EQ(methods, (std::vector<std::string>{"GET", "POST"}));
 }
 
 TEST_F(CAppRequestsTest, DowloadGlobalCfgLogsTheErrorAndGivesEmptyText) {
