@@ -3,11 +3,12 @@
 
 #include <stdexcept>
 
+#include "app/AppHooks.h"
 #include "app/LuaConst.h"
 #include "app/ReportedCall.h"
-#include "app/ScriptBindings.h"
-#include "net/CNetworkManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lua/FrameLoop.h"
 #include "platform/lua/LuaState.h"
 
 namespace vantrel {
@@ -23,6 +24,18 @@ std::unique_ptr<CLuaManager>& Instance() {
     static std::unique_ptr<CLuaManager> instance;
     return instance;
 }
+
+/// Creates the binding's per-frame loop object for `state` unless one exists; it survives
+/// scene changes.
+void EnsureFrameLoopObject(lua::LuaState& state) {
+    if (engine::SceneObject::FindByNameIncludingInactive(lua::kFrameLoopObjectName)) {
+        return;
+    }
+    auto loop = engine::SceneObject::Create(std::string(lua::kFrameLoopObjectName));
+    loop->AddComponent<lua::FrameLoop>(state);
+    loop->DontDestroyOnLoad();
+}
+
 }  // namespace
 
 CLuaManager::CLuaManager() : impl_(std::make_unique<Impl>()) {}
@@ -37,9 +50,6 @@ CLuaManager& CLuaManager::Inst() {
 }
 
 void CLuaManager::Reset() {
-    if (Instance()) {
-        CNetworkManager::Inst().SetEventTarget(nullptr);
-    }
     Instance().reset();
 }
 
@@ -66,7 +76,9 @@ bool CLuaManager::InitStart() {
     impl_->lua = std::make_unique<lua::LuaState>();
     lua::LuaState& state = *impl_->lua;
     state.AddSearchPath(LuaConst::luaResDir());
-    RegisterAllBindings(state);
+    if (const auto& registerBindings = AppHooks::Current().registerBindings) {
+        registerBindings(state);
+    }
     EnsureFrameLoopObject(state);
 
     state.DoFile("framework/luaMain.lua");
@@ -75,7 +87,6 @@ bool CLuaManager::InitStart() {
         engine::Log::Error("luaMainTable is nil");
         return true;
     }
-    CNetworkManager::Inst().SetEventTarget(this);
     CallTableReported(impl_->luaMainTable, "start");
     // getAudioManager is called plainly, without the main table.
     const lua::LuaFunction getAudioManager = impl_->luaMainTable.GetFunction("getAudioManager");

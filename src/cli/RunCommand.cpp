@@ -11,6 +11,7 @@
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
+#include "cli/HostWiring.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
@@ -183,6 +184,7 @@ class Runner {
 
   private:
     void BuildStartScene() {
+        WireHost();
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
         app->AddComponent<CApp>();

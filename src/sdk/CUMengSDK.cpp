@@ -5,14 +5,14 @@
 #include <charconv>
 #include <string>
 
-#include "sdk/ActivityCall.h"
+#include "app/NativeCall.h"
 
 namespace vantrel {
 
 void CUMengSDK::InitSDK() {}
 
 void CUMengSDK::CustomEvent(const std::string& eventName) {
-    sdk::CallActivity("UmCustomEvent", eventName);
+    CallActivity("UmCustomEvent", eventName);
 }
 
 void CUMengSDK::CustomEventAndNumber(const std::string& eventName, float eventValue) {
@@ -22,15 +22,15 @@ void CUMengSDK::CustomEventAndNumber(const std::string& eventName, float eventVa
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), eventValue,
                                    std::chars_format::fixed)
                          .ptr;
-    sdk::CallActivity("UmCustomEvent2", eventName + "," + std::string(digits.data(), end));
+    CallActivity("UmCustomEvent2", eventName + "," + std::string(digits.data(), end));
 }
 
 void CUMengSDK::CustomEventAndString(const std::string& eventName, const std::string& eventValue) {
-    sdk::CallActivity("UmCustomEvent2", eventName + "," + eventValue);
+    CallActivity("UmCustomEvent2", eventName + "," + eventValue);
 }
 
 void CUMengSDK::SetUserLevelId(std::int32_t level) {
-    sdk::CallActivity("UmSetUserLevel", std::to_string(level));
+    CallActivity("UmSetUserLevel", std::to_string(level));
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 // A fresh engine, native side and Lua manager for each test, with the data directory in a
-// temporary folder and scripts written by the test.
+// temporary folder and scripts written by the test. The host's hooks register this folder's
+// classes and the utilities the scripts start requests with, and record analytics events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/AppBindings.h"
+#include "app/AppHooks.h"
 #include "app/CApp.h"
 #include "app/CLuaManager.h"
 #include "platform/engine/Application.h"
@@ -17,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
+#include "util/UtilBindings.h"
 
 namespace vantrel::test {
 
@@ -27,6 +32,12 @@ class AppFixture : public ::testing::Test {
         native::JavaSide::Instance().Reset();
         native::Journal::Shared().Clear();
         CLuaManager::Reset();
+        AppHooks& hooks = AppHooks::Current();
+        hooks.registerBindings = [](lua::LuaState& state) {
+            RegisterAppBindings(state);
+            RegisterUtilBindings(state);
+        };
+        hooks.analyticsEvent = [this](const std::string& name) { events_.push_back(name); };
         root_ = std::filesystem::temp_directory_path() /
                 ("vantrel-app-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -40,6 +51,7 @@ class AppFixture : public ::testing::Test {
     void TearDown() override {
         engine::Engine::Instance().Reset();
         CLuaManager::Reset();
+        AppHooks::Current() = AppHooks{};
         std::filesystem::remove_all(root_);
     }
 
@@ -63,6 +75,8 @@ class AppFixture : public ::testing::Test {
     }
 
     std::filesystem::path root_;
+    /// Analytics events the host sent, in order.
+    std::vector<std::string> events_;
 };
 
 }  // namespace vantrel::test

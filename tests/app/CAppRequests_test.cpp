@@ -87,14 +87,11 @@ TEST_F(CAppRequestsTest, GetServerTimeFailureGivesEmptyTextAndAnEvent) {
     for (const std::string& url :
          {server_.url("/missing"),
           "http://127.0.0.1:" + std::to_string(HttpTestServer::UnusedPort()) + "/time"}) {
-        native::Journal::Shared().Clear();
+        events_.clear();
         Start(url, R"(calls = 0; result = nil; CGameUtils.GetServerTime(url, "x", {}, reply))");
         ASSERT_GE(RunUntilReply(2000), 0) << url;
         EXPECT_EQ(Result(), "");
-        const auto lines = native::Journal::Shared().lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.find(R"("method":"UmCustomEvent","arg":"dot_158")") != std::string::npos;
-        })) << url;
+        EXPECT_EQ(events_, std::vector<std::string>{"dot_158"}) << url;
     }
 }
 
