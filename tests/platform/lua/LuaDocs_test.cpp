@@ -29,7 +29,10 @@ enum class Mode { Off = 0, On = 5 };
 
 TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
     LuaState state;
-    Class<Shape>(state, "Shape").Doc("A shape.\nWith two lines.").Field("sides", &Shape::sides);
+    Class<Shape>(state, "Shape")
+        .Doc("A shape.\nWith two lines.")
+        .Field("sides", &Shape::sides)
+        .Doc("How many.");
     Class<Square>(state, "Square")
         .Base<Shape>()
         .Constructor<int>()
@@ -52,7 +55,7 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
     EXPECT_EQ(shape.rfind("---@meta\n", 0), 0U);
     EXPECT_NE(shape.find("---A shape.\n---With two lines.\n---@class Shape\n"), std::string::npos)
         << shape;
-    EXPECT_NE(shape.find("---@field sides integer\n"), std::string::npos) << shape;
+    EXPECT_NE(shape.find("---@field sides integer How many.\n"), std::string::npos) << shape;
     const std::string square = files.at("Square.d.lua");
     for (const char* part : {
              "---@class Square : Shape\n",
