@@ -2,6 +2,7 @@
 // a script from reaching an action that finished or from giving one action two owners.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/lua/EngineBindings.h"
+#include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
 
@@ -210,6 +212,14 @@ TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
     Frames(40);
     EXPECT_TRUE(log.Has("[info] done blinking"));
     state.DoString("assert(banner.activeSelf, 'banner left hidden') assert(ticks == 40, ticks)");
+}
+
+TEST(AnimBindingsTest, DefinitionFileIsUpToDate) {
+    lua::LuaState state;
+    RegisterAnimBindings(state);
+    const std::filesystem::path dir(VANTREL_SOURCE_DIR "/docs/lua-api");
+    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"anim"}), std::vector<std::string>{})
+        << "run anim_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/anim.d.lua";
 }
 
 }  // namespace
