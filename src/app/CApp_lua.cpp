@@ -9,29 +9,35 @@ namespace vantrel::detail {
 
 void RegisterCAppBinding(lua::LuaState& state) {
     lua::Class<CApp>(state, "CApp")
-        .Doc("The application host: starts the framework, drives the scripts every frame and "
-             "forwards the back key, pause, resume and quit to them.")
+        .Doc(
+            "The application host: starts the framework, drives the scripts every frame and "
+            "forwards the back key, pause, resume and quit to them.")
         .StaticProperty("Inst", [] { return CApp::Inst(); })
         .Doc("The running host; nil before its first frame.")
         .Static("SetApplicationPauseLuaTable", &CApp::SetApplicationPauseLuaTable)
-        .Doc("Stores the table that receives `onBtnClickEscape` (back key) and "
-             "`updateLoginTime` (return to the foreground); nil clears it.",
-             "t")
+        .Doc(
+            "Stores the table that receives `onBtnClickEscape` (back key) and "
+            "`updateLoginTime` (return to the foreground); nil clears it.",
+            "t")
         .Method("Init", &CApp::Init, lua::Defaults(std::string()))
-        .Doc("The host's set-up (already done on its first frame); a second start is refused "
-             "with an error log line and changes nothing.",
-             "str")
+        .Doc(
+            "The host's set-up (already done on its first frame); a second start is refused "
+            "with an error log line and changes nothing.",
+            "str")
         .Method("StartFramework", &CApp::StartFramework)
-        .Doc("Starts the Lua manager and the resource manager (already done on the first "
-             "frame); a second start is refused with an error log line and changes nothing.")
+        .Doc(
+            "Starts the Lua manager and the resource manager (already done on the first "
+            "frame); a second start is refused with an error log line and changes nothing.")
         .Method("ShowAlertDialog", &CApp::ShowAlertDialog)
-        .Doc("Asks the native activity for a two-button alert (`showAlertDialog`, the four "
-             "texts joined by \",\" without escaping).",
-             "title, message, confirmText, cancelText")
+        .Doc(
+            "Asks the native activity for a two-button alert (`showAlertDialog`, the four "
+            "texts joined by \",\" without escaping).",
+            "title, message, confirmText, cancelText")
         .Method("AndroidCallLua", &CApp::AndroidCallLua)
-        .Doc("Entry point of a native message: logs \"Pelko \" and the number of "
-             "\"|\"-separated parts.",
-             "param")
+        .Doc(
+            "Entry point of a native message: logs \"Pelko \" and the number of "
+            "\"|\"-separated parts.",
+            "param")
         // Scripts cannot hold a routine: calling one of these starts it on this host.
         .Method("GetServerTime",
                 [](CApp& app, std::string url, std::string jsonData, CApp::Headers headers,
@@ -39,18 +45,20 @@ void RegisterCAppBinding(lua::LuaState& state) {
                     app.StartRoutine(app.GetServerTime(std::move(url), std::move(jsonData),
                                                        std::move(headers), std::move(luaFunc)));
                 })
-        .Doc("POSTs `jsonData` to `url` and calls `luaFunc` once with the reply, or with \"\" "
-             "on failure (then also the analytics event \"dot_158\").",
-             "url, jsonData, headers, luaFunc")
+        .Doc(
+            "POSTs `jsonData` to `url` and calls `luaFunc` once with the reply, or with \"\" "
+            "on failure (then also the analytics event \"dot_158\").",
+            "url, jsonData, headers, luaFunc")
         .Method("DowloadGlobalCfg",
                 [](CApp& app, std::string url, std::string jsonData, CApp::Headers headers,
                    lua::LuaFunction luaFunc) {
                     app.StartRoutine(app.DowloadGlobalCfg(std::move(url), std::move(jsonData),
                                                           std::move(headers), std::move(luaFunc)));
                 })
-        .Doc("GET (empty `jsonData`) or POST to `url`; calls `luaFunc` once with the reply, or "
-             "with \"\" on failure or after more than 20 seconds without progress.",
-             "url, jsonData, headers, luaFunc")
+        .Doc(
+            "GET (empty `jsonData`) or POST to `url`; calls `luaFunc` once with the reply, or "
+            "with \"\" on failure or after more than 20 seconds without progress.",
+            "url, jsonData, headers, luaFunc")
         .Field("isInitFramework", &CApp::isInitFramework)
         .Doc("True once the framework is up.");
 }

@@ -18,12 +18,14 @@ void RegisterCFrameworkUtilsBinding(lua::LuaState& state) {
         .Static("GetPlatform", &CFrameworkUtils::GetPlatform)
         .Doc("The platform number (12).")
         .Static("GetLocalVersion", &CFrameworkUtils::GetLocalVersion)
-        .Doc("The data directory's `version.txt` without line breaks, trimmed; an error when it "
-             "is missing.")
+        .Doc(
+            "The data directory's `version.txt` without line breaks, trimmed; an error when it "
+            "is missing.")
         .Static("Md5file", &CFrameworkUtils::Md5file)
-        .Doc("MD5 of the file's bytes, 32 lower-case hex digits; errors read "
-             "\"md5file() fail, error:...\".",
-             "file")
+        .Doc(
+            "MD5 of the file's bytes, 32 lower-case hex digits; errors read "
+            "\"md5file() fail, error:...\".",
+            "file")
         .Static("LenOfFile", &CFrameworkUtils::LenOfFile)
         .Doc("The file's length in bytes; an error when it is missing.", "file")
         .Static("Md5", &CFrameworkUtils::Md5)

@@ -7,8 +7,9 @@ namespace vantrel::detail {
 
 void RegisterCLuaManagerBinding(lua::LuaState& state) {
     lua::Class<CLuaManager>(state, "CLuaManager")
-        .Doc("The Lua manager: the host's named entry points into the main table `luaMain`, the "
-             "audio table and global script functions.")
+        .Doc(
+            "The Lua manager: the host's named entry points into the main table `luaMain`, the "
+            "audio table and global script functions.")
         .StaticProperty("Inst", [] { return &CLuaManager::Inst(); })
         .Doc("The one manager.")
         .Method("Update", &CLuaManager::Update)
@@ -28,10 +29,11 @@ void RegisterCLuaManagerBinding(lua::LuaState& state) {
         .Method("GameQuit", &CLuaManager::GameQuit)
         .Doc("Calls `luaMain:onApplicationQuit()`.")
         .Method("CallLuaFunction", &CLuaManager::CallLuaFunction)
-        .Doc("Calls the global function `name` (dotted names reach into tables) with `args` as "
-             "its one argument; its first result as an array, nil when it returns nothing or "
-             "does not exist.",
-             "name, args");
+        .Doc(
+            "Calls the global function `name` (dotted names reach into tables) with `args` as "
+            "its one argument; its first result as an array, nil when it returns nothing or "
+            "does not exist.",
+            "name, args");
 }
 
 }  // namespace vantrel::detail

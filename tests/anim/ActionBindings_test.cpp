@@ -151,8 +151,9 @@ TEST_F(ActionScriptTest, StoppingAContainerThatIsNotRunningChangesNothing) {
     )lua");
     log.Clear();
     state.DoString("mgr:StopAction(inner) mgr:StopAction(free)");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>(
-                               2, "[error] CActionMgr Error : the action is not included in list")));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>(
+                  2, "[error] CActionMgr Error : the action is not included in list")));
     EXPECT_NE(ErrorOf("mgr:RunAction(inner)").find("already belongs"), std::string::npos);
     EXPECT_NE(ErrorOf("CSpawnContainer.Allocate():Append(inner)").find("already belongs"),
               std::string::npos);
