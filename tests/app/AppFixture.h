@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "platform/engine/Time.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
+#include "support/TempDir.h"
 #include "util/UtilBindings.h"
 
 namespace vantrel::test {
@@ -38,12 +38,7 @@ class AppFixture : public ::testing::Test {
             RegisterUtilBindings(state);
         };
         hooks.analyticsEvent = [this](const std::string& name) { events_.push_back(name); };
-        root_ = std::filesystem::temp_directory_path() /
-                ("vantrel-app-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        engine::Application::facts().persistentDataPath = root_.string();
+        engine::Application::facts().persistentDataPath = root_.path().string();
         engine::Application::facts().dataPath = (root_ / "package").string();
         engine::Time::SetFixedStep(0.1);
     }
@@ -52,14 +47,11 @@ class AppFixture : public ::testing::Test {
         engine::Engine::Instance().Reset();
         CLuaManager::Reset();
         AppHooks::Current() = AppHooks{};
-        std::filesystem::remove_all(root_);
     }
 
     /// Writes `text` to `relative` below the data directory ("{root}/vantrel/").
     void WriteData(const std::string& relative, const std::string& text) {
-        const auto path = root_ / "vantrel" / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        root_.Write(std::filesystem::path("vantrel") / relative, text);
     }
 
     /// Writes the main script.
@@ -74,7 +66,7 @@ class AppFixture : public ::testing::Test {
         return app;
     }
 
-    std::filesystem::path root_;
+    TempDir root_{"app"};
     /// Analytics events the host sent, in order.
     std::vector<std::string> events_;
 };

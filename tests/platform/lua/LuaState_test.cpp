@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <lua.hpp>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "support/TempDir.h"
 
 namespace vantrel::lua {
 namespace {
@@ -18,17 +18,11 @@ namespace fs = std::filesystem;
 class ScriptDir : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() /
-            ("vantrel-lua-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         fs::create_directories(root_ / "a" / "framework");
         fs::create_directories(root_ / "b" / "framework");
     }
-    void TearDown() override { fs::remove_all(root_); }
-    void Write(const fs::path& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
-    fs::path root_;
+    void Write(const fs::path& rel, const std::string& text) { root_.Write(rel, text); }
+    test::TempDir root_{"lua"};
 };
 
 TEST_F(ScriptDir, DoFileResolvesThroughSearchPathsInOrder) {
