@@ -130,6 +130,23 @@ TEST_F(CAppRequestsTest, TheHostsOwnRoutinesStartFromTheScriptsToo) {
     EXPECT_EQ(methods, (std::vector<std::string>{"GET", "POST"}));
 }
 
+// A script that keeps the host past its end, or calls it with nonsense, gets errors, not a
+// crash.
+TEST_F(CAppRequestsTest, MisusedHostMembersRaiseErrors) {
+    Lua().DoString("app = CApp.Inst");
+    for (const char* code : {"app:DowloadGlobalCfg(nil, '', {}, reply)",
+                             "CApp.GetServerTime(nil, 'http://x', '', {}, reply)"}) {
+        EXPECT_THROW(Lua().DoString(code), lua::ScriptError) << code;
+    }
+    CApp::Inst()->sceneObject().Destroy();
+    engine::Engine::Instance().RunFrame();
+    for (const char* code : {"app:GetServerTime('http://x', '', {}, reply)", "app:StartFramework()",
+                             "app:Init('')", "return app.isInitFramework"}) {
+        EXPECT_THROW(Lua().DoString(code), lua::ScriptError) << code;
+    }
+    Lua().DoString("assert(CApp.Inst == nil)");
+}
+
 TEST_F(CAppRequestsTest, DowloadGlobalCfgLogsTheErrorAndGivesEmptyText) {
     server_.Route("/cfg", {404, "not here"});
     engine::LogCapture log;
