@@ -6,6 +6,17 @@
 #include "platform/lua/LuaRef.h"
 
 namespace vantrel::detail {
+namespace {
+
+// Scripts cannot hold a routine: calling one of the request routines starts it on this host.
+template <auto Routine>
+void StartOnHost(CApp& app, std::string url, std::string jsonData, CApp::Headers headers,
+                 lua::LuaFunction luaFunc) {
+    app.StartRoutine((app.*Routine)(std::move(url), std::move(jsonData), std::move(headers),
+                                    std::move(luaFunc)));
+}
+
+}  // namespace
 
 void RegisterCAppBinding(lua::LuaState& state) {
     lua::Class<CApp>(state, "CApp")
@@ -38,23 +49,12 @@ void RegisterCAppBinding(lua::LuaState& state) {
             "Entry point of a native message: logs \"Pelko \" and the number of "
             "\"|\"-separated parts.",
             "param")
-        // Scripts cannot hold a routine: calling one of these starts it on this host.
-        .Method("GetServerTime",
-                [](CApp& app, std::string url, std::string jsonData, CApp::Headers headers,
-                   lua::LuaFunction luaFunc) {
-                    app.StartRoutine(app.GetServerTime(std::move(url), std::move(jsonData),
-                                                       std::move(headers), std::move(luaFunc)));
-                })
+        .Method("GetServerTime", &StartOnHost<&CApp::GetServerTime>)
         .Doc(
             "POSTs `jsonData` to `url` and calls `luaFunc` once with the reply, or with \"\" "
             "on failure (then also the analytics event \"dot_158\").",
             "url, jsonData, headers, luaFunc")
-        .Method("DowloadGlobalCfg",
-                [](CApp& app, std::string url, std::string jsonData, CApp::Headers headers,
-                   lua::LuaFunction luaFunc) {
-                    app.StartRoutine(app.DowloadGlobalCfg(std::move(url), std::move(jsonData),
-                                                          std::move(headers), std::move(luaFunc)));
-                })
+        .Method("DowloadGlobalCfg", &StartOnHost<&CApp::DowloadGlobalCfg>)
         .Doc(
             "GET (empty `jsonData`) or POST to `url`; calls `luaFunc` once with the reply, or "
             "with \"\" on failure or after more than 20 seconds without progress.",

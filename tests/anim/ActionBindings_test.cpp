@@ -2,7 +2,6 @@
 // a script from reaching an action that finished or from giving one action two owners.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,9 +11,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel {
 namespace {
@@ -218,9 +217,7 @@ TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
 TEST(AnimBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     RegisterAnimBindings(state);
-    const std::filesystem::path dir(VANTREL_SOURCE_DIR "/docs/lua-api");
-    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"anim"}), std::vector<std::string>{})
-        << "run anim_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/anim.d.lua";
+    test::ExpectDefinitionFileUpToDate(state, "anim");
 }
 
 }  // namespace

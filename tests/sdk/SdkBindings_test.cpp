@@ -1,13 +1,10 @@
-// The definition file of the SDK facades is kept in step with the registration
-// (VANTREL_UPDATE_LUA_API=1 rewrites it).
+// The definition file of this folder's script classes is kept in step with the registration.
 #include "sdk/SdkBindings.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel {
 namespace {
@@ -15,9 +12,7 @@ namespace {
 TEST(SdkBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     RegisterSdkBindings(state);
-    const std::filesystem::path dir(VANTREL_SOURCE_DIR "/docs/lua-api");
-    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"sdk"}), std::vector<std::string>{})
-        << "run sdk_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/sdk.d.lua";
+    test::ExpectDefinitionFileUpToDate(state, "sdk");
 }
 
 }  // namespace

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaClass.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel::lua {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shape {
     virtual ~Shape() = default;
@@ -81,9 +78,7 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
-    const fs::path dir = fs::path(VANTREL_SOURCE_DIR "/docs/lua-api");
-    EXPECT_EQ(SyncApiDefinitions(state, dir.string(), {"engine"}), std::vector<std::string>{})
-        << "run lua_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/engine.d.lua";
+    test::ExpectDefinitionFileUpToDate(state, "engine");
 }
 
 }  // namespace
