@@ -6,6 +6,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Lightmaps.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -166,6 +168,9 @@ void Engine::Reset() {
     paused_ = false;
     WebRequest::AbortAll();
     Input::Reset();
+    Physics::ResetLayerCollisions();
+    LightmapSettings::Reset();
+    RenderSettings::Reset();
     Time::Reset();
     Application::Reset();
     Settings::Reset();

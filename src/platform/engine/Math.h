@@ -203,4 +203,13 @@ struct Rect {
     }
 };
 
+/// @brief A half line: an origin and a direction (not necessarily of unit length).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+
+    /// @brief The point `distance` along the normalized direction.
+    Vector3 GetPoint(float distance) const { return origin + direction.Normalized() * distance; }
+};
+
 }  // namespace vantrel::engine

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ScriptDir() {
-    return fs::path(VANTREL_SOURCE_DIR "/tests/platform/lua/scripts");
+    return fs::path(VANTREL_TEST_DIR) / "scripts";
 }
 
 std::vector<std::string> Scripts() {

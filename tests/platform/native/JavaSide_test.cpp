@@ -187,7 +187,8 @@ TEST_F(JavaSideTest, MessagesFromOtherThreadsAreDeliveredOnTheMainThread) {
 
 TEST_F(JavaSideTest, JournalFileGetsOneObjectPerLine) {
     const test::TempDir dir("journal");
-    const auto path = dir / "journal.jsonl";
+    // A journal of an earlier run is replaced, not continued.
+    const auto path = dir.Write("journal.jsonl", "{\"type\":\"from an earlier run\"}\n");
     ASSERT_TRUE(Journal::Shared().Open(path.string()));
     JavaSide::Instance().CallStatic(kActivity, "UmCustomEvent", "名字\"\n");
     Journal::Shared().WriteLine(R"({"type":"vendor-call","sdk":"ads"})");
