@@ -261,6 +261,13 @@ void HttpTestServer::Serve(int fd) {
         r = Lookup(req.path);
         generation = releaseGeneration_;
     }
+    if (r.replyDelay.count() > 0) {
+        std::unique_lock lock(mutex_);
+        if (released_.wait_for(lock, r.replyDelay, [&] { return stopping_; })) {
+            ::close(fd);
+            return;
+        }
+    }
     if (r.silent) {
         std::unique_lock lock(mutex_);
         released_.wait(lock, [&] { return stopping_ || releaseGeneration_ != generation; });

@@ -1,8 +1,8 @@
 // A small HTTP/1.1 server on loopback for tests: routes with fixed responses (any status, any
-// bytes), one-time responses ahead of a route, slow bodies sent in timed chunks, bodies that
-// stall part-way until released, requests left without an answer, bodies cut short of their
-// announced length, and files served from a directory. It records every request it receives.
-// Each connection is served on its own thread and closed after one reply.
+// bytes), one-time responses ahead of a route, late replies, slow bodies sent in timed chunks,
+// bodies that stall part-way until released, requests left without an answer, bodies cut
+// short of their announced length, and files served from a directory. It records every request it
+// receives. Each connection is served on its own thread and closed after one reply.
 #pragma once
 
 #include <chrono>
@@ -38,6 +38,8 @@ struct HttpResponse {
     /// @brief Send nothing at all and wait for ReleaseStalls() or the server's end (then
     /// close).
     bool silent = false;
+    /// @brief Real time to wait after the request before the reply starts.
+    std::chrono::milliseconds replyDelay{0};
 };
 
 /// @brief One request as received.

@@ -21,7 +21,7 @@ class SettingsTest : public EngineTest {
         EngineTest::SetUp();
         path_ = (dir_ / "settings.json").string();
     }
-    test::TempDir dir_{"settings"};
+    vantrel::test::TempDir dir_{"settings"};
     std::string path_;
 };
 

@@ -49,7 +49,7 @@ TEST_F(TextureTest, Alpha8KeepsOnlyAlphaAndSpriteUvCoversItsRect) {
 }
 
 TEST_F(TextureTest, BundleLoadsInTheNextFrameAndMissingFilesGiveNoBundle) {
-    const test::TempDir dir("bundle");
+    const vantrel::test::TempDir dir("bundle");
     const std::string path = (dir / "ui.bundle").string();
     int err = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);

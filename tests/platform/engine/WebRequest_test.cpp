@@ -180,7 +180,7 @@ class LocalRequestTest : public WebRequestTest {
         zip_file_add(z, "assets/version.txt", src, ZIP_FL_OVERWRITE);
         zip_close(z);
     }
-    test::TempDir dir_{"web"};
+    vantrel::test::TempDir dir_{"web"};
     std::string archive_;
 };
 

@@ -128,7 +128,7 @@ TEST_F(EngineScriptTest, TransformsAndRectTransforms) {
 }
 
 TEST_F(EngineScriptTest, TimeInputSettingsScreenAndApplication) {
-    const test::TempDir dir("lua-settings");
+    const vantrel::test::TempDir dir("lua-settings");
     engine::Settings::SetPath((dir / "settings.json").string());
     Engine::Instance().RunFrames(3);
     state.DoString(R"lua(

@@ -22,7 +22,7 @@ class ScriptDir : public ::testing::Test {
         fs::create_directories(root_ / "b" / "framework");
     }
     void Write(const fs::path& rel, const std::string& text) { root_.Write(rel, text); }
-    test::TempDir root_{"lua"};
+    vantrel::test::TempDir root_{"lua"};
 };
 
 TEST_F(ScriptDir, DoFileResolvesThroughSearchPathsInOrder) {

@@ -186,7 +186,7 @@ TEST_F(JavaSideTest, MessagesFromOtherThreadsAreDeliveredOnTheMainThread) {
 }
 
 TEST_F(JavaSideTest, JournalFileGetsOneObjectPerLine) {
-    const test::TempDir dir("journal");
+    const vantrel::test::TempDir dir("journal");
     // A journal of an earlier run is replaced, not continued.
     const auto path = dir.Write("journal.jsonl", "{\"type\":\"from an earlier run\"}\n");
     ASSERT_TRUE(Journal::Shared().Open(path.string()));
