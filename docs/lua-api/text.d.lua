@@ -58,15 +58,15 @@ LineType = {
 ---With rich text on, <b>, <i>, <size=N> and <color=#RRGGBB[AA] or name> style parts of it.
 ---@class Text : Component
 ---@field text string
----@field font string
----@field fontSize integer
+---@field font string The font's family name ("DejaVu Sans", "WenQuanYi Micro Hei").
+---@field fontSize integer Size in pixels (drawn within 1..512).
 ---@field fontStyle FontStyle
----@field lineSpacing number
+---@field lineSpacing number Distance between lines as a multiple of the line height.
 ---@field supportRichText boolean
 ---@field alignment TextAnchor
 ---@field horizontalOverflow HorizontalWrapMode
 ---@field verticalOverflow VerticalWrapMode
----@field resizeTextForBestFit boolean
+---@field resizeTextForBestFit boolean Picks the largest size from min to max at which the text fits.
 ---@field resizeTextMinSize integer
 ---@field resizeTextMaxSize integer
 ---@field color Color
@@ -82,21 +82,21 @@ Text = {}
 ---An editable text shown through a Text. Pressing it focuses it; typed text and the editing keys change it.
 ---Positions count characters of the text.
 ---@class InputField : Component
----@field text string
----@field textComponent Text?
----@field placeholder any?
+---@field text string The text; setting it keeps what the content type and limit allow and tells the value-changed listeners.
+---@field textComponent Text? The Text that shows the text (its rich text is turned off).
+---@field placeholder any? A graphic shown only while the text is empty.
 ---@field interactable boolean
----@field characterLimit integer
+---@field characterLimit integer Most characters; 0 for no limit.
 ---@field contentType ContentType
 ---@field lineType LineType
 ---@field readOnly boolean
 ---@field selectAllOnFocus boolean
----@field caretBlinkRate number
+---@field caretBlinkRate number Blinks per second; 0 keeps the caret shown.
 ---@field caretWidth integer
 ---@field caretColor Color
 ---@field selectionColor Color
 ---@field isFocused boolean (read-only)
----@field caretPosition integer
+---@field caretPosition integer 0..length; setting it empties the selection.
 ---@field selectionAnchorPosition integer
 ---@field selectionFocusPosition integer
 ---@field selectedText string (read-only)

@@ -18,6 +18,7 @@
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
 #include "cli/FrameOutput.h"
+#include "cli/HostWiring.h"
 #include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
@@ -236,6 +237,7 @@ class Runner {
 
   private:
     void BuildStartScene() {
+        WireHost();
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
         app->AddComponent<CApp>();
