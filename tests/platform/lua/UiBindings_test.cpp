@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ScriptErrors.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -16,7 +14,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/LuaDocs.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel::lua {
 namespace {
@@ -134,9 +132,7 @@ TEST(UiDocsTest, DefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
     RegisterUiBindings(state);
-    const auto dir = std::filesystem::path(__FILE__).parent_path() / "../../../docs/lua-api";
-    EXPECT_EQ(SyncApiDefinitions(state, dir.string(), {"engine-ui"}), std::vector<std::string>{})
-        << "run lua_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/engine-ui.d.lua";
+    test::ExpectDefinitionFileUpToDate(state, "engine-ui");
 }
 
 }  // namespace

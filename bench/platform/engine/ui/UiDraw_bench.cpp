@@ -1,12 +1,13 @@
 // Drawing a full frame of 1,000 quads on a phone-sized screen: through the toolkit (the canvas
 // walk collects the draw list, the UI renderer draws it) against the same vertices handed to
 // SDL_RenderGeometry directly, one call per quad as the renderer makes. Prints the ratio of the
-// medians (the goal is at most 1.3).
+// medians of CPU time (the goal is at most 1.3).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -107,12 +108,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     vantrel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Medians of five runs each: the machine may be busy with other work.
-    const double toolkit = reporter.Get("BM_ToolkitFrame/repeats:5_median");
-    const double direct = reporter.Get("BM_DirectGeometry/repeats:5_median");
-    if (toolkit > 0 && direct > 0) {
+    // Medians of five runs each, in CPU time (the drawing is single-threaded): the machine may
+    // be busy with other work. Real time is printed beside it.
+    const std::string toolkit = "BM_ToolkitFrame/repeats:5_median";
+    const std::string direct = "BM_DirectGeometry/repeats:5_median";
+    if (reporter.GetCpu(toolkit) > 0 && reporter.GetCpu(direct) > 0) {
         std::cout << "1,000 quads through the toolkit / straight to SDL_RenderGeometry: "
-                  << toolkit / direct << " (goal <= 1.3)\n";
+                  << reporter.GetCpu(toolkit) / reporter.GetCpu(direct)
+                  << " in CPU time (goal <= 1.3), " << reporter.Get(toolkit) / reporter.Get(direct)
+                  << " in real time\n";
     }
     benchmark::Shutdown();
     return 0;

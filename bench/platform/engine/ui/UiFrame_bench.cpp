@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "platform/engine/Application.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
+#include "support/RatioReporter.h"
 
 namespace vantrel::ui {
 namespace {
@@ -82,29 +82,16 @@ void BM_IdleDrawnFrame1000Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleDrawnFrame1000Widgets);
 
-// The console report, remembering each benchmark's real time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 }  // namespace vantrel::ui
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    vantrel::ui::RatioReporter reporter;
+    vantrel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.times;
-    auto ratio = [&t](const char* what, const std::string& idle, const std::string& empty) {
-        if (t.contains(idle) && t.contains(empty)) {
-            std::printf("%s: %.2fx (goal 1.2x)\n", what, t.at(idle) / t.at(empty));
+    auto ratio = [&reporter](const char* what, const std::string& idle, const std::string& empty) {
+        if (reporter.Get(idle) > 0 && reporter.Get(empty) > 0) {
+            std::printf("%s: %.2fx (goal 1.2x)\n", what, reporter.Get(idle) / reporter.Get(empty));
         }
     };
     ratio("idle frame of 1000 widgets / empty frame", "BM_IdleFrame1000Widgets", "BM_EmptyFrame");
