@@ -57,6 +57,8 @@ class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
     TextSettings GenerationSettings(engine::Vector2 extents) const;
     /// @brief The generator of the last rebuild.
     const TextGenerator& cachedTextGenerator() const { return generator_; }
+    /// @brief The same generator, for widgets that lay out their own string with it.
+    TextGenerator& cachedTextGenerator() { return generator_; }
     /// @brief Width the text needs without wrapping, in pixels.
     float preferredWidth();
     /// @brief Height the text needs at the rectangle's width, in pixels.
