@@ -18,6 +18,7 @@
 #include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
+#include "ui/WidgetBindings.h"
 #include "update/CResourceManager.h"
 #include "update/UpdateBindings.h"
 #include "util/UtilBindings.h"
