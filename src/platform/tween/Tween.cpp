@@ -1,0 +1,415 @@
+// Stepping, timing and control of one tween or sequence.
+#include "platform/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/tween/TweenManager.h"
+
+namespace vantrel::tween {
+
+namespace {
+
+// Sums of frame times miss a run's end by a rounding error; this much of a run counts as there.
+constexpr double kEndSlack = 1e-6;
+
+}  // namespace
+
+Tween& Tween::SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+}
+
+Tween& Tween::SetEase(Ease ease, const EaseShape& shape) {
+    ease_ = ease;
+    shape_ = shape;
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    delay_ = std::max(seconds, 0.0f);
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    loops_ = loops < 0 ? -1 : std::max(loops, 1);
+    loopType_ = type;
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops) {
+    return SetLoops(loops, manager_->settings().defaultLoopType);
+}
+
+Tween& Tween::SetAutoKill(bool on) {
+    autoKill_ = on;
+    return *this;
+}
+
+Tween& Tween::SetUnscaled(bool on) {
+    unscaled_ = on;
+    return *this;
+}
+
+Tween& Tween::From() {
+    if (sequence_ || started_ || from_ || !active()) {
+        return *this;
+    }
+    from_ = true;
+    const Value now = get_(*this);
+    start_ = end_;
+    end_ = now;
+    current_ = start_;
+    if (!LinkLost()) {
+        set_(*this, current_);
+    }
+    return *this;
+}
+
+Tween& Tween::SetLink(std::shared_ptr<engine::SceneObject> object) {
+    link_ = std::move(object);
+    return *this;
+}
+
+Tween& Tween::SetTargetKey(const void* key) {
+    key_ = key;
+    return *this;
+}
+
+Tween& Tween::OnUpdate(Callback fn) {
+    if (!busy_) {
+        onUpdate_ = std::move(fn);
+    }
+    return *this;
+}
+
+Tween& Tween::OnComplete(Callback fn) {
+    if (!busy_) {
+        onComplete_ = std::move(fn);
+    }
+    return *this;
+}
+
+Tween& Tween::Append(Tween& child) {
+    return Insert(static_cast<float>(sequenceEnd_), child);
+}
+
+Tween& Tween::Insert(float time, Tween& child) {
+    if (!sequence_ || started_ || !active() || !child.active() || child.owner_ != nullptr ||
+        child.started_) {
+        return *this;
+    }
+    for (const Tween* t = this; t != nullptr; t = t->owner_) {
+        if (t == &child) {
+            return *this;  // a sequence cannot hold itself
+        }
+    }
+    const double at = std::max(static_cast<double>(time), 0.0);
+    child.owner_ = this;
+    items_.push_back({at, &child, {}, false});
+    sequenceEnd_ = std::max(sequenceEnd_, at + child.TotalTime());
+    duration_ = static_cast<float>(sequenceEnd_);
+    return *this;
+}
+
+Tween& Tween::AppendInterval(float seconds) {
+    if (sequence_ && !started_ && active()) {
+        sequenceEnd_ += std::max(static_cast<double>(seconds), 0.0);
+        duration_ = static_cast<float>(sequenceEnd_);
+    }
+    return *this;
+}
+
+Tween& Tween::AppendCallback(Callback fn) {
+    return InsertCallback(static_cast<float>(sequenceEnd_), std::move(fn));
+}
+
+Tween& Tween::InsertCallback(float time, Callback fn) {
+    if (sequence_ && !started_ && active()) {
+        const double at = std::max(static_cast<double>(time), 0.0);
+        items_.push_back({at, nullptr, std::move(fn), false});
+        sequenceEnd_ = std::max(sequenceEnd_, at);
+        duration_ = static_cast<float>(sequenceEnd_);
+    }
+    return *this;
+}
+
+void Tween::Pause() {
+    if (active() && owner_ == nullptr) {
+        paused_ = true;
+    }
+}
+
+void Tween::Play() {
+    if (active() && owner_ == nullptr) {
+        paused_ = false;
+    }
+}
+
+void Tween::Complete() {
+    if (!active() || owner_ != nullptr || completed_) {
+        return;
+    }
+    if (busy_) {
+        finishRequested_ = true;
+        return;
+    }
+    Finish();
+}
+
+void Tween::Kill(bool complete) {
+    if (!active()) {
+        return;
+    }
+    if (complete && owner_ == nullptr && !completed_) {
+        if (busy_) {
+            finishRequested_ = true;
+            killRequested_ = true;
+            return;
+        }
+        Finish();
+        if (!active()) {
+            return;
+        }
+    }
+    state_ = State::Killed;
+    for (Item& item : items_) {
+        if (item.child != nullptr) {
+            item.child->Kill();
+        }
+    }
+}
+
+void Tween::SetupValue(Blend blend, Getter get, Setter set, const Value& end, float duration) {
+    blend_ = blend;
+    get_ = get;
+    set_ = set;
+    end_ = end;
+    duration_ = std::max(duration, 0.0f);
+}
+
+void Tween::Recycle() {
+    state_ = State::Free;
+    ++serial_;
+    sequence_ = false;
+    owner_ = nullptr;
+    blend_ = Blend::Float;
+    get_ = nullptr;
+    set_ = nullptr;
+    start_ = end_ = current_ = extra_ = Value{};
+    duration_ = delay_ = 0.0f;
+    loops_ = 1;
+    loopType_ = LoopType::Restart;
+    ease_ = Ease::Unset;
+    shape_ = EaseShape{};
+    unscaled_ = from_ = paused_ = started_ = completed_ = false;
+    busy_ = finishing_ = finishRequested_ = killRequested_ = false;
+    elapsed_ = 0.0;
+    lastRun_ = 0;
+    target_.reset();
+    context_ = nullptr;
+    userGet_ = nullptr;
+    userSet_ = nullptr;
+    key_ = nullptr;
+    link_.reset();
+    onUpdate_ = nullptr;
+    onComplete_ = nullptr;
+    items_.clear();
+    sequenceEnd_ = 0.0;
+    points_.clear();
+    numbers_.clear();
+    text_.clear();
+    scratch_.clear();
+    options_ = 0;
+}
+
+void Tween::Step(double dt) {
+    if (!active()) {
+        return;
+    }
+    if (LinkLost()) {
+        Kill();
+        return;
+    }
+    if (paused_ || completed_) {
+        return;
+    }
+    GoTo(elapsed_ + dt);
+}
+
+void Tween::GoTo(double time) {
+    elapsed_ = time;
+    busy_ = true;
+    ++manager_->busy_;
+    if (sequence_) {
+        GoToSequence(time);
+    } else {
+        GoToValue(time);
+    }
+    --manager_->busy_;
+    busy_ = false;
+    if (finishRequested_ && active()) {
+        finishRequested_ = false;
+        if (!completed_) {
+            Finish();
+        }
+        if (killRequested_) {
+            Kill();
+        }
+    }
+}
+
+double Tween::TotalTime() const {
+    const double span = sequence_ ? sequenceEnd_ : duration_;
+    return delay_ + span * std::max(loops_, 1);
+}
+
+void Tween::Locate(double t, double span, int& run, double& progress, bool& done) const {
+    if (finishing_ || span <= 0.0) {
+        run = loops_ < 0 ? lastRun_ : loops_ - 1;
+        progress = 1.0;
+        done = finishing_ || loops_ >= 0;
+        return;
+    }
+    const double runs = std::max(t, 0.0) / span;
+    if (loops_ >= 0 && runs >= loops_ - kEndSlack) {
+        run = loops_ - 1;
+        progress = 1.0;
+        done = true;
+        return;
+    }
+    const double whole = std::min(std::floor(runs), double{std::numeric_limits<int>::max()});
+    run = static_cast<int>(whole);
+    progress = std::clamp(runs - whole, 0.0, 1.0);
+    done = false;
+}
+
+float Tween::Curve(float progress) const {
+    const Ease ease = ease_ == Ease::Unset ? manager_->settings().defaultEase : ease_;
+    return Evaluate(ease, progress, shape_);
+}
+
+void Tween::GoToValue(double time) {
+    const double t = time - delay_;
+    if (t < 0.0 && !finishing_) {
+        return;
+    }
+    if (!started_) {
+        started_ = true;
+        if (!from_) {
+            start_ = get_(*this);
+            current_ = start_;
+        }
+    }
+    int run = 0;
+    double progress = 0.0;
+    bool done = false;
+    Locate(t, duration_, run, progress, done);
+    const bool backwards = loopType_ == LoopType::Yoyo && run % 2 == 1;
+    const float f = Curve(static_cast<float>(backwards ? 1.0 - progress : progress));
+    if (loopType_ == LoopType::Incremental && run > 0) {
+        current_ = Mix(blend_, Advanced(blend_, start_, end_, run),
+                       Advanced(blend_, start_, end_, run + 1), f);
+    } else {
+        current_ = Mix(blend_, start_, end_, f);
+    }
+    if (blend_ == Blend::Int) {
+        current_[0] = std::round(current_[0]);
+    }
+    lastRun_ = run;
+    if (LinkLost()) {
+        return;
+    }
+    set_(*this, current_);
+    RunCallback(onUpdate_);
+    if (done && !completed_ && active()) {
+        completed_ = true;
+        RunCallback(onComplete_);
+        if (autoKill_ && owner_ == nullptr) {
+            Kill();
+        }
+    }
+}
+
+void Tween::GoToSequence(double time) {
+    const double t = time - delay_;
+    if (t < 0.0 && !finishing_) {
+        return;
+    }
+    int run = 0;
+    double progress = 0.0;
+    bool done = false;
+    Locate(t, sequenceEnd_, run, progress, done);
+    if (run != lastRun_) {
+        // The run just left is played to its end first, so that nothing of it is skipped.
+        if (started_ && run > lastRun_) {
+            const bool back = loopType_ == LoopType::Yoyo && lastRun_ % 2 == 1;
+            PlaySequenceAt(back ? 0.0 : sequenceEnd_, back);
+            if (!active()) {
+                return;
+            }
+        }
+        // A new run: the callbacks and children's completions fall due again.
+        for (Item& item : items_) {
+            item.fired = false;
+            if (item.child != nullptr) {
+                item.child->completed_ = false;
+            }
+        }
+        lastRun_ = run;
+    }
+    started_ = true;
+    const bool backwards = loopType_ == LoopType::Yoyo && run % 2 == 1;
+    const double local =
+        Curve(static_cast<float>(backwards ? 1.0 - progress : progress)) * sequenceEnd_;
+    PlaySequenceAt(local, backwards);
+    if (!active()) {
+        return;
+    }
+    current_[0] = static_cast<float>(local);
+    RunCallback(onUpdate_);
+    if (done && !completed_ && active()) {
+        completed_ = true;
+        RunCallback(onComplete_);
+        if (autoKill_ && owner_ == nullptr) {
+            Kill();
+        }
+    }
+}
+
+void Tween::PlaySequenceAt(double local, bool backwards) {
+    // Items may not be added once started, so indices stay valid through the callbacks.
+    for (std::size_t i = 0; i < items_.size() && active(); ++i) {
+        Item& item = items_[i];
+        if (item.child != nullptr) {
+            Tween& child = *item.child;
+            const double at = local - item.time;
+            if (child.active() && (at >= 0.0 || child.started_)) {
+                child.GoTo(std::clamp(at, 0.0, child.TotalTime()));
+            }
+        } else if (!item.fired &&
+                   (backwards ? local <= item.time : local >= item.time - kEndSlack)) {
+            item.fired = true;
+            RunCallback(item.fn);
+        }
+    }
+}
+
+void Tween::Finish() {
+    finishing_ = true;
+    GoTo(std::max(elapsed_, TotalTime()));
+    finishing_ = false;
+}
+
+void Tween::RunCallback(const Callback& fn) {
+    if (fn && active()) {
+        fn();
+    }
+}
+
+bool Tween::LinkLost() const {
+    return link_ != nullptr && link_->destroyed();
+}
+
+}  // namespace vantrel::tween
