@@ -109,6 +109,7 @@ void RegisterTween(lua::LuaState& state) {
         .Doc("True once the last run ended (while the tween is still active).")
         .Property("paused",
                   [](const TweenRef& r) { return r.get() != nullptr && r.get()->paused(); })
+        .Doc("True while paused.")
         .Property("value",
                   [](const TweenRef& r) { return r.get() != nullptr ? r.get()->value()[0] : 0.0f; })
         .Doc("The first number of the value written last (a free value, a float target).")
@@ -193,7 +194,9 @@ void RegisterTween(lua::LuaState& state) {
                 })
         .Doc("Sequences: `fn()` at `time` seconds.", "time, fn")
         .Method("Pause", [](const TweenRef& r) { return With(r, [](Tween& t) { t.Pause(); }); })
+        .Doc("Stops stepping the tween where it is (no effect on a tween in a sequence).")
         .Method("Play", [](const TweenRef& r) { return With(r, [](Tween& t) { t.Play(); }); })
+        .Doc("Resumes a paused tween.")
         .Method("Complete",
                 [](const TweenRef& r) { return With(r, [](Tween& t) { t.Complete(); }); })
         .Doc("Jumps to the end and runs the completion callback.")

@@ -162,12 +162,13 @@ void Tween::Kill(bool complete) {
     if (!active()) {
         return;
     }
+    // From inside the tween's own step a completion asked for earlier goes first.
+    if (busy_ && (finishRequested_ || (complete && owner_ == nullptr && !completed_))) {
+        finishRequested_ = true;
+        killRequested_ = true;
+        return;
+    }
     if (complete && owner_ == nullptr && !completed_) {
-        if (busy_) {
-            finishRequested_ = true;
-            killRequested_ = true;
-            return;
-        }
         Finish();
         if (!active()) {
             return;
