@@ -2,10 +2,12 @@
 // way from the start value to the end value. The numbering is part of the script interface.
 #pragma once
 
+#include <cstdint>
+
 namespace vantrel::tween {
 
 /// @brief The ease curves, in their script numbering.
-enum class Ease {
+enum class Ease : std::uint8_t {
     Unset = 0,
     Linear,
     InSine,

@@ -39,7 +39,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetLoops(int loops) {
-    return SetLoops(loops, manager_->settings().defaultLoopType);
+    return SetLoops(loops, TweenManager::Instance().settings().defaultLoopType);
 }
 
 Tween& Tween::SetAutoKill(bool on) {
@@ -80,6 +80,7 @@ Tween& Tween::SetTargetKey(const void* key) {
 Tween& Tween::OnUpdate(Callback fn) {
     if (!busy_) {
         onUpdate_ = std::move(fn);
+        hasUpdate_ = static_cast<bool>(onUpdate_);
     }
     return *this;
 }
@@ -107,6 +108,7 @@ Tween& Tween::Insert(float time, Tween& child) {
     }
     const double at = std::max(static_cast<double>(time), 0.0);
     child.owner_ = this;
+    TweenManager::Instance().sweepDue_ = true;
     items_.push_back({at, &child, {}, false});
     sequenceEnd_ = std::max(sequenceEnd_, at + child.TotalTime());
     duration_ = static_cast<float>(sequenceEnd_);
@@ -175,6 +177,7 @@ void Tween::Kill(bool complete) {
         }
     }
     state_ = State::Killed;
+    TweenManager::Instance().sweepDue_ = true;
     for (Item& item : items_) {
         if (item.child != nullptr) {
             item.child->Kill();
@@ -205,7 +208,7 @@ void Tween::Recycle() {
     ease_ = Ease::Unset;
     shape_ = EaseShape{};
     unscaled_ = from_ = paused_ = started_ = completed_ = false;
-    busy_ = finishing_ = finishRequested_ = killRequested_ = false;
+    busy_ = finishing_ = finishRequested_ = killRequested_ = hasUpdate_ = false;
     elapsed_ = 0.0;
     lastRun_ = 0;
     target_.reset();
@@ -242,13 +245,13 @@ void Tween::Step(double dt) {
 void Tween::GoTo(double time) {
     elapsed_ = time;
     busy_ = true;
-    ++manager_->busy_;
+    ++TweenManager::Instance().busy_;
     if (sequence_) {
         GoToSequence(time);
     } else {
         GoToValue(time);
     }
-    --manager_->busy_;
+    --TweenManager::Instance().busy_;
     busy_ = false;
     if (finishRequested_ && active()) {
         finishRequested_ = false;
@@ -287,7 +290,8 @@ void Tween::Locate(double t, double span, int& run, double& progress, bool& done
 }
 
 float Tween::Curve(float progress) const {
-    const Ease ease = ease_ == Ease::Unset ? manager_->settings().defaultEase : ease_;
+    const Ease ease =
+        ease_ == Ease::Unset ? TweenManager::Instance().settings().defaultEase : ease_;
     return Evaluate(ease, progress, shape_);
 }
 
@@ -309,7 +313,9 @@ void Tween::GoToValue(double time) {
     Locate(t, duration_, run, progress, done);
     const bool backwards = loopType_ == LoopType::Yoyo && run % 2 == 1;
     const float f = Curve(static_cast<float>(backwards ? 1.0 - progress : progress));
-    if (loopType_ == LoopType::Incremental && run > 0) {
+    if (blend_ == Blend::Float && (loopType_ != LoopType::Incremental || run == 0)) {
+        current_[0] = start_[0] + (end_[0] - start_[0]) * f;  // the common case, inline
+    } else if (loopType_ == LoopType::Incremental && run > 0) {
         current_ = Mix(blend_, Advanced(blend_, start_, end_, run),
                        Advanced(blend_, start_, end_, run + 1), f);
     } else {
@@ -323,7 +329,9 @@ void Tween::GoToValue(double time) {
         return;
     }
     set_(*this, current_);
-    RunCallback(onUpdate_);
+    if (hasUpdate_) {
+        RunCallback(onUpdate_);
+    }
     if (done && !completed_ && active()) {
         completed_ = true;
         RunCallback(onComplete_);

@@ -30,10 +30,10 @@ namespace vantrel::tween {
 class TweenManager;
 
 /// @brief How the runs of a looping tween follow each other (script numbering).
-enum class LoopType { Restart = 0, Yoyo = 1, Incremental = 2 };
+enum class LoopType : std::uint8_t { Restart = 0, Yoyo = 1, Incremental = 2 };
 
-/// @brief One tween or sequence.
-class Tween {
+/// @brief One tween or sequence (a pool slot, aligned to cache lines).
+class alignas(64) Tween {
   public:
     /// @brief Reads the target's current value.
     using Getter = Value (*)(Tween&);
@@ -145,7 +145,7 @@ class Tween {
 
   private:
     friend class TweenManager;
-    enum class State { Free, Active, Killed };
+    enum class State : std::uint8_t { Free, Active, Killed };
 
     struct Item {
         double time;
@@ -176,29 +176,22 @@ class Tween {
     bool LinkLost() const;
     float Curve(float progress) const;
 
-    TweenManager* manager_ = nullptr;
-    State state_ = State::Free;
-    std::uint64_t serial_ = 0;
-    bool sequence_ = false;
+    // Read on every step: the first two cache lines of the slot.
     Tween* owner_ = nullptr;
-
-    Blend blend_ = Blend::Float;
-    Getter get_ = nullptr;
     Setter set_ = nullptr;
-    Value start_{};
-    Value end_{};
-    Value current_{};
-    Value extra_{};
-
+    void* context_ = nullptr;
+    std::shared_ptr<engine::SceneObject> link_;
+    double elapsed_ = 0.0;
     float duration_ = 0.0f;
     float delay_ = 0.0f;
     int loops_ = 1;
+    int lastRun_ = 0;
+    State state_ = State::Free;
+    Blend blend_ = Blend::Float;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
-    EaseShape shape_;
-    bool autoKill_ = true;
+    bool sequence_ = false;
     bool unscaled_ = false;
-    bool from_ = false;
     bool paused_ = false;
     bool started_ = false;
     bool completed_ = false;
@@ -206,21 +199,26 @@ class Tween {
     bool finishing_ = false;
     bool finishRequested_ = false;
     bool killRequested_ = false;
-    double elapsed_ = 0.0;
-    int lastRun_ = 0;
+    bool from_ = false;
+    bool autoKill_ = true;
+    bool hasUpdate_ = false;
+    Value start_{};
+    Value end_{};
+    Value current_{};
 
+    // Read at the start, the end and by the shortcuts' accessors.
     std::shared_ptr<engine::Component> target_;
-    void* context_ = nullptr;
+    Callback onUpdate_;
+    EaseShape shape_;
+    std::uint64_t serial_ = 0;
+    Getter get_ = nullptr;
+    Value extra_{};
+    Callback onComplete_;
+    const void* key_ = nullptr;
     std::function<Value()> userGet_;
     std::function<void(const Value&)> userSet_;
-    const void* key_ = nullptr;
-    std::shared_ptr<engine::SceneObject> link_;
-    Callback onUpdate_;
-    Callback onComplete_;
-
     std::vector<Item> items_;
     double sequenceEnd_ = 0.0;
-
     std::vector<engine::Vector3> points_;
     std::vector<float> numbers_;
     std::string text_;

@@ -41,7 +41,6 @@ Tween& TweenManager::Take() {
     if (free_.empty()) {
         auto block = std::make_unique<Tween[]>(kBlock);
         for (std::size_t i = kBlock; i-- > 0;) {
-            block[i].manager_ = this;
             free_.push_back(&block[i]);
         }
         blocks_.push_back(std::move(block));
@@ -130,9 +129,10 @@ void TweenManager::Update() {
 }
 
 void TweenManager::Sweep() {
-    if (busy_ > 0) {
+    if (busy_ > 0 || !sweepDue_) {
         return;
     }
+    sweepDue_ = false;
     std::size_t kept = 0;
     for (Tween* t : running_) {
         if (t->owner_ != nullptr) {

@@ -96,6 +96,8 @@ class TweenManager {
     std::uint32_t random_ = 0x9e3779b9u;
     /// Tweens stepping right now (nested through sequences and callbacks).
     int busy_ = 0;
+    /// A tween was killed or went into a sequence since the last sweep.
+    bool sweepDue_ = false;
     int hook_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Math.h"
 
@@ -13,7 +14,7 @@ namespace vantrel::tween {
 using Value = std::array<float, 4>;
 
 /// @brief How the floats of a value blend from start to end.
-enum class Blend {
+enum class Blend : std::uint8_t {
     Float,       ///< one float
     Int,         ///< one float, rounded to a whole number when written
     Vector2,     ///< two floats, each on its own
