@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -171,6 +172,7 @@ void Engine::Reset() {
     paused_ = false;
     WebRequest::AbortAll();
     Input::Reset();
+    Physics::ResetLayerCollisions();
     Time::Reset();
     Application::Reset();
     Settings::Reset();

@@ -118,6 +118,18 @@ struct Quaternion {
     }
 };
 
+/// @brief A 4D vector of floats (mesh tangents, shader parameters).
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vector4&) const = default;
+};
+
 /// @brief An RGBA colour of floats, normally 0..1.
 struct Color {
     float r = 0.0f;
@@ -189,6 +201,15 @@ struct Rect {
     constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }
+};
+
+/// @brief A half line: an origin and a direction (not necessarily of unit length).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+
+    /// @brief The point `distance` along the normalized direction.
+    Vector3 GetPoint(float distance) const { return origin + direction.Normalized() * distance; }
 };
 
 }  // namespace vantrel::engine

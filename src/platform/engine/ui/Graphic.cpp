@@ -1,5 +1,10 @@
-// Graphics: colour changes and rebuild requests.
+// Graphics: colour changes, rebuild requests and the mesh step.
 #include "platform/engine/ui/Graphic.h"
+
+#include <array>
+
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
 
 namespace vantrel::ui {
 
@@ -11,10 +16,44 @@ void Graphic::SetColor(engine::Color color) {
     SetVerticesDirty();
 }
 
+engine::RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<engine::RectTransform*>(&transform());
+}
+
 void Graphic::SetVerticesDirty() {
     if (isActiveAndEnabled()) {
         MarkForRebuild();
     }
+}
+
+void Graphic::Rebuild() {
+    ++rebuildCount_;
+    VertexHelper vh;
+    OnPopulateMesh(vh);
+    for (const auto& component : sceneObject().components()) {
+        auto* effect = dynamic_cast<IMeshModifier*>(component.get());
+        if (effect != nullptr && component->isActiveAndEnabled()) {
+            effect->ModifyMesh(vh);
+        }
+    }
+    vh.FillMesh(mesh_);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const engine::Rect r = rectTransform() != nullptr ? rectTransform()->rect() : engine::Rect{};
+    const engine::Color32 c = engine::Color32::From(color_);
+    std::array<UIVertex, 4> quad;
+    const std::array<engine::Vector2, 4> corners = {engine::Vector2{r.xMin(), r.yMin()},
+                                                    {r.xMin(), r.yMax()},
+                                                    {r.xMax(), r.yMax()},
+                                                    {r.xMax(), r.yMin()}};
+    const std::array<engine::Vector2, 4> uvs = {engine::Vector2{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad[i].position = engine::Vector3(corners[i]);
+        quad[i].color = c;
+        quad[i].uv0 = uvs[i];
+    }
+    vh.AddUIVertexQuad(quad);
 }
 
 }  // namespace vantrel::ui

@@ -1,9 +1,20 @@
 // Graphics: the UI components that draw something (texts, images). They carry a colour and
-// whether they take pointer hits; changing what they show marks them for the UI rebuild pass.
+// whether they take pointer hits; changing what they show marks them for the UI rebuild pass,
+// which fills their mesh once (mesh step, then the mesh effects on the same object) and keeps
+// it until the next change.
 #pragma once
+
+#include <memory>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/ui/UIVertex.h"
+#include "platform/engine/ui/VertexHelper.h"
+
+namespace vantrel::engine {
+class RectTransform;
+}
 
 namespace vantrel::ui {
 
@@ -18,18 +29,31 @@ class Graphic : public engine::Component {
     /// @brief Number of rebuilds run so far (the mesh is rebuilt once per change and frame).
     int rebuildCount() const { return rebuildCount_; }
 
+    /// @brief The texture the mesh samples; null draws untextured (white).
+    virtual std::shared_ptr<engine::Texture2D> mainTexture() const { return nullptr; }
+    /// @brief The mesh of the last rebuild, in the rectangle's local space.
+    const UIMesh& mesh() const { return mesh_; }
+    /// @brief The object's rect transform, or null when it has a plain transform.
+    engine::RectTransform* rectTransform() const;
+
     /// @brief Asks for a rebuild in this frame's UI rebuild pass.
     void SetVerticesDirty();
-    void Rebuild() override { ++rebuildCount_; }
+    /// @brief Fills the mesh: OnPopulateMesh, then every enabled mesh effect of the object.
+    void Rebuild() override;
 
   protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
 
+    /// @brief The mesh step; the default is one quad over the rectangle in the colour.
+    virtual void OnPopulateMesh(VertexHelper& vh);
+    void OnEnable() override { SetVerticesDirty(); }
+
   private:
     engine::Color color_ = engine::Color::White();
     bool raycastTarget_ = true;
     int rebuildCount_ = 0;
+    UIMesh mesh_;
 };
 
 }  // namespace vantrel::ui

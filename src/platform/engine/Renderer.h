@@ -1,0 +1,34 @@
+// Renderers: the components that draw an object's geometry, with the part of the scene's baked
+// lightmaps they use (an index into the scene's lightmap set and a scale and offset applied to
+// the second texture coordinates).
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace vantrel::engine {
+
+/// @brief Base of the components that draw.
+class Renderer : public Component {
+  public:
+    /// @brief Index into the scene's lightmaps; -1 for none.
+    int lightmapIndex = -1;
+    /// @brief Scale (x, y) and offset (z, w) from the mesh's second texture coordinates to the
+    /// lightmap's.
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+
+    /// @brief A mesh coordinate mapped into the lightmap.
+    Vector2 LightmapCoord(Vector2 uv2) const {
+        return {uv2.x * lightmapScaleOffset.x + lightmapScaleOffset.z,
+                uv2.y * lightmapScaleOffset.y + lightmapScaleOffset.w};
+    }
+
+  protected:
+    Renderer() = default;
+    Renderer(const Renderer&) = default;
+};
+
+/// @brief Draws the mesh of the object's mesh filter.
+class MeshRenderer : public CloneableComponent<MeshRenderer, Renderer> {};
+
+}  // namespace vantrel::engine

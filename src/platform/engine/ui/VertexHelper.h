@@ -1,0 +1,58 @@
+// Vertex helper: the scratch mesh a graphic fills in its mesh step and mesh effects then
+// modify, before it is stored as the graphic's mesh.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "platform/engine/ui/UIVertex.h"
+
+namespace vantrel::ui {
+
+/// @brief Builds a UI mesh vertex by vertex and triangle by triangle.
+class VertexHelper {
+  public:
+    void Clear() { mesh_.Clear(); }
+    std::size_t currentVertCount() const { return mesh_.vertices.size(); }
+    std::size_t currentIndexCount() const { return mesh_.indices.size(); }
+
+    void AddVert(const UIVertex& v) { mesh_.vertices.push_back(v); }
+    void AddVert(engine::Vector3 position, engine::Color32 color, engine::Vector2 uv0);
+    /// @brief A triangle of three vertices already added (indices must be below the count).
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// @brief Four vertices in order lower left, upper left, upper right, lower right, and
+    /// the two triangles over them.
+    void AddUIVertexQuad(const std::array<UIVertex, 4>& quad);
+    /// @brief A list of triangles, three vertices each (a trailing partial one is dropped).
+    void AddUIVertexTriangleStream(std::span<const UIVertex> stream);
+
+    UIVertex& vertex(std::size_t index) { return mesh_.vertices.at(index); }
+    const UIVertex& vertex(std::size_t index) const { return mesh_.vertices.at(index); }
+    /// @brief The mesh as a list of triangles, three vertices each, in index order.
+    void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+
+    /// @brief The mesh built so far (indices always refer to existing vertices).
+    const UIMesh& mesh() const { return mesh_; }
+    /// @brief Copies the mesh built so far into `target`.
+    void FillMesh(UIMesh& target) const { target = mesh_; }
+
+  private:
+    UIMesh mesh_;
+};
+
+/// @brief A component that changes a graphic's mesh after the graphic filled it (shadow,
+/// outline, gradient...). Effects on one object run in the order they were added.
+class IMeshModifier {
+  public:
+    virtual ~IMeshModifier() = default;
+    virtual void ModifyMesh(VertexHelper& vh) = 0;
+
+  protected:
+    IMeshModifier() = default;
+    IMeshModifier(const IMeshModifier&) = default;
+    IMeshModifier& operator=(const IMeshModifier&) = default;
+};
+
+}  // namespace vantrel::ui
