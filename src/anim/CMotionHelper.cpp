@@ -20,7 +20,6 @@ namespace vantrel {
 
 namespace {
 
-using engine::Vector3;
 using tween::Tween;
 using tween::TweenRef;
 

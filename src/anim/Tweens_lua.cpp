@@ -229,7 +229,8 @@ void RegisterStarters(lua::LuaState& state) {
         .Doc("A number of its own from `from` to `to`; `onUpdate(value)` after every step.",
              "from, to, duration, onUpdate")
         .Static("To",
-                [&m](lua::LuaFunction getter, lua::LuaFunction setter, float to, float duration) {
+                [&m](const lua::LuaFunction& getter, const lua::LuaFunction& setter, float to,
+                     float duration) {
                     Tween& t = m.Start(
                         tween::Blend::Float,
                         [getter] {

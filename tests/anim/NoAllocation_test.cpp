@@ -39,6 +39,22 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return CountedAlloc(size);
 }
+// The standard library's temporary buffers take these; all forms must pair with the deletes
+// below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }

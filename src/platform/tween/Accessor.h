@@ -1,8 +1,11 @@
-// Building blocks of the target shortcuts: a tween of one getter/setter pair of a component,
-// with the accessors made from member functions at compile time (no allocation per tween).
+// Tweens through getter/setter pairs: of any value type through function objects (To), and
+// the building blocks of the target shortcuts, whose accessors are made from member functions
+// at compile time (no allocation per tween).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenValue.h"
@@ -24,6 +27,12 @@ struct ValueTraits<float> {
     static float From(const Value& v) { return v[0]; }
 };
 template <>
+struct ValueTraits<int> {
+    static constexpr Blend kBlend = Blend::Int;
+    static Value Pack(int v) { return tween::Pack(static_cast<float>(v)); }
+    static int From(const Value& v) { return static_cast<int>(v[0]); }
+};
+template <>
 struct ValueTraits<engine::Vector2> {
     static constexpr Blend kBlend = Blend::Vector2;
     static engine::Vector2 From(const Value& v) { return ToVector2(v); }
@@ -43,6 +52,30 @@ struct ValueTraits<engine::Color> {
     static constexpr Blend kBlend = Blend::Vector4;
     static engine::Color From(const Value& v) { return ToColor(v); }
 };
+
+/// @brief A tween of a float, an integer (rounded on every write), a 2- or 3-float vector, a
+/// quaternion (the shorter way) or a colour, read through `get` when it starts and written
+/// through `set` on every step.
+template <class V>
+Tween& To(std::function<V()> get, std::function<void(V)> set, V end, float duration) {
+    using T = ValueTraits<V>;
+    Value packed;
+    if constexpr (std::is_same_v<V, int>) {
+        packed = T::Pack(end);
+    } else {
+        packed = Pack(end);
+    }
+    return TweenManager::Instance().Start(
+        T::kBlend,
+        [get = std::move(get)] {
+            if constexpr (std::is_same_v<V, int>) {
+                return T::Pack(get());
+            } else {
+                return Pack(get());
+            }
+        },
+        [set = std::move(set)](const Value& v) { set(T::From(v)); }, packed, duration);
+}
 
 /// @brief A tween of `target` through a getter and a setter.
 inline Tween& StartOn(engine::Component& target, Blend blend, Tween::Getter get, Tween::Setter set,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "platform/tween/Accessor.h"
 #include "platform/tween/TweenRef.h"
 
 namespace vantrel::tween {
@@ -212,6 +213,30 @@ TEST_F(TimingTest, ZeroDurationsAndOddSettingsDoNotStall) {
     Frames(3);
     EXPECT_EQ(completions, 2);
     EXPECT_FLOAT_EQ(x, 10.0f);
+}
+
+TEST_F(TimingTest, GetterSetterPairsOfEachValueType) {
+    int whole = 0;
+    engine::Vector2 flat;
+    engine::Quaternion turn;
+    engine::Color tint = engine::Color::White();
+    To<int>([&] { return whole; }, [&](int v) { whole = v; }, 7, 1.0f).SetEase(Ease::Linear);
+    To<engine::Vector2>([&] { return flat; }, [&](engine::Vector2 v) { flat = v; }, {4, -4}, 1.0f)
+        .SetEase(Ease::Linear);
+    To<engine::Quaternion>([&] { return turn; }, [&](engine::Quaternion q) { turn = q; },
+                           engine::Quaternion::Euler({0, 0, 90}), 1.0f)
+        .SetEase(Ease::Linear);
+    To<engine::Color>([&] { return tint; }, [&](engine::Color c) { tint = c; },
+                      engine::Color::Clear(), 1.0f)
+        .SetEase(Ease::Linear);
+    Frames(5);
+    EXPECT_EQ(whole, 4) << "3.5 rounds to a whole number";
+    EXPECT_EQ(flat, engine::Vector2(2, -2));
+    EXPECT_NEAR(turn.EulerAngles().z, 45.0f, 1e-2f);
+    EXPECT_NEAR(tint.a, 0.5f, 1e-5f);
+    Frames(5);
+    EXPECT_EQ(whole, 7);
+    EXPECT_NEAR(engine::Quaternion::Angle(turn, engine::Quaternion::Euler({0, 0, 90})), 0, 0.01f);
 }
 
 }  // namespace
