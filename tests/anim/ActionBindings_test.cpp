@@ -2,10 +2,9 @@
 // a script from reaching an action that finished or from giving one action two owners.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "DocumentedExample.h"
 #include "anim/AnimBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -165,19 +164,8 @@ TEST_F(ActionScriptTest, AScriptErrorInAnEventIsLoggedAndThePassGoesOn) {
     EXPECT_TRUE(log.Contains("boom"));
 }
 
-// The first Lua block of the script documentation.
-std::string DocumentedExample() {
-    std::ifstream in(VANTREL_DOCS_DIR "/lua-api/anim.md");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string doc = text.str();
-    const std::size_t begin = doc.find("```lua\n");
-    const std::size_t end = doc.find("```", begin + 7);
-    return begin == std::string::npos ? "" : doc.substr(begin + 7, end - begin - 7);
-}
-
 TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
-    const std::string example = DocumentedExample();
+    const std::string example = vantrel::testing::DocumentedExample("anim.md");
     ASSERT_FALSE(example.empty());
     state.DoString(R"lua(
         banner = SceneObject.Create("Banner")

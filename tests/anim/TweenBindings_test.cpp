@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DocumentedExample.h"
 #include "anim/AnimBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -146,19 +145,8 @@ TEST_F(TweenScriptTest, MisusedTweensNeverCrash) {
     EXPECT_EQ(Journal(), "completed");
 }
 
-// The first Lua block of the script documentation.
-std::string DocumentedExample() {
-    std::ifstream in(VANTREL_DOCS_DIR "/lua-api/tween.md");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string doc = text.str();
-    const std::size_t begin = doc.find("```lua\n");
-    const std::size_t end = doc.find("```", begin + 7);
-    return begin == std::string::npos ? "" : doc.substr(begin + 7, end - begin - 7);
-}
-
 TEST_F(TweenScriptTest, TheDocumentedExampleRuns) {
-    const std::string example = DocumentedExample();
+    const std::string example = vantrel::testing::DocumentedExample("tween.md");
     ASSERT_FALSE(example.empty());
     state.DoString(R"lua(
         panel = SceneObject.CreateUI("Panel")

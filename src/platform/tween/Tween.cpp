@@ -329,16 +329,7 @@ void Tween::GoToValue(double time) {
         return;
     }
     set_(*this, current_);
-    if (hasUpdate_) {
-        RunCallback(onUpdate_);
-    }
-    if (done && !completed_ && active()) {
-        completed_ = true;
-        RunCallback(onComplete_);
-        if (autoKill_ && owner_ == nullptr) {
-            Kill();
-        }
-    }
+    AfterWrite(done);
 }
 
 void Tween::GoToSequence(double time) {
@@ -377,7 +368,13 @@ void Tween::GoToSequence(double time) {
         return;
     }
     current_[0] = static_cast<float>(local);
-    RunCallback(onUpdate_);
+    AfterWrite(done);
+}
+
+void Tween::AfterWrite(bool done) {
+    if (hasUpdate_) {
+        RunCallback(onUpdate_);
+    }
     if (done && !completed_ && active()) {
         completed_ = true;
         RunCallback(onComplete_);

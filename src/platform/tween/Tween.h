@@ -166,6 +166,8 @@ class alignas(64) Tween {
     void GoToSequence(double time);
     /// Moves a sequence's children and runs its callbacks for the point `local` of a run.
     void PlaySequenceAt(double local, bool backwards);
+    /// The callbacks after a step wrote its value: update, then on the last run completion.
+    void AfterWrite(bool done);
     /// Seconds of the whole tween (delay included; a run for ever counts as one run).
     double TotalTime() const;
     /// Position in the current run: run index and progress 0..1; done after the last run.

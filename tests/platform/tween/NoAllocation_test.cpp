@@ -1,67 +1,13 @@
 // Once the pool is warm, running tweens (and starting, completing and killing them) allocates
-// nothing: heap allocations are counted by replacing the global operator new in this program.
+// nothing: heap allocations are counted by the program's replacement of the global operator
+// new (support/CountedAllocations).
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "TweenFixture.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Shake.h"
 #include "platform/tween/Shortcuts.h"
-
-namespace {
-
-// Counted only while `gCounting` is set (main thread only in this test).
-bool gCounting = false;
-long gAllocations = 0;
-
-void* CountedAlloc(std::size_t size) {
-    if (gCounting) {
-        ++gAllocations;
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size);
-}
-// The standard library's temporary buffers take these; all forms must pair with the deletes
-// below.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return CountedAlloc(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountedAllocations.h"
 
 namespace vantrel::tween {
 namespace {
@@ -96,15 +42,15 @@ TEST_F(TweenAllocationTest, AWarmPoolAllocatesNothingPerFrame) {
             Frames(1);
         }
     };
-    gCounting = true;
+    vantrel::testing::CountAllocations(true);
     frames(64);  // warm-up: the pool and the engine's own buffers reach their size
-    ASSERT_GT(gAllocations, 0) << "the counter sees the pool fill up";
+    ASSERT_GT(vantrel::testing::AllocationCount(), 0) << "the counter sees the pool fill up";
     const int before = completions;
-    gAllocations = 0;
+    vantrel::testing::ResetAllocationCount();
     frames(1000);
-    gCounting = false;
+    vantrel::testing::CountAllocations(false);
 
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(vantrel::testing::AllocationCount(), 0);
     EXPECT_EQ(completions - before, 250 * 2) << "the tweens really ran";
 }
 
