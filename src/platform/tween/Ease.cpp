@@ -107,9 +107,9 @@ float Evaluate(Ease ease, float t, const EaseShape& shape) {
     // Three members per family: in, out, in-out.
     const int offset = (number - static_cast<int>(Ease::InSine)) % 3;
     const auto family = static_cast<Ease>(number - offset);
-    float period = shape.period;
-    if (period <= 0.0f) {
-        period = offset == 2 ? 0.45f : 0.3f;
+    float period = 0.0f;
+    if (family == Ease::InElastic) {
+        period = shape.period > 0.0f ? shape.period : (offset == 2 ? 0.45f : 0.3f);
     }
     switch (offset) {
         case 0:

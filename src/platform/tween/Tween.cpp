@@ -23,7 +23,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetEase(Ease ease, const EaseShape& shape) {
     ease_ = ease;
-    shape_ = shape;
+    cold_->shape = shape;
     return *this;
 }
 
@@ -57,7 +57,7 @@ Tween& Tween::From() {
         return *this;
     }
     from_ = true;
-    const Value now = get_(*this);
+    const Value now = cold_->get(*this);
     start_ = end_;
     end_ = now;
     current_ = start_;
@@ -73,27 +73,27 @@ Tween& Tween::SetLink(std::shared_ptr<engine::SceneObject> object) {
 }
 
 Tween& Tween::SetTargetKey(const void* key) {
-    key_ = key;
+    cold_->key = key;
     return *this;
 }
 
 Tween& Tween::OnUpdate(Callback fn) {
     if (!busy_) {
-        onUpdate_ = std::move(fn);
-        hasUpdate_ = static_cast<bool>(onUpdate_);
+        cold_->onUpdate = std::move(fn);
+        hasUpdate_ = static_cast<bool>(cold_->onUpdate);
     }
     return *this;
 }
 
 Tween& Tween::OnComplete(Callback fn) {
     if (!busy_) {
-        onComplete_ = std::move(fn);
+        cold_->onComplete = std::move(fn);
     }
     return *this;
 }
 
 Tween& Tween::Append(Tween& child) {
-    return Insert(static_cast<float>(sequenceEnd_), child);
+    return Insert(static_cast<float>(cold_->sequenceEnd), child);
 }
 
 Tween& Tween::Insert(float time, Tween& child) {
@@ -109,30 +109,30 @@ Tween& Tween::Insert(float time, Tween& child) {
     const double at = std::max(static_cast<double>(time), 0.0);
     child.owner_ = this;
     TweenManager::Instance().sweepDue_ = true;
-    items_.push_back({at, &child, {}, false});
-    sequenceEnd_ = std::max(sequenceEnd_, at + child.TotalTime());
-    duration_ = static_cast<float>(sequenceEnd_);
+    cold_->items.push_back({at, &child, {}, false});
+    cold_->sequenceEnd = std::max(cold_->sequenceEnd, at + child.TotalTime());
+    duration_ = static_cast<float>(cold_->sequenceEnd);
     return *this;
 }
 
 Tween& Tween::AppendInterval(float seconds) {
     if (sequence_ && !started_ && active()) {
-        sequenceEnd_ += std::max(static_cast<double>(seconds), 0.0);
-        duration_ = static_cast<float>(sequenceEnd_);
+        cold_->sequenceEnd += std::max(static_cast<double>(seconds), 0.0);
+        duration_ = static_cast<float>(cold_->sequenceEnd);
     }
     return *this;
 }
 
 Tween& Tween::AppendCallback(Callback fn) {
-    return InsertCallback(static_cast<float>(sequenceEnd_), std::move(fn));
+    return InsertCallback(static_cast<float>(cold_->sequenceEnd), std::move(fn));
 }
 
 Tween& Tween::InsertCallback(float time, Callback fn) {
     if (sequence_ && !started_ && active()) {
         const double at = std::max(static_cast<double>(time), 0.0);
-        items_.push_back({at, nullptr, std::move(fn), false});
-        sequenceEnd_ = std::max(sequenceEnd_, at);
-        duration_ = static_cast<float>(sequenceEnd_);
+        cold_->items.push_back({at, nullptr, std::move(fn), false});
+        cold_->sequenceEnd = std::max(cold_->sequenceEnd, at);
+        duration_ = static_cast<float>(cold_->sequenceEnd);
     }
     return *this;
 }
@@ -178,7 +178,7 @@ void Tween::Kill(bool complete) {
     }
     state_ = State::Killed;
     TweenManager::Instance().sweepDue_ = true;
-    for (Item& item : items_) {
+    for (Item& item : cold_->items) {
         if (item.child != nullptr) {
             item.child->Kill();
         }
@@ -187,7 +187,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::SetupValue(Blend blend, Getter get, Setter set, const Value& end, float duration) {
     blend_ = blend;
-    get_ = get;
+    cold_->get = get;
     set_ = set;
     end_ = end;
     duration_ = std::max(duration, 0.0f);
@@ -195,37 +195,37 @@ void Tween::SetupValue(Blend blend, Getter get, Setter set, const Value& end, fl
 
 void Tween::Recycle() {
     state_ = State::Free;
-    ++serial_;
+    ++cold_->serial;
     sequence_ = false;
     owner_ = nullptr;
     blend_ = Blend::Float;
-    get_ = nullptr;
+    cold_->get = nullptr;
     set_ = nullptr;
-    start_ = end_ = current_ = extra_ = Value{};
+    start_ = end_ = current_ = cold_->extra = Value{};
     duration_ = delay_ = 0.0f;
     loops_ = 1;
     loopType_ = LoopType::Restart;
     ease_ = Ease::Unset;
-    shape_ = EaseShape{};
+    cold_->shape = EaseShape{};
     unscaled_ = from_ = paused_ = started_ = completed_ = false;
     busy_ = finishing_ = finishRequested_ = killRequested_ = hasUpdate_ = false;
     elapsed_ = 0.0;
     lastRun_ = 0;
-    target_.reset();
+    cold_->target.reset();
     context_ = nullptr;
-    userGet_ = nullptr;
-    userSet_ = nullptr;
-    key_ = nullptr;
+    cold_->userGet = nullptr;
+    cold_->userSet = nullptr;
+    cold_->key = nullptr;
     link_.reset();
-    onUpdate_ = nullptr;
-    onComplete_ = nullptr;
-    items_.clear();
-    sequenceEnd_ = 0.0;
-    points_.clear();
-    numbers_.clear();
-    text_.clear();
-    scratch_.clear();
-    options_ = 0;
+    cold_->onUpdate = nullptr;
+    cold_->onComplete = nullptr;
+    cold_->items.clear();
+    cold_->sequenceEnd = 0.0;
+    cold_->points.clear();
+    cold_->numbers.clear();
+    cold_->text.clear();
+    cold_->scratch.clear();
+    cold_->options = 0;
 }
 
 void Tween::Step(double dt) {
@@ -265,7 +265,7 @@ void Tween::GoTo(double time) {
 }
 
 double Tween::TotalTime() const {
-    const double span = sequence_ ? sequenceEnd_ : duration_;
+    const double span = sequence_ ? cold_->sequenceEnd : duration_;
     return delay_ + span * std::max(loops_, 1);
 }
 
@@ -292,7 +292,7 @@ void Tween::Locate(double t, double span, int& run, double& progress, bool& done
 float Tween::Curve(float progress) const {
     const Ease ease =
         ease_ == Ease::Unset ? TweenManager::Instance().settings().defaultEase : ease_;
-    return Evaluate(ease, progress, shape_);
+    return Evaluate(ease, progress, cold_->shape);
 }
 
 void Tween::GoToValue(double time) {
@@ -303,7 +303,7 @@ void Tween::GoToValue(double time) {
     if (!started_) {
         started_ = true;
         if (!from_) {
-            start_ = get_(*this);
+            start_ = cold_->get(*this);
             current_ = start_;
         }
     }
@@ -340,18 +340,18 @@ void Tween::GoToSequence(double time) {
     int run = 0;
     double progress = 0.0;
     bool done = false;
-    Locate(t, sequenceEnd_, run, progress, done);
+    Locate(t, cold_->sequenceEnd, run, progress, done);
     if (run != lastRun_) {
         // The run just left is played to its end first, so that nothing of it is skipped.
         if (started_ && run > lastRun_) {
             const bool back = loopType_ == LoopType::Yoyo && lastRun_ % 2 == 1;
-            PlaySequenceAt(back ? 0.0 : sequenceEnd_, back);
+            PlaySequenceAt(back ? 0.0 : cold_->sequenceEnd, back);
             if (!active()) {
                 return;
             }
         }
         // A new run: the callbacks and children's completions fall due again.
-        for (Item& item : items_) {
+        for (Item& item : cold_->items) {
             item.fired = false;
             if (item.child != nullptr) {
                 item.child->completed_ = false;
@@ -362,7 +362,7 @@ void Tween::GoToSequence(double time) {
     started_ = true;
     const bool backwards = loopType_ == LoopType::Yoyo && run % 2 == 1;
     const double local =
-        Curve(static_cast<float>(backwards ? 1.0 - progress : progress)) * sequenceEnd_;
+        Curve(static_cast<float>(backwards ? 1.0 - progress : progress)) * cold_->sequenceEnd;
     PlaySequenceAt(local, backwards);
     if (!active()) {
         return;
@@ -373,11 +373,11 @@ void Tween::GoToSequence(double time) {
 
 void Tween::AfterWrite(bool done) {
     if (hasUpdate_) {
-        RunCallback(onUpdate_);
+        RunCallback(cold_->onUpdate);
     }
     if (done && !completed_ && active()) {
         completed_ = true;
-        RunCallback(onComplete_);
+        RunCallback(cold_->onComplete);
         if (autoKill_ && owner_ == nullptr) {
             Kill();
         }
@@ -386,8 +386,8 @@ void Tween::AfterWrite(bool done) {
 
 void Tween::PlaySequenceAt(double local, bool backwards) {
     // Items may not be added once started, so indices stay valid through the callbacks.
-    for (std::size_t i = 0; i < items_.size() && active(); ++i) {
-        Item& item = items_[i];
+    for (std::size_t i = 0; i < cold_->items.size() && active(); ++i) {
+        Item& item = cold_->items[i];
         if (item.child != nullptr) {
             Tween& child = *item.child;
             const double at = local - item.time;

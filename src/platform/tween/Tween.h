@@ -32,8 +32,8 @@ class TweenManager;
 /// @brief How the runs of a looping tween follow each other (script numbering).
 enum class LoopType : std::uint8_t { Restart = 0, Yoyo = 1, Incremental = 2 };
 
-/// @brief One tween or sequence (a pool slot, aligned to cache lines).
-class alignas(64) Tween {
+/// @brief One tween or sequence (a pool slot).
+class Tween {
   public:
     /// @brief Reads the target's current value.
     using Getter = Value (*)(Tween&);
@@ -115,30 +115,30 @@ class alignas(64) Tween {
     const Value& value() const { return current_; }
     float duration() const { return duration_; }
     int loops() const { return loops_; }
-    const void* targetKey() const { return key_; }
+    const void* targetKey() const { return cold_->key; }
     /// @brief The linked scene object, or null.
     const std::shared_ptr<engine::SceneObject>& link() const { return link_; }
     /// @brief Counts the uses of this pool slot; a TweenRef remembers it.
-    std::uint64_t serial() const { return serial_; }
+    std::uint64_t serial() const { return cold_->serial; }
 
     // What the target accessors see (the shortcuts keep their target and extras here).
 
     /// @brief The target component of a shortcut.
-    engine::Component* target() const { return target_.get(); }
+    engine::Component* target() const { return cold_->target.get(); }
     /// @brief A plain pointer target (float and integer tweens of a variable).
     void* context() const { return context_; }
     /// @brief Extra points of path and shake tweens.
-    std::vector<engine::Vector3>& points() { return points_; }
+    std::vector<engine::Vector3>& points() { return cold_->points; }
     /// @brief Extra numbers of path and shake tweens.
-    std::vector<float>& numbers() { return numbers_; }
+    std::vector<float>& numbers() { return cold_->numbers; }
     /// @brief The text of typing tweens.
-    std::string& text() { return text_; }
+    std::string& text() { return cold_->text; }
     /// @brief A second string kept for typing tweens (the shown text).
-    std::string& scratch() { return scratch_; }
+    std::string& scratch() { return cold_->scratch; }
     /// @brief Flags for the target accessors' own use.
-    int& options() { return options_; }
+    int& options() { return cold_->options; }
     /// @brief A value kept for the target accessors (a shake's rest value, for instance).
-    Value& extra() { return extra_; }
+    Value& extra() { return cold_->extra; }
     /// @brief The start and end values as set up.
     const Value& startValue() const { return start_; }
     const Value& endValue() const { return end_; }
@@ -178,7 +178,7 @@ class alignas(64) Tween {
     bool LinkLost() const;
     float Curve(float progress) const;
 
-    // Read on every step: the first two cache lines of the slot.
+    // Read on every step.
     Tween* owner_ = nullptr;
     Setter set_ = nullptr;
     void* context_ = nullptr;
@@ -208,24 +208,28 @@ class alignas(64) Tween {
     Value end_{};
     Value current_{};
 
-    // Read at the start, the end and by the shortcuts' accessors.
-    std::shared_ptr<engine::Component> target_;
-    Callback onUpdate_;
-    EaseShape shape_;
-    std::uint64_t serial_ = 0;
-    Getter get_ = nullptr;
-    Value extra_{};
-    Callback onComplete_;
-    const void* key_ = nullptr;
-    std::function<Value()> userGet_;
-    std::function<void(const Value&)> userSet_;
-    std::vector<Item> items_;
-    double sequenceEnd_ = 0.0;
-    std::vector<engine::Vector3> points_;
-    std::vector<float> numbers_;
-    std::string text_;
-    std::string scratch_;
-    int options_ = 0;
+    /// The rest of a slot: read at the start, the end and by the shortcuts' accessors, and
+    /// kept apart so that the parts stepped every frame sit close together.
+    struct Cold {
+        std::shared_ptr<engine::Component> target;
+        Callback onUpdate;
+        EaseShape shape;
+        std::uint64_t serial = 0;
+        Getter get = nullptr;
+        Value extra{};
+        Callback onComplete;
+        const void* key = nullptr;
+        std::function<Value()> userGet;
+        std::function<void(const Value&)> userSet;
+        std::vector<Item> items;
+        double sequenceEnd = 0.0;
+        std::vector<engine::Vector3> points;
+        std::vector<float> numbers;
+        std::string text;
+        std::string scratch;
+        int options = 0;
+    };
+    Cold* cold_ = nullptr;  // set by the manager when it makes the slot
 };
 
 }  // namespace vantrel::tween

@@ -40,10 +40,13 @@ TweenManager::~TweenManager() {
 Tween& TweenManager::Take() {
     if (free_.empty()) {
         auto block = std::make_unique<Tween[]>(kBlock);
+        auto cold = std::make_unique<Tween::Cold[]>(kBlock);
         for (std::size_t i = kBlock; i-- > 0;) {
+            block[i].cold_ = &cold[i];
             free_.push_back(&block[i]);
         }
         blocks_.push_back(std::move(block));
+        coldBlocks_.push_back(std::move(cold));
     }
     Tween* t = free_.back();
     free_.pop_back();
@@ -54,7 +57,7 @@ Tween& TweenManager::Take() {
 }
 
 void TweenManager::Release(Tween& tween) {
-    for (Tween::Item& item : tween.items_) {
+    for (Tween::Item& item : tween.cold_->items) {
         if (item.child != nullptr) {
             Release(*item.child);
         }
@@ -74,9 +77,9 @@ Tween& TweenManager::Start(Blend blend, Tween::Getter get, Tween::Setter set, co
 Tween& TweenManager::Start(std::shared_ptr<engine::Component> target, Blend blend,
                            Tween::Getter get, Tween::Setter set, const Value& end, float duration) {
     Tween& t = Start(blend, get, set, end, duration);
-    t.key_ = target.get();
+    t.cold_->key = target.get();
     t.link_ = target->sceneObjectPtr();
-    t.target_ = std::move(target);
+    t.cold_->target = std::move(target);
     t.current_ = get(t);
     return t;
 }
@@ -85,24 +88,24 @@ Tween& TweenManager::Start(Blend blend, std::function<Value()> get,
                            std::function<void(const Value&)> set, const Value& end,
                            float duration) {
     Tween& t = Start(
-        blend, [](Tween& self) { return self.userGet_(); },
-        [](Tween& self, const Value& v) { self.userSet_(v); }, end, duration);
-    t.userGet_ = std::move(get);
-    t.userSet_ = std::move(set);
+        blend, [](Tween& self) { return self.cold_->userGet(); },
+        [](Tween& self, const Value& v) { self.cold_->userSet(v); }, end, duration);
+    t.cold_->userGet = std::move(get);
+    t.cold_->userSet = std::move(set);
     return t;
 }
 
 Tween& TweenManager::Start(float* variable, float end, float duration) {
     Tween& t = Start(Blend::Float, &ReadVariable, &WriteVariable, Pack(end), duration);
     t.context_ = variable;
-    t.key_ = variable;
+    t.cold_->key = variable;
     t.current_ = Pack(*variable);
     return t;
 }
 
 Tween& TweenManager::StartFree(Blend blend, const Value& from, const Value& to, float duration) {
     Tween& t = Start(blend, &ReadOwn, &WriteOwn, to, duration);
-    t.extra_ = from;
+    t.cold_->extra = from;
     t.current_ = from;
     return t;
 }
@@ -166,12 +169,12 @@ int TweenManager::KillTarget(const void* key, bool complete) {
         if (!t.active()) {
             return;
         }
-        if (t.key_ == key) {
+        if (t.cold_->key == key) {
             t.Kill(complete);
             ++killed;
             return;
         }
-        for (const Tween::Item& item : t.items_) {
+        for (const Tween::Item& item : t.cold_->items) {
             if (item.child != nullptr) {
                 self(self, *item.child);
             }

@@ -90,6 +90,7 @@ class TweenManager {
 
     TweenSettings settings_;
     std::vector<std::unique_ptr<Tween[]>> blocks_;
+    std::vector<std::unique_ptr<Tween::Cold[]>> coldBlocks_;
     std::vector<Tween*> free_;
     std::vector<Tween*> running_;
     std::uint64_t nextSerial_ = 1;
