@@ -4,8 +4,13 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 add_library(vantrel_options INTERFACE)
-target_compile_options(vantrel_options INTERFACE -Wall -Wextra -Wpedantic -Werror
+target_compile_options(vantrel_options INTERFACE -Wall -Wextra -Wpedantic
                                                  -Wno-missing-field-initializers)
+# Warnings stop the build only where the project's own scripts ask for it (scripts/build.sh):
+# a plain configure with another compiler version must not fail on a new false positive.
+if(VANTREL_WERROR)
+  target_compile_options(vantrel_options INTERFACE -Werror)
+endif()
 target_include_directories(vantrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vantrel_options INTERFACE Threads::Threads)
 
@@ -51,6 +56,9 @@ function(vantrel_test name)
   add_executable(${name}_test ${sources})
   target_link_libraries(${name}_test PRIVATE vantrel_options ${ARG_DEPS} GTest::gtest_main
                                              GTest::gmock)
+  # The test's own source folder, for the files beside it (the compiler cache may make
+  # __FILE__ relative to the build directory).
+  target_compile_definitions(${name}_test PRIVATE VANTREL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   set(properties)
   if(ARG_LABEL)
     set(properties PROPERTIES LABELS ${ARG_LABEL})
@@ -74,7 +82,24 @@ function(vantrel_fuzz name source)
   target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
 endfunction()
 
-# Adds every listed folder below the current one that has a CMakeLists.txt.
+# The host's folders below src/, in build order; tests/, bench/ and fuzz/ mirror them where they
+# have something for a folder. A new folder is one more word here.
+set(VANTREL_FOLDERS platform/engine platform/engine/ui platform/lua platform/native
+                    platform/vendor core util net app update ui anim sdk cli)
+
+# vantrel_folders(): adds every folder of VANTREL_FOLDERS below src/; a listed folder that does
+# not exist stops the configure, so the list names only folders that exist.
+function(vantrel_folders)
+  foreach(dir ${VANTREL_FOLDERS})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "VANTREL_FOLDERS names src/${dir}, which has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# vantrel_subdirectories(DIRS...): adds every listed folder below the current one that has a
+# CMakeLists.txt (tests, benchmarks and fuzz targets exist for some folders only).
 function(vantrel_subdirectories)
   foreach(dir ${ARGN})
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
@@ -82,6 +107,3 @@ function(vantrel_subdirectories)
     endif()
   endforeach()
 endfunction()
-
-set(VANTREL_FOLDERS platform/engine platform/engine/ui platform/lua platform/tween platform/native platform/vendor
-                    core util net app update ui anim sdk cli)

@@ -16,5 +16,6 @@ case "$flavour" in
   *) echo "build.sh: unknown flavour '$flavour' (debug, release, asan, tsan, fuzz, bench)" >&2; exit 2 ;;
 esac
 
-cmake -S . -B "build/$flavour" -G Ninja "${args[@]}" >/dev/null
+# The project's own builds treat warnings as errors; a plain cmake configure does not.
+cmake -S . -B "build/$flavour" -G Ninja -DVANTREL_WERROR=ON "${args[@]}" >/dev/null
 cmake --build "build/$flavour" "$@"

@@ -24,7 +24,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
-#include "update/AtomicFile.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/WholeFile.h"
 #include "update/UpdateScreen.h"
 
 namespace {
@@ -81,18 +82,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         const std::string path = "lua/f" + std::to_string(i) + ".lua";
         std::string content(size, static_cast<char>('a' + i % 26));
-        WriteFileAtomically(res / path, content, Durability::Rename);
+        engine::WriteFileAtomically(res / path, content, engine::Durability::Rename);
         manifest += path + "|" + Md5Hex(content) + "|" + std::to_string(size) + "\n";
     }
-    WriteFileAtomically(res / "files.txt", manifest);
+    engine::WriteFileAtomically(res / "files.txt", manifest);
     const int port = FreePort();
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
-    WriteFileAtomically(root / "www/update_control.txt", "0\n1.0.0.2\n-\n" + base + "/res\n-\n-\n");
+    engine::WriteFileAtomically(root / "www/update_control.txt",
+                                "0\n1.0.0.2\n-\n" + base + "/res\n-\n-\n");
     // An installed data directory at version 1.0.0.1 with nothing to extract.
     const fs::path pkg = root / "app/Raw";
-    WriteFileAtomically(pkg / "files.txt", "lua/keep.lua|x|0\n");
-    WriteFileAtomically(pkg / "version.txt", "1.0.0.1");
-    WriteFileAtomically(pkg / "lua/keep.lua", "");
+    engine::WriteFileAtomically(pkg / "files.txt", "lua/keep.lua|x|0\n");
+    engine::WriteFileAtomically(pkg / "version.txt", "1.0.0.1");
+    engine::WriteFileAtomically(pkg / "lua/keep.lua", "");
     const pid_t nginx = StartNginx(root / "nginx", root / "www", port);
 
     engine::Log::SetStderr(false);
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
     facts.persistentDataPath = (root / "persist").string();
     facts.dataPath = (root / "app").string();
     AppConst::UpdateMode = true;
+    // Frames as fast as they go: the flow's own cost is measured, not the phone's frame rate.
+    engine::Time::SetUnthrottled(true);
     auto app = engine::SceneObject::Create("App");
     auto manager = BuildUpdateScreen(app);
     manager->hotUpdatePath = base + "/update_control.txt";

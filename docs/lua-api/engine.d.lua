@@ -428,8 +428,9 @@ SystemLanguage = {
 ---@field runInBackground boolean (static)
 Application = {}
 
----Asks the app to quit; the runner ends the run through the quit path.
-function Application.Quit() end
+---Asks the app to quit; the runner ends the run after this frame through the quit path and exits with `status` (0 to 255; default 0). A later call replaces the status.
+---@param status? integer
+function Application.Quit(status) end
 
 ---Opens a URL in the system browser.
 ---@param url string

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ManifestError&) {
     }
     try {
-        SelectDownloads(local, ParseServerManifest(SplitLines(text)));
+        SelectDownloads(local, ParseServerManifest(ManifestLines(text)));
     } catch (const ManifestError&) {
     }
     return 0;

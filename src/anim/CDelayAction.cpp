@@ -6,13 +6,13 @@ namespace vantrel {
 CDelayAction* CDelayAction::Allocate(float delayTime) {
     CDelayAction* action = Take();
     action->mDelayTime = delayTime;
-    action->mTimer = 0.0f;
+    action->mTimer = 0.0;
     return action;
 }
 
 void CDelayAction::OnRecycle() {
     mDelayTime = 0.0f;
-    mTimer = 0.0f;
+    mTimer = 0.0;
 }
 
 bool CDelayAction::OnExecute(float t) {
@@ -21,7 +21,7 @@ bool CDelayAction::OnExecute(float t) {
 }
 
 void CDelayAction::Reset() {
-    mTimer = 0.0f;
+    mTimer = 0.0;
 }
 
 void CDelayAction::Dispose() {

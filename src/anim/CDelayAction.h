@@ -21,7 +21,8 @@ class CDelayAction : public CPooledAction<CDelayAction>, public IAction {
 
   private:
     float mDelayTime = 0.0f;
-    float mTimer = 0.0f;
+    /// @brief Seconds waited so far, summed in double so that short frames add up exactly.
+    double mTimer = 0.0;
 };
 
 }  // namespace vantrel

@@ -21,6 +21,10 @@ struct AppConst {
     // allocate it at start-up anyway.
     static inline std::string NativeActivity =  // NOLINT(cert-err58-cpp)
         "com.vantrel.player.PlayerActivity";
+    /// @brief Empty, or the package content directory that a development run reads instead of
+    /// the data directory: `CFrameworkUtils::ExternalResPath(false)` and `LuaConst::luaResDir`
+    /// then point into it, so edited scripts run without extraction. Set by the runner's --dev.
+    static inline std::string DevelopmentResDir;
     /// @brief Development switches; nothing in the host reads them.
     static constexpr bool DebugMode = false;
     static constexpr bool LuaByteMode = false;

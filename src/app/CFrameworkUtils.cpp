@@ -14,6 +14,7 @@
 #include "app/LuaConst.h"
 #include "app/Md5Digest.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/TextSplit.h"
 
 namespace vantrel {
 namespace {
@@ -37,6 +38,9 @@ std::string CFrameworkUtils::ExternalResPath(bool isDebug) {
         facts.platform == RuntimePlatform::Android || facts.platform == RuntimePlatform::IOS;
     if (isDebug && !mobile) {
         return facts.dataPath + "/../../resource/Android/StreamingAssets/";
+    }
+    if (!AppConst::DevelopmentResDir.empty()) {
+        return AppConst::DevelopmentResDir + "/";
     }
     return facts.persistentDataPath + "/" + AppConst::AppNameLower() + "/";
 }
@@ -66,7 +70,8 @@ std::string CFrameworkUtils::GetLocalVersion() {
     std::ifstream in = OpenOrThrow(ExternalResPath(false) + "version.txt");
     std::ostringstream text;
     text << in.rdbuf();
-    std::string version = text.str();
+    // Files saved by some editors begin with a UTF-8 byte order mark.
+    std::string version(engine::SkipUtf8Bom(text.str()));
     std::erase_if(version, [](char c) { return c == '\n' || c == '\r'; });
     const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
     const auto first = std::find_if_not(version.begin(), version.end(), isSpace);

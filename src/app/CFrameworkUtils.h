@@ -9,8 +9,9 @@ namespace vantrel {
 /// @brief Static paths and file helpers used by the host and the scripts.
 class CFrameworkUtils {
   public:
-    /// @brief The data directory ("{persistent data path}/vantrel/"); with `isDebug` on a desktop
-    /// platform, the project's development resource folder instead.
+    /// @brief The data directory ("{persistent data path}/vantrel/", or in a development run
+    /// `AppConst::DevelopmentResDir` + "/"); with `isDebug` on a desktop platform, the
+    /// project's development resource folder instead.
     static std::string ExternalResPath(bool isDebug);
     /// @brief The read-only package content directory (a jar URL on Android), ending with "/".
     static std::string AppContentPath();

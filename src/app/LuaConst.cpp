@@ -7,6 +7,9 @@
 namespace vantrel {
 
 std::string LuaConst::luaResDir() {
+    if (!AppConst::DevelopmentResDir.empty()) {
+        return AppConst::DevelopmentResDir + "/lua";
+    }
     return engine::Application::facts().persistentDataPath + "/" + AppConst::AppNameLower() +
            "/lua";
 }

@@ -7,7 +7,8 @@ namespace vantrel {
 
 /// @brief Path settings of the Lua side of the host.
 struct LuaConst {
-    /// @brief Directory of the extracted scripts: "{persistent data path}/vantrel/lua".
+    /// @brief Directory of the extracted scripts: "{persistent data path}/vantrel/lua" (in a
+    /// development run, `AppConst::DevelopmentResDir` + "/lua").
     static std::string luaResDir();
     /// @brief Remote debugger directory: `luaResDir()` followed by "/mobdebug/".
     static std::string debuggerDir();

@@ -104,4 +104,30 @@ Package OpenPackage(const std::string& path) {
     return package;
 }
 
+std::string PackagePlatform(const Package& package, const std::string& requested) {
+    if (package.archive) {
+        if (!requested.empty() && requested != "android") {
+            throw PackageError("package '" + package.path + "' is an .apk/.zip phone package: it " +
+                               "runs as --platform android, not " + requested);
+        }
+        return "android";
+    }
+    std::string platform = requested.empty() ? "desktop" : requested;
+    if (platform == "android") {
+        throw PackageError("package '" + package.path +
+                           "' is a directory: --platform android needs an .apk/.zip package");
+    }
+    const std::string content = PackageContentDir(package, platform);
+    if (!fs::is_directory(content)) {
+        throw PackageError("package '" + package.path + "' has no " +
+                           fs::path(content).filename().string() + "/ folder (an installed " +
+                           platform + " build keeps its resources there)");
+    }
+    return platform;
+}
+
+std::string PackageContentDir(const Package& package, const std::string& platform) {
+    return package.path + (platform == "ios" ? "/Raw" : "/StreamingAssets");
+}
+
 }  // namespace vantrel::cli

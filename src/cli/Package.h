@@ -30,4 +30,15 @@ inline constexpr const char* kPackageMetadataFile = "vantrel-app.json";
 /// @brief Opens the package at `path` and reads its metadata; throws PackageError.
 Package OpenPackage(const std::string& path);
 
+/// @brief The platform a run of `package` reports: `requested` ("android", "ios", "desktop"),
+/// or without one android for an archive and desktop for a directory. Throws PackageError
+/// when the package cannot run as that platform: an archive is a phone package read through
+/// the engine's web request (android only); a directory is an installed build (ios or
+/// desktop) that must hold its resource folder.
+std::string PackagePlatform(const Package& package, const std::string& requested);
+
+/// @brief The resource folder of a directory package run as `platform`: PACKAGE/Raw for ios,
+/// PACKAGE/StreamingAssets otherwise.
+std::string PackageContentDir(const Package& package, const std::string& platform);
+
 }  // namespace vantrel::cli

@@ -53,6 +53,11 @@ void ProgressLog::Finish() {
     }
 }
 
+void ProgressLog::Note(std::string_view text) {
+    Finish();
+    write_(text);
+}
+
 void ProgressLog::Write(const std::string& text, double now) {
     held_.reset();
     write_(text);

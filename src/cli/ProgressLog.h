@@ -31,6 +31,8 @@ class ProgressLog {
     void Observe(std::string_view text, double now);
     /// @brief Ends the watch: writes the last text seen when it was held back.
     void Finish();
+    /// @brief Writes `text` at once, after the held-back end of the phase before it.
+    void Note(std::string_view text);
 
   private:
     void Write(const std::string& text, double now);

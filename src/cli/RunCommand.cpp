@@ -2,19 +2,26 @@
 // until the scripts quit, a limit is reached or a signal arrives, then runs the quit path.
 #include "cli/RunCommand.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
+#include "app/Md5Digest.h"
+#include "cli/DevScripts.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
 #include "cli/RunOptions.h"
+#include "cli/SdkUpdateAnalytics.h"
+#include "cli/StrictWatch.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -23,6 +30,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/native/ConfigCheck.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
 #include "platform/vendor/VendorDesk.h"
@@ -74,19 +82,26 @@ std::string ReadFile(const std::string& path, const char* what) {
     return text.str();
 }
 
-std::string DefaultDataDir() {
+/// A data path of its own for each package, so that two games (or two copies of one) never
+/// share extracted files and settings: "NAME-HASH" below the user's data folder, from the
+/// package's file name and the digest of its absolute path.
+std::string DefaultDataDir(const Package& package) {
+    std::string base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::string(xdg) + "/Vantrel";
+        base = std::string(xdg) + "/Vantrel";
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home != nullptr ? home : ".") + "/.local/share/Vantrel";
     }
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/.local/share/Vantrel";
+    constexpr std::size_t kHashDigits = 8;
+    return base + "/" + fs::path(package.path).filename().string() + "-" +
+           Md5Hex(package.path).substr(0, kHashDigits);
 }
 
 /// The engine's device and application facts from the options and the package.
-void SetFacts(const RunOptions& options, const Package& package, const std::string& dataDir) {
+void SetFacts(const RunOptions& options, const Package& package, const std::string& platform,
+              const std::string& dataDir) {
     engine::DeviceFacts& facts = engine::Application::facts();
-    const std::string platform =
-        !options.platform.empty() ? options.platform : (package.archive ? "android" : "desktop");
     facts.platform = *engine::ParseRuntimePlatform(platform);
     const auto language = engine::ParseSystemLanguage(options.language);
     if (!language) {
@@ -100,18 +115,48 @@ void SetFacts(const RunOptions& options, const Package& package, const std::stri
     facts.dataPath = package.path;
 }
 
-/// Loads the native side's and the vendor stand-ins' configuration file.
+/// The reason of a JSON syntax error with the line and column where it was found ("line 3,
+/// column 7: syntax error while parsing object key - ...").
+std::string SyntaxErrorText(const std::string& text, const nlohmann::json::parse_error& error) {
+    // `byte` counts from 1 and points at the character that did not fit.
+    const std::size_t end = std::min<std::size_t>(error.byte, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i + 1 < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    // The library's text: "[json.exception.parse_error.101] parse error at line 1, column 2: why".
+    std::string reason = error.what();
+    if (const auto colon = reason.find(": "); colon != std::string::npos) {
+        reason.erase(0, colon + 2);
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+}
+
+/// Loads the native side's and the vendor stand-ins' configuration file. Every message about
+/// it starts with "native configuration 'FILE': " once.
 void ConfigureNative(const std::string& path) {
     const std::string text = ReadFile(path, "native configuration");
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        throw UsageError("native configuration '" + path + "' is not a JSON object");
-    }
+    const std::string prefix = "native configuration '" + path + "': ";
     try {
+        const auto doc = nlohmann::json::parse(text);
+        native::RequireConfigKind("the file", doc, nlohmann::json::value_t::object);
+        native::RefuseUnknownConfigKeys("", doc, {"java", "vendor"});
         native::JavaSide::Instance().Configure(text);
         vendor::Configure(doc.contains("vendor") ? doc["vendor"].dump() : std::string());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw UsageError(prefix + SyntaxErrorText(text, e));
+    } catch (const nlohmann::json::exception& e) {
+        // A number out of range: "[json.exception.out_of_range.406] number overflow ...".
+        const std::string what = e.what();
+        throw UsageError(prefix + what.substr(what.find(']') + 2));
     } catch (const std::invalid_argument& e) {
-        throw UsageError("native configuration '" + path + "': " + e.what());
+        throw UsageError(prefix + e.what());
     }
 }
 
@@ -154,31 +199,50 @@ void Reported(F&& step) {
     }
 }
 
+/// What the progress log says when the update check's watchdog hands over without an answer.
+constexpr const char* kUpdateGaveUp =
+    "update check timed out: the game starts with the resources it has";
+
 /// Everything one run holds.
 class Runner {
   public:
-    Runner(RunOptions options, std::vector<InputEvent> input)
-        : options_(std::move(options)), input_(std::move(input)) {}
+    Runner(RunOptions options, std::vector<InputEvent> input, std::ostream& err)
+        : options_(std::move(options)), input_(std::move(input)), err_(err) {}
 
+    /// Runs frames until the run ends, then the quit path; returns the exit status.
     int Run() {
+        std::optional<StrictWatch> strict;
+        if (options_.strict) {
+            strict.emplace();
+        }
         BuildStartScene();
         SignalGuard signals;
         auto& engine = engine::Engine::Instance();
+        const auto start = std::chrono::steady_clock::now();
         while (!g_signalled) {
             ApplyDueInput();
             Reported([&] { engine.RunFrame(); });
             WatchProgress();
-            if (options_.fps) {
-                engine::Time::SetTargetFrameRate(*options_.fps == 0 ? -1 : *options_.fps);
+            if (options_.fps > 0) {
+                engine::Time::SetTargetFrameRate(*options_.fps);
             }
-            if (engine::Application::quitRequested() || LimitReached()) {
+            PaceFixedStep(start);
+            if (strict) {
+                strict->CheckFramework();
+            }
+            if (engine::Application::quitRequested() || LimitReached() ||
+                (strict && strict->failure())) {
                 break;
             }
         }
         progress_.Finish();
         Reported([&] { engine.NotifyQuit(); });
         engine::Settings::Save();
-        return 0;
+        if (strict && strict->failure()) {
+            err_ << "vantrel run: --strict: " << *strict->failure() << "\n";
+            return 1;
+        }
+        return engine::Application::exitCode();
     }
 
   private:
@@ -186,13 +250,20 @@ class Runner {
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
         app->AddComponent<CApp>();
+        AddSdkSceneObjects();
+        if (options_.dev) {
+            // No update screen: nothing is extracted or checked, the host starts at once.
+            app->SetActive(true);
+            return;
+        }
         auto updater = BuildUpdateScreen(app);
         if (!options_.updateUrl.empty()) {
             updater->hotUpdatePath = options_.updateUrl;
         }
         updater->testModel = options_.testModel;
+        updater->SetAnalytics(std::make_shared<SdkUpdateAnalytics>());
         progressText_ = updater->progressTxt;
-        AddSdkSceneObjects();
+        updater_ = updater;
     }
 
     /// Passes the update screen's progress text to the log while the screen lives. The handle
@@ -203,10 +274,27 @@ class Runner {
             return;
         }
         progress_.Observe(progressText_->text(), engine::Time::time());
+        if (updater_ != nullptr && updater_->curState == HotUpdateState::HUS_热更完毕) {
+            if (updater_->isBreakHotupdate) {
+                progress_.Note(kUpdateGaveUp);
+            }
+            updater_.reset();
+        }
         if (progressText_->destroyed()) {
             progress_.Finish();
             progressText_.reset();
         }
+    }
+
+    /// With a fixed step, game time keeps to real time (unless --fps 0): the content and game
+    /// servers then get as much game time to answer as they would on a phone.
+    void PaceFixedStep(std::chrono::steady_clock::time_point start) const {
+        if (!options_.fixedDt || options_.fps == 0) {
+            return;
+        }
+        std::this_thread::sleep_until(
+            start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(engine::Time::unscaledTime())));
     }
 
     /// Applies, in file order, every waiting event that is due at the start of this frame.
@@ -231,7 +319,9 @@ class Runner {
 
     RunOptions options_;
     std::vector<InputEvent> input_;
+    std::ostream& err_;
     std::shared_ptr<ui::Text> progressText_;
+    std::shared_ptr<CHotUpdateManager> updater_;
     ProgressLog progress_;
 };
 
@@ -258,7 +348,17 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
                 }
             }
         }
-        std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+        const std::string platform = PackagePlatform(package, options.platform);
+        if (options.dev && package.archive) {
+            throw UsageError("option --dev: needs a package directory, not an archive");
+        }
+        // Set or cleared for every run: one process may run several packages (tests do).
+        AppConst::DevelopmentResDir =
+            options.dev ? PackageContentDir(package, platform) : std::string();
+        if (!options.nativeFile.empty()) {
+            ConfigureNative(options.nativeFile);
+        }
+        std::string dataDir = options.dataDir.empty() ? DefaultDataDir(package) : options.dataDir;
         std::error_code ec;
         fs::create_directories(dataDir, ec);
         dataDir = fs::absolute(dataDir).lexically_normal().string();
@@ -268,7 +368,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!fs::is_directory(dataDir)) {
             throw UsageError("cannot create the data directory '" + dataDir + "'");
         }
-        SetFacts(options, package, dataDir);
+        SetFacts(options, package, platform, dataDir);
         engine::Settings::SetPath(dataDir + "/settings.json");
         if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
             throw UsageError("cannot open log file '" + options.logFile + "'");
@@ -276,12 +376,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!options.journalFile.empty() && !native::Journal::Shared().Open(options.journalFile)) {
             throw UsageError("cannot open journal file '" + options.journalFile + "'");
         }
-        if (!options.nativeFile.empty()) {
-            ConfigureNative(options.nativeFile);
-        }
         if (options.fixedDt) {
             engine::Time::SetFixedStep(*options.fixedDt);
         }
+        engine::Time::SetUnthrottled(options.fps == 0);
         AppConst::UpdateMode = !options.noUpdate;
         if (!options.nativeActivity.empty()) {
             AppConst::NativeActivity = options.nativeActivity;
@@ -296,8 +394,13 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "vantrel run: input script '" << options.inputFile << "': " << e.what() << "\n";
         return 2;
     }
+    if (options.dev) {
+        for (const std::string& warning : UnlistedScriptWarnings(AppConst::DevelopmentResDir)) {
+            err << "vantrel run: --dev: " << warning << "\n";
+        }
+    }
     try {
-        return Runner(std::move(options), std::move(input)).Run();
+        return Runner(std::move(options), std::move(input), err).Run();
     } catch (const std::exception& e) {
         err << "vantrel run: " << e.what() << "\n";
         return 1;

@@ -93,6 +93,8 @@ const std::map<std::string, std::function<void(RunOptions&)>>& Flags() {
     static const std::map<std::string, std::function<void(RunOptions&)>> flags = {
         {"--no-update", [](RunOptions& o) { o.noUpdate = true; }},
         {"--test-model", [](RunOptions& o) { o.testModel = true; }},
+        {"--strict", [](RunOptions& o) { o.strict = true; }},
+        {"--dev", [](RunOptions& o) { o.dev = true; }},
         {"--help", [](RunOptions& o) { o.help = true; }},
         {"-h", [](RunOptions& o) { o.help = true; }},
     };
@@ -146,17 +148,20 @@ Runs a game package: builds the start scene (the update screen and the inactive 
 object), then runs frames until the scripts quit, a limit is reached or the process gets
 SIGINT/SIGTERM. Every way of ending runs the quit path (luaMain.onApplicationQuit).
 
-PACKAGE is a directory laid out as an installed desktop build (PACKAGE/StreamingAssets/...)
-or an .apk/.zip archive laid out as an installed phone package (assets/...). Its metadata
-file "vantrel-app.json" (at the directory's or archive's top level) holds the installed app's
-version: {"version": "1.0.0"}; without it the version is "1.0.0".
+PACKAGE is a directory laid out as an installed desktop build (PACKAGE/StreamingAssets/...,
+or PACKAGE/Raw/... with --platform ios) or an .apk/.zip archive laid out as an installed
+phone package (assets/...). Its metadata file "vantrel-app.json" (at the directory's or
+archive's top level) holds the installed app's version: {"version": "1.0.0"}; without it the
+version is "1.0.0".
 
 Device and application:
   --data DIR              persistent data path; the data directory is DIR/vantrel/ and the
-                          key-value settings live in DIR/settings.json
-                          (default: ${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel)
-  --platform P            android|ios|desktop: what the engine reports
-                          (default: android for an archive, desktop for a directory)
+                          key-value settings live in DIR/settings.json (default: a folder
+                          for this package, ${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel/
+                          NAME-HASH, from the package's name and path)
+  --platform P            android|ios|desktop: what the engine reports (default: android
+                          for an archive, desktop for a directory; an archive runs only as
+                          android, a directory only as ios or desktop)
   --app-version V         the installed app's version (default: from vantrel-app.json)
   --language NAME         system language, e.g. English, Chinese, ChineseSimplified,
                           ChineseTraditional, Indonesian, Japanese, Korean, Spanish
@@ -172,11 +177,19 @@ Hot update:
                           http://127.0.0.1:8080/hotUpdate/update_control.txt, extraction forced
 
 Running:
+  --dev                   development loop (package directories only): no update screen,
+                          no extraction, no update check; the scripts and resources are read
+                          straight from the package's StreamingAssets/ (or Raw/); script
+                          files that its files.txt does not list are named on stderr
+  --strict                fail fast: end the run with status 1, after the quit path, at the
+                          first script error, a missing main script or a missing luaMain
   --frames N              stop after N frames
   --seconds S             stop once S seconds of game time have passed
-  --fixed-dt S            deterministic clock: every frame lasts S seconds, no throttling
-  --fps N                 throttle to N frames per second of real time (0: unthrottled;
-                          default: the game's target rate, 30)
+  --fixed-dt S            deterministic clock: every frame lasts S seconds of game time,
+                          paced so that game time keeps to real time (not with --fps 0)
+  --fps N                 pace to N frames per second of real time (0: no pacing; default:
+                          the game's target rate, 30, and before the game sets it 30 on
+                          android and ios, 60 on desktop)
   --input FILE            timed input script (see docs/runner.md):
                             frame 10 key Escape
                             time 1.5 background
@@ -188,13 +201,14 @@ Running:
 Output and native side:
   --log FILE              also write the engine log to FILE
   --journal FILE          write every native call and message (and vendor SDK call) to FILE,
-                          one JSON object per line
+                          one JSON object per line (a new file for each run)
   --native FILE           JSON configuration of the native side ("java" section) and of the
                           vendor SDK stand-ins ("vendor" section); see docs/runner.md
   -h, --help              show this text
 
-Exit status: 0 after a normal quit or a reached limit, 1 when the run failed, 2 for a bad
-command line or an unreadable package.
+Exit status: 0 after a normal quit or a reached limit, the scripts' own status after
+Application.Quit(status), 1 when the run failed (with --strict: at a script error), 2 for a
+bad command line or an unusable package or file.
 )";
 }
 

@@ -3,23 +3,18 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace vantrel::cli {
+#include "cli/UsageError.h"
 
-/// @brief A command line the runner refuses; the message says why.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace vantrel::cli {
 
 /// @brief Everything `vantrel run` was asked to do.
 struct RunOptions {
     std::string package;
     /// @brief The persistent data path (the data directory is `dataDir + "/vantrel/"`); empty:
-    /// `${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel`.
+    /// a folder of its own for the package below `${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel`.
     std::string dataDir;
     /// @brief "android", "ios" or "desktop"; empty: android for an archive, desktop otherwise.
     std::string platform;
@@ -31,6 +26,10 @@ struct RunOptions {
     std::string updateUrl;
     bool noUpdate = false;
     bool testModel = false;
+    /// @brief End the run with status 1 at the first script error or a missing main table.
+    bool strict = false;
+    /// @brief Run the scripts and resources straight from a package directory.
+    bool dev = false;
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::optional<double> fixedDt;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/ManifestCommand.h"
 #include "cli/RunCommand.h"
-#include "update/ManifestCommand.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return vantrel::cli::RunCommand(rest, std::cout, std::cerr);
     }
     if (command == "manifest") {
-        return vantrel::RunManifestCommand(rest, std::cout, std::cerr);
+        return vantrel::cli::ManifestCommand(rest, std::cout, std::cerr);
     }
     std::cerr << "vantrel: unknown command '" << command << "'\n\n" << kUsage;
     return 2;

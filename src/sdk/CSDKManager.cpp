@@ -4,27 +4,11 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TextSplit.h"
 
 namespace vantrel {
 
 lua::LuaTable CSDKManager::luaTable;
-
-namespace {
-
-std::vector<std::string> SplitAtBars(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = text.find('|', start);
-        pieces.push_back(text.substr(start, bar - start));
-        if (bar == std::string::npos) {
-            return pieces;
-        }
-        start = bar + 1;
-    }
-}
-
-}  // namespace
 
 void CSDKManager::Init(const lua::LuaTable& lt) {
     luaTable = lt;
@@ -32,8 +16,8 @@ void CSDKManager::Init(const lua::LuaTable& lt) {
 }
 
 void CSDKManager::ListenCallBack(const std::string& param) {
-    const std::vector<std::string> pieces = SplitAtBars(param);
-    const std::string& name = pieces.front();
+    const std::vector<std::string_view> pieces = engine::SplitFields(param, '|');
+    const std::string name(pieces.front());
     const lua::LuaFunction function = luaTable.GetFunction(name);
     if (!function) {
         engine::Log::Error("Pelko: luaFunction(" + name + ") is null");
@@ -41,7 +25,7 @@ void CSDKManager::ListenCallBack(const std::string& param) {
     }
     // Pieces after the second are dropped; a message without a bar passes no argument.
     if (pieces.size() > 1) {
-        function.Call(luaTable, pieces[1]);
+        function.Call(luaTable, std::string(pieces[1]));
     } else {
         function.Call(luaTable);
     }

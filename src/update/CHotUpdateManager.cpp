@@ -1,24 +1,19 @@
 // The hot update flow: extraction test and extraction in batches of parallel copies, the
-// version check under a watchdog, sequential downloads with verification, the progress
-// screen, the two pop panels and the hand-over to the application object.
+// version check under a watchdog, sequential downloads, the two pop panels and the hand-over
+// to the application object.
 #include "update/CHotUpdateManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <sstream>
 
 #include "app/AppConst.h"
 #include "app/CFrameworkUtils.h"
-#include "app/Md5Digest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WebRequest.h"
-#include "sdk/CThinkingAnalyticsSDK.h"
-#include "sdk/CUMengSDK.h"
-#include "update/AtomicFile.h"
 #include "update/ManifestPath.h"
 #include "update/UpdateControl.h"
 #include "update/VersionCompare.h"
@@ -43,34 +38,18 @@ std::shared_ptr<WebRequest> SendGet(const std::string& url) {
     return request;
 }
 
+/// @brief Logs a packaged file that could not be copied; nothing when `error` is empty.
+void LogCopyFailure(const std::string& path, const std::string& error) {
+    if (!error.empty()) {
+        Log::Error("Pelko copy fail " + path + " : " + error);
+    }
+}
+
 /// @brief Seconds as the log shows them ("0.5", "12.25").
 std::string Seconds(double s) {
     std::ostringstream out;
     out << s;
     return out.str();
-}
-
-/// @brief The lines of a text file as a line reader sees them: "\r\n", "\n" or "\r" end a
-/// line, and a line end at the very end starts no further line.
-std::vector<std::string> ReadAllLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 }  // namespace
@@ -81,15 +60,11 @@ bool CHotUpdateManager::UsesAndroidBranch() const {
     return testModel || Application::facts().platform == RuntimePlatform::Android;
 }
 
-void CHotUpdateManager::SetProgressText(std::string text) {
-    if (!engine::IsNull(progressTxt)) {
-        progressTxt->SetText(std::move(text));
+void CHotUpdateManager::SendStep(const char* event, int step) {
+    if (analytics_) {
+        analytics_->CustomEvent(event);
+        analytics_->LoginStep(step);
     }
-}
-
-void CHotUpdateManager::SendStep(const char* umengEvent, int step) {
-    CUMengSDK::CustomEvent(umengEvent);
-    CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{step}}});
 }
 
 // ---- first frame and extraction ----
@@ -99,26 +74,23 @@ void CHotUpdateManager::Start() {
         hotUpdatePath = kTestUpdateUrl;
         engine::Settings::DeleteKey(kCopyMarkerKey);
     }
-    std::string model = Application::facts().deviceModel;
-    std::transform(model.begin(), model.end(), model.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (model.find("ipad") != std::string::npos && !engine::IsNull(canvasScaler)) {
-        canvasScaler->SetMatchWidthOrHeight(1.0f);
-    }
+    view_.FitToDevice(Application::facts().deviceModel);
     dataPath = CFrameworkUtils::ExternalResPath(false);
     resPath = CFrameworkUtils::AppContentPath();
-    CUMengSDK::CustomEvent("dot_10");
-    CThinkingAnalyticsSDK::InitSDK();
-    CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{1}}});
+    store_ = ResourceStore(dataPath, resPath);
+    if (analytics_) {
+        analytics_->CustomEvent("dot_10");
+        analytics_->InitSDK();
+        analytics_->LoginStep(1);
+    }
     m_dictionary = BuildMessageTables();
     m_Language = ChooseMessageTable(m_dictionary, Application::facts().systemLanguage);
     ExtractionTest();
 }
 
 void CHotUpdateManager::ExtractionTest() {
-    SetProgressText(m_Language[2]);
-    const bool intact = fs::exists(dataPath) && fs::exists(dataPath + "lua/") &&
-                        fs::exists(dataPath + "files.txt") &&
+    view_.ShowMessage(2);
+    const bool intact = store_.HasWorkingCopy() &&
                         engine::Settings::GetString(kCopyMarkerKey) == Application::facts().version;
     if (intact) {
         AfterExtraction();
@@ -132,26 +104,19 @@ void CHotUpdateManager::ExtractionTest() {
 
 engine::Routine CHotUpdateManager::Extract() {
     SendStep("dot_11", 2);
-    std::error_code ec;
-    fs::remove_all(dataPath, ec);
-    fs::create_directories(dataPath, ec);
-    for (const char* name : {"files.txt", "version.txt"}) {
+    store_.Reset();
+    for (const std::string name : {"files.txt", "version.txt"}) {
+        std::string error;
         if (UsesAndroidBranch()) {
-            auto request = SendGet(RequestUrl(resPath + name));
+            auto request = SendGet(RequestUrl(store_.PackageFile(name)));
             co_await engine::WaitFor(request);
-            if (request->hasError()) {
-                Log::Error(std::string("Pelko copy fail ") + name + " : " + request->error());
-                continue;
-            }
-            try {
-                WriteFileAtomically(dataPath + name, request->bytes());
-            } catch (const fs::filesystem_error& e) {
-                Log::Error(std::string("Pelko copy fail ") + name + " : " + e.what());
-            }
-        } else if (!fs::copy_file(resPath + name, dataPath + name,
-                                  fs::copy_options::overwrite_existing, ec)) {
-            Log::Error(std::string("Pelko copy fail ") + name + " : " + ec.message());
+            error = request->hasError()
+                        ? request->error()
+                        : store_.Write(name, request->bytes(), engine::Durability::Flush);
+        } else {
+            error = store_.CopyFromPackage(name);
         }
+        LogCopyFailure(name, error);
     }
     if (UsesAndroidBranch()) {
         co_await engine::NextFrame();
@@ -163,16 +128,13 @@ engine::Routine CHotUpdateManager::Extract() {
     curState = HotUpdateState::HUS_解压资源;
     curCopyNum = 0;
     maxCopyNum = static_cast<int>(filesNeedToCopy.size());
-    if (!engine::IsNull(progressBar)) {
-        progressBar->SetMinValue(0.0f);
-        progressBar->SetMaxValue(static_cast<float>(maxCopyNum));
-    }
+    view_.ShowCopyStart(maxCopyNum);
     StartCopyBatch();
 }
 
 bool CHotUpdateManager::ReadPackageManifest() {
     try {
-        filesNeedToCopy = ReadAllLines(ReadWholeFile(dataPath + "files.txt"));
+        filesNeedToCopy = store_.ReadManifestLines();
     } catch (const fs::filesystem_error& e) {
         Log::Error(std::string("Pelko package files.txt unreadable : ") + e.what());
         return false;
@@ -199,28 +161,16 @@ engine::Routine CHotUpdateManager::CopyOne(int index) {
         CountCopied();
         co_return;
     }
-    const std::string source = resPath + path;
-    const std::string target = dataPath + path;
-    std::error_code ec;
-    fs::create_directories(fs::path(target).parent_path(), ec);
     if (UsesAndroidBranch()) {
-        auto request = SendGet(RequestUrl(source));
+        auto request = SendGet(RequestUrl(store_.PackageFile(path)));
         co_await engine::WaitFor(request);
         co_await engine::EndOfFrame();
-        if (request->hasError()) {
-            Log::Error("Pelko copy fail " + path + " : " + request->error());
-        } else {
-            try {
-                WriteFileAtomically(target, request->bytes(), Durability::Rename);
-            } catch (const fs::filesystem_error& e) {
-                Log::Error("Pelko copy fail " + path + " : " + e.what());
-            }
-        }
+        LogCopyFailure(path, request->hasError() ? request->error()
+                                                 : store_.Write(path, request->bytes(),
+                                                                engine::Durability::Rename));
         co_await engine::EndOfFrame();
     } else {
-        if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec)) {
-            Log::Error("Pelko copy fail " + path + " : " + ec.message());
-        }
+        LogCopyFailure(path, store_.CopyFromPackage(path));
         co_await engine::EndOfFrame();
     }
     CountCopied();
@@ -228,19 +178,19 @@ engine::Routine CHotUpdateManager::CopyOne(int index) {
 
 void CHotUpdateManager::CountCopied() {
     ++curCopyNum;
-    if (!engine::IsNull(progressBar)) {
-        progressBar->SetValue(static_cast<float>(curCopyNum));
-    }
-    SetProgressText(FormatMessage(
-        m_Language[1], {static_cast<double>(curCopyNum), static_cast<double>(maxCopyNum)}));
+    view_.ShowCopied(curCopyNum, maxCopyNum);
     if (curCopyNum < maxCopyNum && curCopyNum % copyStep == 0) {
         StartCopyBatch();
     }
     if (curCopyNum == maxCopyNum) {
-        CUMengSDK::CustomEvent("dot_12");
+        if (analytics_) {
+            analytics_->CustomEvent("dot_12");
+        }
         Log::Error("Pelko copy Finish");
-        CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{3}}});
-        SyncFileSystem(dataPath);
+        if (analytics_) {
+            analytics_->LoginStep(3);
+        }
+        store_.Sync();
         engine::Settings::SetString(kCopyMarkerKey, Application::facts().version);
         AfterExtraction();
     }
@@ -327,7 +277,7 @@ engine::Routine CHotUpdateManager::Check() {
     Log::Info("进行热更新");
     std::map<std::string, std::string> localFiles;
     try {
-        localFiles = ParseLocalManifest(ReadWholeFile(dataPath + "files.txt"));
+        localFiles = store_.ReadLocalManifest();
     } catch (const std::exception& e) {
         Log::Error(std::string("Pelko local files.txt unusable : ") + e.what());
         HandOver();
@@ -339,7 +289,7 @@ engine::Routine CHotUpdateManager::Check() {
     if (manifest->hasError()) {
         Log::Error(hotResVersionUrl + " : " + manifest->error());
     } else {
-        serverFileInfos = SplitLines(manifest->text());
+        serverFileInfos = ManifestLines(manifest->text());
         try {
             const DownloadSelection selection =
                 SelectDownloads(localFiles, ParseServerManifest(serverFileInfos));
@@ -377,28 +327,8 @@ void CHotUpdateManager::StartDownload() {
     curState = HotUpdateState::HUS_正在热更新;
     curHotUpdateNum = 0;
     maxHotUpdateNum = static_cast<int>(needUpdateList.size());
-    shownProgress_ = 0.0;
+    view_.ResetDownload();
     StartRoutine(Download(0));
-}
-
-std::string CHotUpdateManager::VerifyDownload(const ManifestEntry& entry,
-                                              const std::vector<std::uint8_t>& bytes) const {
-    if (bytes.size() != entry.size) {
-        return "Pelko download size mismatch " + entry.path + " : " + std::to_string(bytes.size()) +
-               " bytes, expected " + std::to_string(entry.size);
-    }
-    if (IsMd5Digest(entry.digest)) {
-        std::string digest = entry.digest;
-        std::transform(digest.begin(), digest.end(), digest.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const std::string actual =
-            Md5Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        if (actual != digest) {
-            return "Pelko download md5 mismatch " + entry.path + " : " + actual + ", expected " +
-                   digest;
-        }
-    }
-    return {};
 }
 
 engine::Routine CHotUpdateManager::Download(int start) {
@@ -409,14 +339,10 @@ engine::Routine CHotUpdateManager::Download(int start) {
         co_await engine::WaitFor(request);
         std::string error = request->error();
         if (error.empty()) {
-            error = VerifyDownload(entry, request->bytes());
+            error = ResourceStore::Verify(entry, request->bytes());
         }
         if (error.empty()) {
-            try {
-                WriteFileAtomically(dataPath + entry.path, request->bytes(), Durability::Rename);
-            } catch (const fs::filesystem_error& e) {
-                error = e.what();
-            }
+            error = store_.Write(entry.path, request->bytes(), engine::Durability::Rename);
         }
         if (!error.empty()) {
             Log::Error(error);
@@ -429,27 +355,9 @@ engine::Routine CHotUpdateManager::Download(int start) {
 }
 
 void CHotUpdateManager::DownloadStep() {
-    const bool bar = !engine::IsNull(progressBar);
-    if (bar) {
-        progressBar->SetMinValue(0.0f);
-        progressBar->SetMaxValue(static_cast<float>(maxHotUpdateNum));
-    }
-    // The animation runs in double precision: at high frame rates a frame's step is below a
-    // float's resolution near the maximum and the bar would stop short of it.
-    const double done = curHotUpdateNum;
-    if (shownProgress_ < done) {
-        const double speed = std::max(8.0, 8.0 * (done - shownProgress_));
-        // Never past the files that have arrived: a long frame must not finish the update
-        // while the last file is still on its way.
-        shownProgress_ = std::min(shownProgress_ + engine::Time::deltaTime() * speed, done);
-        if (bar) {
-            progressBar->SetValue(static_cast<float>(shownProgress_));
-        }
-    }
-    const double value = shownProgress_;
-    const double total = static_cast<double>(hotResSize) / 1024.0 / 1024.0;
-    SetProgressText(FormatMessage(m_Language[4],
-                                  {value / static_cast<double>(maxHotUpdateNum) * total, total}));
+    const double value =
+        view_.ShowDownload(curHotUpdateNum, maxHotUpdateNum, static_cast<double>(hotResSize),
+                           engine::Time::deltaTime());
     if (value >= maxHotUpdateNum && curHotUpdateNum == maxHotUpdateNum) {
         if (CommitWorkingCopies()) {
             SendStep("dot_16", 7);
@@ -459,17 +367,8 @@ void CHotUpdateManager::DownloadStep() {
 }
 
 bool CHotUpdateManager::CommitWorkingCopies() {
-    std::string manifest;
-    for (const std::string& line : serverFileInfos) {
-        if (!line.empty()) {
-            manifest += line + "\n";
-        }
-    }
     try {
-        // Every downloaded file reaches the disk before the manifest that names it.
-        SyncFileSystem(dataPath);
-        WriteFileAtomically(dataPath + "files.txt", manifest);
-        WriteFileAtomically(dataPath + "version.txt", serverVersionCode);
+        store_.Commit(serverFileInfos, serverVersionCode);
     } catch (const fs::filesystem_error& e) {
         Log::Error(std::string("Pelko write working copies fail : ") + e.what());
         OpenPopPanel(1);
@@ -483,22 +382,7 @@ bool CHotUpdateManager::CommitWorkingCopies() {
 void CHotUpdateManager::Update() {
     switch (curState) {
         case HotUpdateState::HUS_检测热更新:
-            if (!engine::IsNull(progressBar)) {
-                progressBar->SetMinValue(0.0f);
-                progressBar->SetMaxValue(1.0f);
-                progressBar->SetValue(0.0f);
-            }
-            SetProgressText(m_Language[3]);
-            timer += engine::Time::deltaTime();
-            if (timer >= 5.0f) {
-                if (curAttempts >= hotUpdateTimeout) {
-                    isBreakHotupdate = true;
-                    HandOver();
-                } else {
-                    timer = 0.0f;
-                    ++curAttempts;
-                }
-            }
+            WatchdogStep();
             break;
         case HotUpdateState::HUS_正在热更新:
             DownloadStep();
@@ -508,43 +392,36 @@ void CHotUpdateManager::Update() {
     }
 }
 
-void CHotUpdateManager::OpenPopPanel(int type) {
-    if (type != 1 && type != 2) {
-        return;
+void CHotUpdateManager::WatchdogStep() {
+    view_.ShowChecking();
+    timer += engine::Time::deltaTime();
+    if (timer >= 5.0) {
+        if (curAttempts >= hotUpdateTimeout) {
+            isBreakHotupdate = true;
+            HandOver();
+        } else {
+            timer = 0.0;
+            ++curAttempts;
+        }
     }
+}
+
+void CHotUpdateManager::OpenPopPanel(int type) {
     if (type == 1) {
         SendStep("dot_17", 8);
-    }
-    if (engine::IsNull(popPanel_btn1)) {
-        return;
-    }
-    popPanel_btn1->onClick().RemoveAllListeners();
-    if (type == 1) {
-        popPanel_btn1->onClick().AddListener([this] {
-            if (!engine::IsNull(popPanel_root)) {
-                popPanel_root->SetActive(false);
-            }
+        view_.OpenPanel(5, [this] {
+            view_.HidePanel();
             curState = HotUpdateState::HUS_正在热更新;
             StartRoutine(Download(curHotUpdateNum));
         });
-    } else {
-        popPanel_btn1->onClick().AddListener([this] { Application::OpenURL(qzUpdateUrl); });
+    } else if (type == 2) {
+        view_.OpenPanel(6, [this] { Application::OpenURL(qzUpdateUrl); });
     }
-    if (!engine::IsNull(popPanel_root)) {
-        popPanel_root->SetActive(true);
-    }
-    if (!engine::IsNull(popPanel_content)) {
-        popPanel_content->SetText(m_Language[type == 1 ? 5 : 6]);
-    }
-    popPanel_btn1->sceneObject().SetActive(true);
 }
 
 void CHotUpdateManager::HandOver() {
     curState = HotUpdateState::HUS_热更完毕;
-    if (!engine::IsNull(progressBar)) {
-        progressBar->sceneObject().SetActive(false);
-    }
-    SetProgressText(m_Language[2]);
+    view_.ShowFinished();
     if (!engine::IsNull(AppObject)) {
         AppObject->SetActive(true);
     }

@@ -1,7 +1,9 @@
 // The hot update flow: the component on the start scene's update screen that runs first. It
 // extracts the packaged resources into the data directory on the first run of an installed
 // app version, asks the content server for a newer resource version, downloads the changed
-// files, and then activates the application object and deactivates its own object.
+// files, and then activates the application object and deactivates its own object. This class
+// is the flow's state machine; the screen is drawn by HotUpdateView and the data directory is
+// written by ResourceStore.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +15,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
 #include "update/HotUpdateMessages.h"
+#include "update/HotUpdateView.h"
+#include "update/IUpdateAnalytics.h"
 #include "update/ResourceManifest.h"
+#include "update/ResourceStore.h"
 
 namespace vantrel {
 
@@ -31,8 +32,9 @@ enum class HotUpdateState {
     HUS_热更完毕 = 4,    ///< finished, handed over
 };
 
-/// @brief The hot update component.
-class CHotUpdateManager : public engine::Component {
+/// @brief The hot update component. The screen's references (`progressBar`, `progressTxt`,
+/// `popPanel_root`, `popPanel_content`, `popPanel_btn1`, `canvasScaler`) are its public fields.
+class CHotUpdateManager : public engine::Component, public HotUpdateScreen {
   public:
     /// @brief Development server of the control file used with `testModel`.
     static constexpr const char* kTestUpdateUrl =
@@ -42,14 +44,8 @@ class CHotUpdateManager : public engine::Component {
 
     CHotUpdateManager();
 
-    // References set when the update screen is built.
+    /// @brief The application object, activated at the hand-over.
     std::shared_ptr<engine::SceneObject> AppObject;
-    std::shared_ptr<ui::Slider> progressBar;
-    std::shared_ptr<ui::Text> progressTxt;
-    std::shared_ptr<engine::SceneObject> popPanel_root;
-    std::shared_ptr<ui::Text> popPanel_content;
-    std::shared_ptr<ui::Button> popPanel_btn1;
-    std::shared_ptr<ui::CanvasScaler> canvasScaler;
 
     /// @brief Where the control file is fetched (the production URL by default).
     std::string hotUpdatePath;
@@ -64,7 +60,9 @@ class CHotUpdateManager : public engine::Component {
     int curCopyNum = 0;
     int maxCopyNum = 0;
     int copyStep = 15;
-    float timer = 0.0f;
+    /// @brief Seconds since the last watchdog tick, summed in double: a float sum of short frames
+    /// drifts late and, with frames short enough, stops growing.
+    double timer = 0.0;
     int curAttempts = 0;
     int hotUpdateTimeout = 3;
     bool isBreakHotupdate = false;
@@ -82,14 +80,19 @@ class CHotUpdateManager : public engine::Component {
     /// new-version page for this platform. An empty text changes nothing.
     void ResoveServerInfo(const std::string& info);
 
+    /// @brief Where the flow's analytics events go; none are sent without a receiver.
+    void SetAnalytics(std::shared_ptr<IUpdateAnalytics> analytics) {
+        analytics_ = std::move(analytics);
+    }
+
     void Start() override;
     void Update() override;
 
   private:
     /// @brief Android reads the package through web requests (also under `testModel`).
     bool UsesAndroidBranch() const;
-    void SetProgressText(std::string text);
-    void SendStep(const char* umengEvent, int step);
+    /// @brief A named event followed by its "login" step.
+    void SendStep(const char* event, int step);
 
     void ExtractionTest();
     engine::Routine Extract();
@@ -102,19 +105,18 @@ class CHotUpdateManager : public engine::Component {
     engine::Routine Check();
     void StartDownload();
     engine::Routine Download(int start);
-    /// @brief Why received bytes do not match their manifest line, or "".
-    std::string VerifyDownload(const ManifestEntry& entry,
-                               const std::vector<std::uint8_t>& bytes) const;
     void DownloadStep();
+    void WatchdogStep();
     /// @brief Writes the server manifest and version as the working copies.
     bool CommitWorkingCopies();
     void OpenPopPanel(int type);
     void HandOver();
 
+    HotUpdateView view_{*this, m_Language};
+    ResourceStore store_;
+    std::shared_ptr<IUpdateAnalytics> analytics_;
     /// @brief The download list with the digest and size of each file, in list order.
     std::vector<ManifestEntry> downloads_;
-    /// @brief The download bar's value, kept at full precision.
-    double shownProgress_ = 0.0;
 };
 
 }  // namespace vantrel

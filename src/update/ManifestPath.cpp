@@ -1,6 +1,10 @@
 // Checks relative resource paths before anything is written under the data directory.
 #include "update/ManifestPath.h"
 
+#include <algorithm>
+
+#include "platform/engine/TextSplit.h"
+
 namespace vantrel {
 
 bool IsSafeResourcePath(std::string_view path) {
@@ -13,15 +17,8 @@ bool IsSafeResourcePath(std::string_view path) {
             return false;
         }
     }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        if (path.substr(start, end - start) == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
+    const auto parts = engine::SplitFields(path, '/');
+    return std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/engine/TextSplit.h"
 #include "update/ManifestPath.h"
 
 namespace vantrel {
@@ -30,17 +31,7 @@ std::string_view Trim(std::string_view s) {
 
 /// @brief The '|'-separated fields of a line, '\r' at the end removed.
 std::vector<std::string_view> Fields(std::string_view line) {
-    line = StripCarriageReturn(line);
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = line.find('|', start);
-        fields.push_back(line.substr(start, bar - start));
-        if (bar == std::string_view::npos) {
-            return fields;
-        }
-        start = bar + 1;
-    }
+    return engine::SplitFields(StripCarriageReturn(line), '|');
 }
 
 }  // namespace
@@ -49,22 +40,17 @@ std::string_view ManifestLinePath(std::string_view line) {
     return StripCarriageReturn(line.substr(0, line.find('|')));
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t nl = text.find('\n', start);
-        lines.emplace_back(text.substr(start, nl - start));
-        if (nl == std::string_view::npos) {
-            return lines;
-        }
-        start = nl + 1;
+std::vector<std::string> ManifestLines(std::string_view text) {
+    std::vector<std::string> lines = engine::SplitLines(engine::SkipUtf8Bom(text));
+    if (lines.back().empty()) {
+        lines.pop_back();
     }
+    return lines;
 }
 
 std::map<std::string, std::string> ParseLocalManifest(std::string_view text) {
     std::map<std::string, std::string> digests;
-    for (const std::string& line : SplitLines(text)) {
+    for (const std::string& line : ManifestLines(text)) {
         if (line.find('|') == std::string::npos) {
             continue;
         }

@@ -29,8 +29,9 @@ struct ManifestEntry {
 /// a trailing '\r'.
 std::string_view ManifestLinePath(std::string_view line);
 
-/// @brief Splits a text at "\n" into lines (a final empty line is kept, as a split keeps it).
-std::vector<std::string> SplitLines(std::string_view text);
+/// @brief The lines of a manifest text split at "\n": a UTF-8 byte order mark at the start is
+/// skipped and the empty line after a final line end is dropped ("\r" ends stay in the lines).
+std::vector<std::string> ManifestLines(std::string_view text);
 
 /// @brief Path to digest for every line of the local copy that contains '|'.
 /// @throws ManifestError when a path appears twice.

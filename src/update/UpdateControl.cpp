@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "update/ResourceManifest.h"
+#include "platform/engine/TextSplit.h"
 
 namespace vantrel {
 
@@ -13,7 +13,7 @@ UpdateControl ParseUpdateControl(std::string_view text, ControlBranch branch) {
     if (branch == ControlBranch::None) {
         return control;
     }
-    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string> lines = engine::SplitLines(text);
     const std::size_t first = branch == ControlBranch::Android ? 0 : 1;
     const auto line = [&](std::size_t index) {
         return index < lines.size() ? lines[index] : std::string();

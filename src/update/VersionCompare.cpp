@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "platform/engine/TextSplit.h"
 
 namespace vantrel {
 namespace {
@@ -34,19 +37,17 @@ std::optional<std::int32_t> ReadPart(std::string_view s) {
 
 /// @brief The first four '.'-separated parts; parts after the fourth are not read.
 std::optional<Parts> ReadVersion(std::string_view text) {
+    const std::vector<std::string_view> fields = engine::SplitFields(text, '.');
     Parts parts{};
-    std::size_t start = 0;
+    if (fields.size() < parts.size()) {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (start > text.size()) {
-            return std::nullopt;
-        }
-        const std::size_t dot = text.find('.', start);
-        const auto part = ReadPart(text.substr(start, dot - start));
+        const auto part = ReadPart(fields[i]);
         if (!part) {
             return std::nullopt;
         }
         parts[i] = *part;
-        start = dot == std::string_view::npos ? text.size() + 1 : dot + 1;
     }
     return parts;
 }

@@ -167,6 +167,18 @@ TEST_F(ActionPooling, DisposeReturnsTheWholeTreeAndASecondDisposeIsReported) {
         << "children were already detached: only the container itself is reported";
 }
 
+TEST(DelayTiming, ShortFramesAddUpToTheDelay) {
+    // A microsecond a step: summed in float, five seconds took 5.18 s, and steps shorter still
+    // would never reach them.
+    auto* delay = CDelayAction::Allocate(5.0f);
+    long steps = 1;
+    while (!delay->OnExecute(1e-6f) && steps < 10'000'000) {
+        ++steps;
+    }
+    EXPECT_NEAR(static_cast<double>(steps), 5e6, 5e3);
+    delay->Dispose();
+}
+
 TEST(ActionRefusals, ForbiddenChildrenAreLoggedAndLeftOut) {
     engine::LogCapture log;
     auto* forever = CRepeatForeverContainer::Allocate(CDelayAction::Allocate(1.0f));

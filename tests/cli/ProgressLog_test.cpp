@@ -11,7 +11,7 @@
 
 #include "cli/RunCommand.h"
 #include "platform/engine/Log.h"
-#include "update/ManifestCommand.h"
+#include "update/ManifestWriter.h"
 
 namespace vantrel::cli {
 namespace {
@@ -69,6 +69,17 @@ TEST(ProgressLogTest, LogsChangesAtMostOncePerIntervalAndEveryPhasesLastValue) {
     }
 }
 
+TEST(ProgressLogTest, NoteComesAfterTheHeldEndOfThePhase) {
+    std::vector<std::string> logged;
+    ProgressLog log(0.5, [&](std::string_view text) { logged.emplace_back(text); });
+    log.Observe("Decompression(1/2)", 0.0);
+    log.Observe("Decompression(2/2)", 0.1);
+    log.Note("gave up");
+    log.Finish();
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"Decompression(1/2)", "Decompression(2/2)", "gave up"}));
+}
+
 TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
     const fs::path dir =
         fs::temp_directory_path() / ("vantrel-progress-" + std::to_string(::getpid()));
@@ -80,18 +91,20 @@ TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
     // Enough files for the extraction to take many frames (it copies a batch per frame).
     constexpr int kFiles = 299;
     for (int i = 0; i < kFiles; ++i) {
-        std::ofstream(assets / "lua" / ("m" + std::to_string(i) + ".lua"))
-            << "return " << i << "\n";
+        // Built piece by piece: `"m" + std::string` trips a false -Wrestrict of GCC 12 at -O3.
+        std::string name = "m";
+        name += std::to_string(i);
+        name += ".lua";
+        std::ofstream(assets / "lua" / name) << "return " << i << "\n";
     }
+    WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunManifestCommand({assets.string(), "--version", "1.0.0.0"}, out, err), 0)
-        << err.str();
 
     engine::Log::SetStderr(false);
     engine::LogCapture capture;
     EXPECT_EQ(RunCommand({(dir / "pkg").string(), "--data", (dir / "data").string(), "--no-update",
-                          "--fixed-dt", "0.1", "--frames", "200"},
+                          "--fixed-dt", "0.1", "--fps", "0", "--frames", "200"},
                          out, err),
               0)
         << err.str();

@@ -23,6 +23,8 @@ TEST(RunOptions, ReadsEveryOption) {
                                           "http://u",
                                           "--no-update",
                                           "--test-model",
+                                          "--strict",
+                                          "--dev",
                                           "--frames",
                                           "12",
                                           "--seconds",
@@ -51,6 +53,8 @@ TEST(RunOptions, ReadsEveryOption) {
     EXPECT_EQ(o.updateUrl, "http://u");
     EXPECT_TRUE(o.noUpdate);
     EXPECT_TRUE(o.testModel);
+    EXPECT_TRUE(o.strict);
+    EXPECT_TRUE(o.dev);
     EXPECT_EQ(o.frames, 12u);
     EXPECT_EQ(o.seconds, 1.5);
     EXPECT_EQ(o.fixedDt, 0.02);

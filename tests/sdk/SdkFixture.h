@@ -96,7 +96,11 @@ class SdkTest : public ::testing::Test {
         for (const Json& line : Journal("java-call")) {
             std::string call = line["method"];
             if (!line["arg"].is_null()) {
-                call += "(" + line["arg"].get<std::string>() + ")";
+                // Appended piece by piece: `"(" + std::string` trips a false -Wrestrict of
+                // GCC 12 at -O3.
+                call += '(';
+                call += line["arg"].get<std::string>();
+                call += ')';
             }
             out.push_back(call);
         }

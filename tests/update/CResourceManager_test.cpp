@@ -11,10 +11,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WholeFile.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
-#include "update/AtomicFile.h"
 #include "update/UpdateBindings.h"
 
 namespace vantrel {
@@ -59,7 +59,7 @@ TEST_F(ResourceManagerTest, InitMakesOnePersistentManager) {
 }
 
 TEST_F(ResourceManagerTest, ImageLoadsFillTheRecordAndCallBackWithTheTableFirst) {
-    WriteFileAtomically(dir_ / "a.png", std::string("PNG\0data", 8));
+    engine::WriteFileAtomically(dir_ / "a.png", std::string("PNG\0data", 8));
     lua_.DoString(R"(
         owner = {}
         calls = 0
@@ -127,7 +127,7 @@ TEST(UpdateBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     RegisterUpdateBindings(state);
-    const auto dir = fs::path(__FILE__).parent_path() / "../../docs/lua-api";
+    const auto dir = fs::path(VANTREL_TEST_DIR) / "../../docs/lua-api";
     EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"update"}), std::vector<std::string>{});
 }
 

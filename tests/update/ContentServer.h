@@ -1,7 +1,7 @@
 // A loopback HTTP/1.1 content server for the update tests: it serves files from memory and,
-// on demand, fails a path with an error status, stalls it (reads the request, never answers)
-// or serves other bytes than the manifest announces. It binds port 0 and records every
-// requested path.
+// on demand, fails a path with an error status, stalls it (reads the request, never answers),
+// answers it late, or serves other bytes than the manifest announces. It binds port 0 and records
+// every requested path.
 #pragma once
 
 #include <arpa/inet.h>
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -26,6 +27,8 @@ struct Route {
     Kind kind = Kind::Serve;
     std::string body;
     int status = 200;
+    /// Real time between the request and the answer.
+    std::chrono::milliseconds delay{0};
 };
 
 /// @brief The server; starts in the constructor, stops in the destructor.
@@ -80,6 +83,10 @@ class ContentServer {
         Set(path, {Route::Kind::FailOnce, std::move(body), 500});
     }
     void Stall(const std::string& path) { Set(path, {Route::Kind::Stall, {}, 0}); }
+    /// @brief Serves `body` at `path`, each answer `delay` of real time after its request.
+    void ServeLate(const std::string& path, std::string body, std::chrono::milliseconds delay) {
+        Set(path, {Route::Kind::Serve, std::move(body), 200, delay});
+    }
 
     /// @brief Every path requested so far, in order of arrival.
     std::vector<std::string> requests() const {
@@ -143,6 +150,9 @@ class ContentServer {
                 }
                 if (route.kind == Route::Kind::Stall) {
                     stalled_.wait(lock, [this] { return stopping_; });
+                    break;
+                }
+                if (stalled_.wait_for(lock, route.delay, [this] { return stopping_; })) {
                     break;
                 }
             }

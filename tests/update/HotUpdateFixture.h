@@ -23,13 +23,22 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
-#include "platform/native/Journal.h"
-#include "update/AtomicFile.h"
+#include "platform/engine/WholeFile.h"
 #include "update/UpdateScreen.h"
 
 namespace vantrel {
 
 namespace fs = std::filesystem;
+
+/// @brief Records the flow's analytics calls in order: event names, "InitSDK" and "step N".
+class RecordedAnalytics : public IUpdateAnalytics {
+  public:
+    void InitSDK() override { calls.emplace_back("InitSDK"); }
+    void CustomEvent(const std::string& name) override { calls.push_back(name); }
+    void LoginStep(int step) override { calls.push_back("step " + std::to_string(step)); }
+
+    std::vector<std::string> calls;
+};
 
 class HotUpdateTest : public testing::Test {
   protected:
@@ -40,7 +49,7 @@ class HotUpdateTest : public testing::Test {
         fs::remove_all(root_);
         fs::create_directories(root_);
         AppConst::UpdateMode = true;
-        native::Journal::Shared().Clear();
+        analytics_->calls.clear();
     }
     void TearDown() override {
         engine::Engine::Instance().Reset();
@@ -53,10 +62,10 @@ class HotUpdateTest : public testing::Test {
     /// @brief Writes the package: the files, their files.txt and version.txt.
     void WritePackage(const FileSet& files, const std::string& version) {
         for (const auto& [path, content] : files) {
-            WriteFileAtomically(packageDir() / path, content);
+            engine::WriteFileAtomically(packageDir() / path, content);
         }
-        WriteFileAtomically(packageDir() / "files.txt", ManifestOf(files));
-        WriteFileAtomically(packageDir() / "version.txt", version + "\r\n");
+        engine::WriteFileAtomically(packageDir() / "files.txt", ManifestOf(files));
+        engine::WriteFileAtomically(packageDir() / "version.txt", version + "\r\n");
     }
 
     /// @brief Puts a resource version on the server (iOS lines of the control file).
@@ -88,6 +97,7 @@ class HotUpdateTest : public testing::Test {
                                                                       : (root_ / "app").string();
         app_ = engine::SceneObject::Create("App");
         manager_ = BuildUpdateScreen(app_);
+        manager_->SetAnalytics(analytics_);
         manager_->hotUpdatePath = server_.url() + "/update_control.txt";
     }
 
@@ -114,27 +124,23 @@ class HotUpdateTest : public testing::Test {
             engine::SceneObject::FindByName("UpdateScreen/popPanel_root/popPanel_btn1"));
     }
 
-    /// @brief The UMeng events sent so far, in order.
+    /// @brief The named events sent so far, in order.
     std::vector<std::string> UmengEvents() const {
-        std::vector<std::string> events;
-        for (const std::string& line : native::Journal::Shared().lines()) {
-            const std::string key = "\"UmCustomEvent\",\"arg\":\"";
-            const auto at = line.find(key);
-            if (at != std::string::npos) {
-                const auto start = at + key.size();
-                events.push_back(line.substr(start, line.find('"', start) - start));
-            }
-        }
+        std::vector<std::string> events = analytics_->calls;
+        std::erase_if(events, [](const std::string& c) { return !c.starts_with("dot_"); });
         return events;
     }
 
-    std::string DataFile(const std::string& path) const { return ReadWholeFile(dataDir() / path); }
+    std::string DataFile(const std::string& path) const {
+        return engine::ReadWholeFile(dataDir() / path);
+    }
 
     fs::path root_;
     testing_support::ContentServer server_;
     std::shared_ptr<engine::SceneObject> app_;
     std::shared_ptr<CHotUpdateManager> manager_;
     engine::LogCapture log_;
+    std::shared_ptr<RecordedAnalytics> analytics_ = std::make_shared<RecordedAnalytics>();
 };
 
 }  // namespace vantrel

@@ -38,14 +38,15 @@ TEST_F(HotUpdateTest, FirstRunExtractsInBatchesAndASecondStartSkipsExtraction) {
     EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
     EXPECT_TRUE(log_.Has("[error] Pelko copy Finish"));
     EXPECT_EQ(engine::Settings::GetString("shouldCopyPersistent"), "2.0.0");
-    EXPECT_EQ(UmengEvents(), (std::vector<std::string>{"dot_10", "dot_11", "dot_12"}));
+    EXPECT_EQ(analytics_->calls, (std::vector<std::string>{"dot_10", "InitSDK", "step 1", "dot_11",
+                                                           "step 2", "dot_12", "step 3"}));
     EXPECT_EQ(manager_->progressTxt->text(), "Finished Hotupdate");
     EXPECT_FALSE(manager_->progressBar->sceneObject().activeSelf());
     EXPECT_FALSE(manager_->sceneObject().activeSelf());
 
     // Same installed version, intact data directory: straight to the check.
     fs::remove(packageDir() / "lua/f100.lua");
-    native::Journal::Shared().Clear();
+    analytics_->calls.clear();
     StartApp();
     engine::Engine::Instance().RunFrame();
     EXPECT_EQ(manager_->curState, HotUpdateState::HUS_检测热更新);
@@ -69,8 +70,8 @@ TEST_F(HotUpdateTest, ExtractionCutShortIsRepeated) {
 }
 
 TEST_F(HotUpdateTest, EmptyPackageManifestEndsExtractionAtOnce) {
-    WriteFileAtomically(packageDir() / "files.txt", "");
-    WriteFileAtomically(packageDir() / "version.txt", "1.0.0.1");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "");
+    engine::WriteFileAtomically(packageDir() / "version.txt", "1.0.0.1");
     Publish({}, "1.0.0.1");
     StartApp();
     RunToHandOver();
@@ -132,10 +133,49 @@ TEST_F(HotUpdateTest, StalledControlFileIsAbandonedByTheWatchdog) {
     EXPECT_NEAR(engine::Time::time() - checkStart, 20.0, 0.25);
 }
 
+TEST_F(HotUpdateTest, WatchdogCountsFramesTooShortForAFloatSum) {
+    WritePackage(NumberedFiles(1), "1.0.0.1");
+    server_.Stall("/update_control.txt");
+    StartApp();
+    RunUntil([&] { return manager_->curState == HotUpdateState::HUS_检测热更新; });
+    // The last tick is 0.01 s away; at 0.1 µs a frame a float sum near 5 stays where it is
+    // and the game would never start.
+    manager_->curAttempts = manager_->hotUpdateTimeout;
+    manager_->timer = 4.99;
+    engine::Time::SetFixedStep(1e-7);
+    int frames = 0;
+    while (!HandedOver() && frames < 200'000) {
+        engine::Engine::Instance().RunFrame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 100'000, 1'000);
+    EXPECT_TRUE(manager_->isBreakHotupdate);
+}
+
+TEST_F(HotUpdateTest, ByteOrderMarksInFrontOfTheVersionAndManifestAreSkipped) {
+    const FileSet files = NumberedFiles(2);
+    WritePackage(files, "1.0.0.1");
+    const std::string bom = "\xEF\xBB\xBF";
+    engine::WriteFileAtomically(packageDir() / "files.txt", bom + ManifestOf(files));
+    engine::WriteFileAtomically(packageDir() / "version.txt", bom + "1.0.0.1\r\n");
+    FileSet fresh = files;
+    fresh["lua/f101.lua"] = "-- changed";
+    Publish(fresh, "1.0.0.2");
+    StartApp();
+    RunToHandOver();
+    // Every packaged file is extracted under its own name, the version reads as four numbers
+    // and only the changed file is fetched.
+    EXPECT_EQ(DataFile("lua/f100.lua"), files.at("lua/f100.lua"));
+    EXPECT_TRUE(log_.Has("[info] Pelko 本地版本号: 1.0.0.1"));
+    EXPECT_EQ(manager_->needUpdateList, (std::vector<std::string>{"lua/f101.lua"}));
+    EXPECT_EQ(DataFile("lua/f101.lua"), "-- changed");
+    EXPECT_EQ(DataFile("files.txt"), ManifestOf(fresh));
+}
+
 TEST_F(HotUpdateTest, DownloadErrorOnThirdOfFiveResumesAtTheThird) {
     WritePackage({}, "1.0.0.1");
-    WriteFileAtomically(packageDir() / "lua/keep.lua", "");
-    WriteFileAtomically(packageDir() / "files.txt", "lua/keep.lua|x|0\n");
+    engine::WriteFileAtomically(packageDir() / "lua/keep.lua", "");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "lua/keep.lua|x|0\n");
     const FileSet fresh = NumberedFiles(5, "v2");
     Publish(fresh, "1.0.0.2");
     server_.Fail("/res/lua/f102.lua");
@@ -206,8 +246,8 @@ TEST_F(HotUpdateTest, ServerManifestWithTraversalPathIsRefusedWhole) {
 
 TEST_F(HotUpdateTest, PackageLineWithTraversalPathIsNeverCopied) {
     WritePackage({{"lua/a.lua", "a"}}, "1.0.0.1");
-    WriteFileAtomically(root_ / "app/outside.txt", "secret");
-    WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|1\n../outside.txt|x|6\n");
+    engine::WriteFileAtomically(root_ / "app/outside.txt", "secret");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|1\n../outside.txt|x|6\n");
     Publish({}, "1.0.0.1");
     StartApp();
     RunToHandOver();
@@ -218,8 +258,8 @@ TEST_F(HotUpdateTest, PackageLineWithTraversalPathIsNeverCopied) {
 
 TEST_F(HotUpdateTest, MalformedServerVersionHandsOverAtOnce) {
     WritePackage({}, "1.0.0.1");
-    WriteFileAtomically(packageDir() / "lua/a.lua", "");
-    WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|0\n");
+    engine::WriteFileAtomically(packageDir() / "lua/a.lua", "");
+    engine::WriteFileAtomically(packageDir() / "files.txt", "lua/a.lua|x|0\n");
     Publish({}, "1.0.x");
     StartApp();
     EXPECT_LT(RunUntil([&] { return HandedOver(); }), 100);

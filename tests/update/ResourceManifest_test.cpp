@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/TextSplit.h"
 #include "update/ManifestPath.h"
 
 namespace vantrel {
@@ -16,9 +17,28 @@ TEST(ManifestLinePath, IsTheTextBeforeTheFirstBar) {
     EXPECT_EQ(ManifestLinePath(""), "");
 }
 
-TEST(SplitLines, KeepsAFinalEmptyLine) {
-    EXPECT_EQ(SplitLines("a\nb\n"), (std::vector<std::string>{"a", "b", ""}));
-    EXPECT_EQ(SplitLines("a"), (std::vector<std::string>{"a"}));
+TEST(ManifestLines, SkipAByteOrderMarkAndTheEmptyLineAfterTheLastEnd) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a|d|1\nb|d|2\n", {"a|d|1", "b|d|2"}},
+        {"\xEF\xBB\xBF"
+         "a|d|1\r\nb|d|2",
+         {"a|d|1\r", "b|d|2"}},
+        {"a\n\n", {"a", ""}},
+        {"\xEF\xBB\xBF", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ManifestLines(c.text), c.lines) << c.text;
+    }
+}
+
+TEST(LocalManifest, ByteOrderMarkIsNotPartOfTheFirstPath) {
+    EXPECT_EQ(ParseLocalManifest("\xEF\xBB\xBFlua/a.lua|d1|3\n"),
+              (std::map<std::string, std::string>{{"lua/a.lua", "d1"}}));
 }
 
 TEST(LocalManifest, MapsPathToDigestAndIgnoresLinesWithoutBar) {
@@ -32,7 +52,7 @@ TEST(LocalManifest, RefusesTheSamePathTwice) {
 
 TEST(ServerManifest, EmptyLastLineAddsNothing) {
     const auto entries =
-        ParseServerManifest(SplitLines("a.txt|d1|3\nb.txt|d2|18446744073709551615\n"));
+        ParseServerManifest(engine::SplitLines("a.txt|d1|3\nb.txt|d2|18446744073709551615\n"));
     ASSERT_EQ(entries.size(), 2U);
     EXPECT_EQ(entries[1].path, "b.txt");
     EXPECT_EQ(entries[1].size, 18446744073709551615ULL);

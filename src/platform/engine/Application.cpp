@@ -16,6 +16,7 @@ struct AppState {
     bool runInBackground = false;
     int sleepTimeout = -2;
     bool quit = false;
+    int exitCode = 0;
     std::vector<std::string> urls;
 };
 
@@ -129,12 +130,17 @@ void Application::SetSleepTimeout(int seconds) {
     State().sleepTimeout = seconds;
 }
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
     State().quit = true;
+    State().exitCode = exitCode;
 }
 
 bool Application::quitRequested() {
     return State().quit;
+}
+
+int Application::exitCode() {
+    return State().exitCode;
 }
 
 void Application::OpenURL(std::string_view url) {

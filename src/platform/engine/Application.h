@@ -80,9 +80,12 @@ class Application {
     static int sleepTimeout();
     static void SetSleepTimeout(int seconds);
 
-    /// @brief Asks the runner to end the app after this frame.
-    static void Quit();
+    /// @brief Asks the runner to end the app after this frame; the process then exits with
+    /// `exitCode` (the latest request's code counts).
+    static void Quit(int exitCode = 0);
     static bool quitRequested();
+    /// @brief The exit code of the latest quit request, 0 without one.
+    static int exitCode();
     /// @brief Opens a URL in the system browser: recorded and logged as "open URL: <url>".
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& openedUrls();

@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Lightmaps.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneObject.h"
@@ -173,6 +174,8 @@ void Engine::Reset() {
     WebRequest::AbortAll();
     Input::Reset();
     Physics::ResetLayerCollisions();
+    LightmapSettings::Reset();
+    RenderSettings::Reset();
     Time::Reset();
     Application::Reset();
     Settings::Reset();

@@ -3,7 +3,11 @@
 // the second texture coordinates).
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Math.h"
 
 namespace vantrel::engine {
@@ -16,6 +20,15 @@ class Renderer : public Component {
     /// @brief Scale (x, y) and offset (z, w) from the mesh's second texture coordinates to the
     /// lightmap's.
     Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+
+    /// @brief The materials, one per sub-mesh; the first is the shared material.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    std::shared_ptr<Material> sharedMaterial() const {
+        return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+    }
+    void SetSharedMaterial(const std::shared_ptr<Material>& material) {
+        sharedMaterials.assign(1, material);
+    }
 
     /// @brief A mesh coordinate mapped into the lightmap.
     Vector2 LightmapCoord(Vector2 uv2) const {

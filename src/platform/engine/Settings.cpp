@@ -1,17 +1,12 @@
 // Persistent key-value settings in one JSON file, replaced atomically on every write.
 #include "platform/engine/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel::engine {
 namespace {
@@ -26,55 +21,26 @@ SettingsState& State() {
     return state;
 }
 
-// Writes all of `data` to `fd`; false on any failure.
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes a rename in the directory of `path` durable.
-void SyncDirectory(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 bool Persist() {
     const SettingsState& s = State();
     if (s.path.empty()) {
         return true;
     }
-    const std::string temp = s.path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("settings: cannot write " + temp + ": " + std::strerror(errno));
-        return false;
-    }
     // Text that is not UTF-8 is stored with replacement characters rather than failing.
     const std::string text =
         s.values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || std::rename(temp.c_str(), s.path.c_str()) != 0) {
-        Log::Error("settings: cannot write " + s.path + ": " + std::strerror(errno));
-        std::remove(temp.c_str());
+    try {
+        // The settings live where they were pointed at: a missing folder is not made.
+        const std::filesystem::path dir = std::filesystem::path(s.path).parent_path();
+        if (!dir.empty() && !std::filesystem::is_directory(dir)) {
+            throw std::filesystem::filesystem_error(
+                "settings", dir, std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+        WriteFileAtomically(s.path, text, Durability::Flush, FileAccess::Private);
+    } catch (const std::filesystem::filesystem_error& e) {
+        Log::Error("settings: cannot write " + s.path + ": " + e.code().message());
         return false;
     }
-    SyncDirectory(s.path);
     return true;
 }
 
@@ -98,13 +64,13 @@ void Settings::SetPath(const std::string& path) {
     if (path.empty()) {
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        text = ReadWholeFile(path);
+    } catch (const std::filesystem::filesystem_error&) {
         return;  // first run: the file appears with the first write
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("settings: " + path + " is unreadable; starting empty");
         return;

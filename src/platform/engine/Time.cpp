@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/engine/Application.h"
+
 namespace vantrel::engine {
 namespace {
 
@@ -12,6 +14,9 @@ using Clock = std::chrono::steady_clock;
 
 // The longest frame the game clock accepts, so a stall does not jump game time far ahead.
 constexpr double kMaxDelta = 1.0 / 3.0;
+// Default frame rates: phones save battery at 30, desktops follow the display.
+constexpr int kPhoneFrameRate = 30;
+constexpr int kDisplayFrameRate = 60;
 
 struct TimeState {
     Clock::time_point start = Clock::now();
@@ -22,6 +27,7 @@ struct TimeState {
     float timeScale = 1.0f;
     double fixedStep = 0.0;
     int targetFrameRate = -1;
+    bool unthrottled = false;
     std::uint64_t frameCount = 0;
 };
 
@@ -72,6 +78,28 @@ void Time::SetTargetFrameRate(int fps) {
     State().targetFrameRate = fps;
 }
 
+int Time::pacedFrameRate() {
+    const TimeState& s = State();
+    if (s.unthrottled || s.fixedStep > 0.0) {
+        return 0;
+    }
+    if (s.targetFrameRate > 0) {
+        return s.targetFrameRate;
+    }
+    switch (Application::facts().platform) {
+        case RuntimePlatform::Android:
+        case RuntimePlatform::IOS:
+            return kPhoneFrameRate;
+        case RuntimePlatform::Desktop:
+            break;
+    }
+    return kDisplayFrameRate;
+}
+
+void Time::SetUnthrottled(bool unthrottled) {
+    State().unthrottled = unthrottled;
+}
+
 void Time::SetFixedStep(double seconds) {
     TimeState& s = State();
     s.fixedStep = std::max(seconds, 0.0);
@@ -92,10 +120,9 @@ void Time::EndFrame() {
     TimeState& s = State();
     double delta = s.fixedStep;
     if (delta <= 0.0) {
-        if (s.targetFrameRate > 0) {
-            const auto due =
-                s.frameStart + std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double>(1.0 / s.targetFrameRate));
+        if (const int fps = pacedFrameRate(); fps > 0) {
+            const auto due = s.frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(due);
         }
         const auto now = Clock::now();

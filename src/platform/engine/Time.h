@@ -1,6 +1,9 @@
 // The engine clock. Game time advances by the scaled frame time; real time since start-up by
-// the wall clock. In fixed-step mode every frame lasts exactly the step (for the game clock and
-// for real time alike) and frames are not throttled, so tests run deterministically and fast.
+// the wall clock. Frames are paced to the target frame rate, or to the platform's default rate
+// when the target is -1 (30 per second on phones, the display's 60 on the desktop), so an idle
+// loop never spins a core. In fixed-step mode every frame lasts exactly the step (for the game
+// clock and for real time alike) and frames are not paced, so tests run deterministically and
+// fast.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +26,15 @@ class Time {
     /// @brief Factor between real and game time (1 by default; 0 pauses game time).
     static float timeScale();
     static void SetTimeScale(float scale);
-    /// @brief Frames per second the loop aims at; -1 (default) means as fast as possible.
+    /// @brief Frames per second the loop aims at; -1 (the default), or any other value below 1,
+    /// means the platform's default rate.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    /// @brief Frames per second the loop paces to now: the target rate, the platform's default,
+    /// or 0 when frames are not paced (fixed-step mode, or unthrottled).
+    static int pacedFrameRate();
+    /// @brief Frames run as fast as they can, whatever the target rate says (off by default).
+    static void SetUnthrottled(bool unthrottled);
     /// @brief Fixed-step mode: every frame lasts `seconds`; 0 turns it off.
     static void SetFixedStep(double seconds);
     static double fixedStep();

@@ -8,10 +8,10 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel::engine {
 namespace {
@@ -66,13 +66,10 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::stri
         error = "file not found: " + path;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read file: " + path;
-        return false;
-    }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    try {
+        const std::string bytes = ReadWholeFile(path);
+        out.assign(bytes.begin(), bytes.end());
+    } catch (const std::filesystem::filesystem_error&) {
         error = "cannot read file: " + path;
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/lua/EngineBindings.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine/Application.h"
@@ -23,6 +24,9 @@ namespace {
 using engine::Component;
 using engine::RectTransform;
 using engine::SceneObject;
+
+/// The largest exit status a process can report.
+constexpr int kMaxExitStatus = 255;
 using engine::Transform;
 
 // True when the component's registered class (or one of its bases) is called `name`.
@@ -375,8 +379,21 @@ void RegisterApplication(LuaState& state) {
         .StaticProperty("internetReachability", [] { return Application::facts().reachability; })
         .StaticProperty("runInBackground", &Application::runInBackground,
                         &Application::SetRunInBackground)
-        .Static("Quit", &Application::Quit)
-        .Doc("Asks the app to quit; the runner ends the run through the quit path.")
+        .Static(
+            "Quit",
+            [](int status) {
+                if (status < 0 || status > kMaxExitStatus) {
+                    throw std::invalid_argument("the exit status must be 0 to 255, not " +
+                                                std::to_string(status));
+                }
+                Application::Quit(status);
+            },
+            Defaults(0))
+        .Doc(
+            "Asks the app to quit; the runner ends the run after this frame through the quit "
+            "path and exits with `status` (0 to 255; default 0). A later call replaces the "
+            "status.",
+            "status")
         .Static("OpenURL", &Application::OpenURL)
         .Doc("Opens a URL in the system browser.", "url");
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/WholeFile.h"
 #include "platform/lua/LuaInternal.h"
 
 namespace vantrel::lua {
@@ -242,10 +243,14 @@ std::vector<std::string> SyncApiDefinitions(LuaState& state, const std::string& 
             std::ofstream(path, std::ios::binary) << text;
             continue;
         }
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream current;
-        current << in.rdbuf();
-        if (!in || current.str() != text) {
+        std::string current;
+        try {
+            current = engine::ReadWholeFile(path);
+        } catch (const std::filesystem::filesystem_error&) {
+            stale.push_back(name);
+            continue;
+        }
+        if (current != text) {
             stale.push_back(name);
         }
     }

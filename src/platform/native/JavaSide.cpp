@@ -2,12 +2,15 @@
 #include "platform/native/JavaSide.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/native/ConfigCheck.h"
 #include "platform/native/Journal.h"
 
 namespace vantrel::native {
@@ -26,34 +29,35 @@ struct MethodAnswer {
     std::vector<Reply> messages;
 };
 
-std::string Text(const nlohmann::json& o, const char* key, const std::string& where) {
+using Json = nlohmann::json;
+
+std::string Text(const Json& o, const char* key, const std::string& where) {
     if (!o.contains(key)) {
         return {};
     }
-    if (!o[key].is_string()) {
-        throw std::invalid_argument("native configuration: " + where + "." + key +
-                                    " must be a string");
-    }
+    const std::string path = ConfigPath(where, key);
+    RequireConfigKind(path, o[key], Json::value_t::string);
     return o[key].get<std::string>();
 }
 
-std::vector<Reply> Replies(const nlohmann::json& list, const std::string& where) {
-    if (!list.is_array()) {
-        throw std::invalid_argument("native configuration: " + where + " must be an array");
-    }
+std::vector<Reply> Replies(const Json& list, const std::string& where) {
+    RequireConfigKind(where, list, Json::value_t::array);
     std::vector<Reply> out;
-    for (const auto& m : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& m = list[i];
+        const std::string at = where + "[" + std::to_string(i) + "]";
         if (!m.is_object() || !m.contains("object") || !m.contains("method")) {
-            throw std::invalid_argument("native configuration: every message of " + where +
-                                        " needs \"object\" and \"method\"");
+            RefuseConfigValue(at, "an object with \"object\" and \"method\"", m);
         }
-        Reply r{Text(m, "object", where), Text(m, "method", where), Text(m, "arg", where), 0};
+        RefuseUnknownConfigKeys(at, m, {"object", "method", "arg", "delay"});
+        Reply r{Text(m, "object", at), Text(m, "method", at), Text(m, "arg", at), 0};
         if (m.contains("delay")) {
-            if (!m["delay"].is_number_integer() || m["delay"].get<int>() < 0) {
-                throw std::invalid_argument("native configuration: " + where +
-                                            " delay must be a whole number of frames >= 0");
+            const Json& delay = m["delay"];
+            if (!delay.is_number_integer() || delay.get<std::int64_t>() < 0 ||
+                delay.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+                RefuseConfigValue(at + ".delay", "a whole number of frames, 0 or more", delay);
             }
-            r.delay = m["delay"].get<int>();
+            r.delay = delay.get<int>();
         }
         out.push_back(std::move(r));
     }
@@ -91,27 +95,25 @@ JavaSide::JavaSide() : config_(std::make_unique<Config>()) {
 JavaSide::~JavaSide() = default;
 
 void JavaSide::Configure(std::string_view jsonText) {
-    const auto doc = nlohmann::json::parse(jsonText, nullptr, false);
+    const auto doc = Json::parse(jsonText, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        throw std::invalid_argument("native configuration: not a JSON object");
+        throw std::invalid_argument("not a JSON object");
     }
     auto config = std::make_unique<Config>();
     std::vector<Reply> startup;
     if (doc.contains("java")) {
         const auto& java = doc["java"];
-        if (!java.is_object()) {
-            throw std::invalid_argument("native configuration: \"java\" must be an object");
-        }
+        RequireConfigKind("java", java, Json::value_t::object);
+        RefuseUnknownConfigKeys("java", java, {"methods", "messages"});
         if (java.contains("methods")) {
-            if (!java["methods"].is_object()) {
-                throw std::invalid_argument("native configuration: java.methods must be an object");
-            }
+            RequireConfigKind("java.methods", java["methods"], Json::value_t::object);
             for (const auto& [key, entry] : java["methods"].items()) {
                 const std::string where = "java.methods[\"" + key + "\"]";
-                if (!entry.is_object() || key.find('.') == std::string::npos) {
-                    throw std::invalid_argument("native configuration: " + where +
-                                                " must be an object keyed \"class.method\"");
+                if (key.find('.') == std::string::npos) {
+                    throw std::invalid_argument(where + ": expected a key \"class.method\"");
                 }
+                RequireConfigKind(where, entry, Json::value_t::object);
+                RefuseUnknownConfigKeys(where, entry, {"returns", "throws", "messages"});
                 MethodAnswer answer{Text(entry, "returns", where), std::nullopt, {}};
                 if (entry.contains("throws")) {
                     answer.throws = Text(entry, "throws", where);

@@ -19,7 +19,8 @@ bool Journal::Open(const std::string& path) {
     if (path.empty()) {
         return true;
     }
-    std::ofstream probe(path, std::ios::app);
+    // A new file for each run: lines of an earlier run would read as this run's calls.
+    std::ofstream probe(path, std::ios::trunc);
     if (!probe) {
         engine::Log::Error("journal: cannot open " + path);
         return false;

@@ -16,8 +16,8 @@ class Journal {
     /// @brief The journal shared by every stand-in of this process.
     static Journal& Shared();
 
-    /// @brief Also appends lines to `path` (empty: stop writing to a file); false when the
-    /// file cannot be opened.
+    /// @brief Also writes lines to `path`, which starts empty (empty: stop writing to a file);
+    /// false when the file cannot be created.
     bool Open(const std::string& path);
     /// @brief Appends one line: `jsonObject` must be one JSON object without a line break.
     void WriteLine(std::string_view jsonObject);

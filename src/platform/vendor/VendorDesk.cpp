@@ -11,6 +11,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/native/ConfigCheck.h"
 #include "platform/native/Journal.h"
 #include "platform/vendor/AdAgent.h"
 #include "platform/vendor/ThinkingAnalytics.h"
@@ -73,11 +74,7 @@ State& Desk() {
 
 /// "vendor.section.key", for messages.
 std::string Where(const std::string& section, const std::string& key) {
-    std::string where = "vendor.";
-    where += section;
-    where += '.';
-    where += key;
-    return where;
+    return native::ConfigPath("vendor." + section, key);
 }
 
 bool Fits(const Json& value, const KeyRule& rule) {
@@ -89,19 +86,31 @@ bool Fits(const Json& value, const KeyRule& rule) {
     return std::find(rule.choices.begin(), rule.choices.end(), text) != rule.choices.end();
 }
 
+/// What a key accepts, in words: "a whole number", "one of \"ready\", \"fail\"", each also
+/// "or a list of them".
+std::string Expected(const KeyRule& rule) {
+    std::string what;
+    if (rule.choices.empty()) {
+        what = native::ConfigKindName(rule.kind);
+    } else {
+        what = "one of ";
+        for (const std::string_view choice : rule.choices) {
+            what += (what.size() > 7 ? ", \"" : "\"") + std::string(choice) + "\"";
+        }
+    }
+    return what + " or a list of them";
+}
+
 void CheckKey(const std::string& section, const std::string& key, const Json& value,
               const KeyRule& rule) {
-    const auto bad = [&] {
-        throw std::invalid_argument(Where(section, key) + ": unexpected value " + value.dump());
-    };
     if (value.is_array()) {
         for (const Json& item : value) {
             if (!Fits(item, rule)) {
-                bad();
+                native::RefuseConfigValue(Where(section, key), Expected(rule), item);
             }
         }
     } else if (!Fits(value, rule)) {
-        bad();
+        native::RefuseConfigValue(Where(section, key), Expected(rule), value);
     }
 }
 
@@ -109,11 +118,9 @@ void CheckSection(const std::string& name, const Json& section) {
     const auto rule = std::find_if(Sections().begin(), Sections().end(),
                                    [&](const SectionRule& r) { return r.name == name; });
     if (rule == Sections().end()) {
-        throw std::invalid_argument("vendor: unknown section \"" + name + "\"");
+        throw std::invalid_argument("vendor." + name + ": unknown section");
     }
-    if (!section.is_object()) {
-        throw std::invalid_argument("vendor." + name + ": expected an object");
-    }
+    native::RequireConfigKind("vendor." + name, section, Json::value_t::object);
     for (const auto& item : section.items()) {
         const std::string& key = item.key();
         const auto keyRule = std::find_if(rule->keys.begin(), rule->keys.end(),
@@ -136,9 +143,7 @@ void Configure(std::string_view configJson) {
             throw std::invalid_argument(std::string("vendor: ") + error.what());
         }
     }
-    if (!config.is_object()) {
-        throw std::invalid_argument("vendor: expected an object");
-    }
+    native::RequireConfigKind("vendor", config, Json::value_t::object);
     for (const auto& [name, section] : config.items()) {
         CheckSection(name, section);
     }

@@ -1,7 +1,10 @@
 // The frame loop: the order of the frame's passes, routine waits, and what stops routines.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "EngineFixture.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
@@ -272,6 +275,45 @@ TEST_F(FrameLoopTest, FixedStepClock) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 1.5, 1e-9);
     EXPECT_EQ(Engine::Instance().frameCount(), 15u);
+}
+
+TEST_F(FrameLoopTest, DefaultPacingFollowsThePlatform) {
+    struct Case {
+        RuntimePlatform platform;
+        int target;
+        bool unthrottled;
+        double fixedStep;
+        int paced;
+    };
+    const Case cases[] = {
+        {RuntimePlatform::Android, -1, false, 0.0, 30},
+        {RuntimePlatform::IOS, -1, false, 0.0, 30},
+        {RuntimePlatform::Desktop, -1, false, 0.0, 60},
+        {RuntimePlatform::Desktop, 0, false, 0.0, 60},
+        {RuntimePlatform::Android, 45, false, 0.0, 45},
+        {RuntimePlatform::Desktop, -1, true, 0.0, 0},
+        {RuntimePlatform::Android, 30, true, 0.0, 0},
+        {RuntimePlatform::Android, -1, false, 0.1, 0},
+    };
+    for (const Case& c : cases) {
+        Application::facts().platform = c.platform;
+        Time::SetTargetFrameRate(c.target);
+        Time::SetUnthrottled(c.unthrottled);
+        Time::SetFixedStep(c.fixedStep);
+        EXPECT_EQ(Time::pacedFrameRate(), c.paced)
+            << static_cast<int>(c.platform) << " " << c.target << " " << c.unthrottled;
+    }
+}
+
+TEST_F(FrameLoopTest, FramesAtTheDefaultRateDoNotSpin) {
+    // Before the game sets a rate, the desktop loop runs at the display's 60 frames per second:
+    // ten frames take at least 9/60 s, never the microseconds of a busy loop.
+    Time::SetFixedStep(0);
+    Application::facts().platform = RuntimePlatform::Desktop;
+    const auto start = std::chrono::steady_clock::now();
+    Frames(10);
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              9.0 / 60.0);
 }
 
 TEST_F(FrameLoopTest, ApplicationStepsReachLiveComponents) {

@@ -56,6 +56,14 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(Settings::GetInt("shouldCopyPersistent", -1), -1);
     EXPECT_EQ(Settings::GetString("level", "none"), "none");
     EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+    // Only the owner reads the settings.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path_).permissions() & perms::all,
+              perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file is left beside the settings";
 }
 
 TEST_F(SettingsTest, LeftoverTemporaryFileFromACrashIsIgnored) {

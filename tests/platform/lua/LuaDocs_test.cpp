@@ -78,7 +78,7 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
-    const fs::path dir = fs::path(__FILE__).parent_path() / "../../../docs/lua-api";
+    const fs::path dir = fs::path(VANTREL_TEST_DIR) / "../../../docs/lua-api";
     EXPECT_EQ(SyncApiDefinitions(state, dir.string(), {"engine"}), std::vector<std::string>{})
         << "run lua_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/engine.d.lua";
 }

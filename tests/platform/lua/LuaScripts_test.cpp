@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ScriptDir() {
-    return fs::path(__FILE__).parent_path() / "scripts";
+    return fs::path(VANTREL_TEST_DIR) / "scripts";
 }
 
 std::vector<std::string> Scripts() {

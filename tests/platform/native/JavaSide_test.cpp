@@ -188,7 +188,9 @@ TEST_F(JavaSideTest, MessagesFromOtherThreadsAreDeliveredOnTheMainThread) {
 TEST_F(JavaSideTest, JournalFileGetsOneObjectPerLine) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vantrel-journal-" + std::to_string(::getpid()) + ".jsonl");
-    std::filesystem::remove(path);
+    // A journal of an earlier run is replaced, not continued.
+    std::ofstream(path) << R"({"type":"from an earlier run"})"
+                        << "\n";
     ASSERT_TRUE(Journal::Shared().Open(path.string()));
     JavaSide::Instance().CallStatic(kActivity, "UmCustomEvent", "名字\"\n");
     Journal::Shared().WriteLine(R"({"type":"vendor-call","sdk":"ads"})");

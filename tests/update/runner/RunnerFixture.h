@@ -14,7 +14,7 @@
 
 #include "ContentServer.h"
 #include "TestManifest.h"
-#include "update/AtomicFile.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel {
 
@@ -94,10 +94,10 @@ class RunnerTest : public testing::Test {
 
     void WritePackage(const FileSet& files, const std::string& version) {
         for (const auto& [path, content] : files) {
-            WriteFileAtomically(package() / "Raw" / path, content);
+            engine::WriteFileAtomically(package() / "Raw" / path, content);
         }
-        WriteFileAtomically(package() / "Raw/files.txt", ManifestOf(files));
-        WriteFileAtomically(package() / "Raw/version.txt", version);
+        engine::WriteFileAtomically(package() / "Raw/files.txt", ManifestOf(files));
+        engine::WriteFileAtomically(package() / "Raw/version.txt", version);
     }
 
     /// @brief Serves `files` as resource version `version` (iOS lines of the control file,
@@ -108,13 +108,18 @@ class RunnerTest : public testing::Test {
             server_.Serve("/res/" + path, content);
         }
         server_.Serve("/res/files.txt", ManifestOf(files));
+        server_.Serve("/update_control.txt", ControlFile(version, lineEnd));
+    }
+
+    /// @brief The control file naming resource version `version` (iOS lines).
+    std::string ControlFile(const std::string& version, const std::string& lineEnd = "\n") const {
         std::string control;
         for (const std::string& line :
              {std::string("0"), version, std::string("-"), server_.url() + "/res", std::string("-"),
               std::string("http://store/new")}) {
             control += line + lineEnd;
         }
-        server_.Serve("/update_control.txt", control);
+        return control;
     }
 
     /// @brief The runner's arguments for this package, data directory and server: stop after
@@ -123,13 +128,14 @@ class RunnerTest : public testing::Test {
         return WithCommonArgs({"--seconds", seconds, "--fps", fps});
     }
 
-    /// @brief The same on the deterministic clock: frames of `dt` seconds, unthrottled, and the
-    /// journal of native and SDK calls written to journal.jsonl. The frames take only a few
-    /// microseconds of real time, so the default step is short enough that the loopback server
-    /// answers long before the check's watchdog (20 s of game time) would give up.
+    /// @brief The same on the deterministic clock: frames of `dt` seconds, not paced to real
+    /// time (--fps 0), and the journal of native and SDK calls written to journal.jsonl. The
+    /// frames take only a few microseconds of real time, so the default step is short enough
+    /// that the loopback server answers long before the check's watchdog (20 s of game time)
+    /// would give up.
     std::vector<std::string> FixedStepArgs(const std::string& seconds,
                                            const std::string& dt = "0.0002") const {
-        return WithCommonArgs({"--seconds", seconds, "--fixed-dt", dt, "--journal",
+        return WithCommonArgs({"--seconds", seconds, "--fixed-dt", dt, "--fps", "0", "--journal",
                                (root_ / "journal.jsonl").string()});
     }
 
@@ -154,7 +160,7 @@ class RunnerTest : public testing::Test {
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    std::string LogText() const { return ReadWholeFile(root_ / "run.log"); }
+    std::string LogText() const { return engine::ReadWholeFile(root_ / "run.log"); }
     bool LogHas(const std::string& line) const {
         return ("\n" + LogText()).find("\n" + line + "\n") != std::string::npos;
     }
@@ -172,15 +178,16 @@ class RunnerTest : public testing::Test {
     /// @brief True when the data directory holds exactly what `files` and `version` say.
     ::testing::AssertionResult DataMatches(const FileSet& files, const std::string& version) {
         for (const auto& [path, content] : files) {
-            if (!fs::exists(dataDir() / path) || ReadWholeFile(dataDir() / path) != content) {
+            if (!fs::exists(dataDir() / path) ||
+                engine::ReadWholeFile(dataDir() / path) != content) {
                 return ::testing::AssertionFailure() << path << " is missing or stale";
             }
         }
-        if (ReadWholeFile(dataDir() / "version.txt") != version) {
+        if (engine::ReadWholeFile(dataDir() / "version.txt") != version) {
             return ::testing::AssertionFailure()
-                   << "version.txt is " << ReadWholeFile(dataDir() / "version.txt");
+                   << "version.txt is " << engine::ReadWholeFile(dataDir() / "version.txt");
         }
-        if (ReadWholeFile(dataDir() / "files.txt") != ManifestOf(files)) {
+        if (engine::ReadWholeFile(dataDir() / "files.txt") != ManifestOf(files)) {
             return ::testing::AssertionFailure() << "files.txt differs";
         }
         return ::testing::AssertionSuccess();

@@ -32,7 +32,7 @@ class UpdateEdgeTest : public RunnerTest {
 
     /// @brief Runs to the end with an input script of `lines` added to `args`.
     bool RunWithInput(std::vector<std::string> args, const std::string& lines) {
-        WriteFileAtomically(root_ / "input.txt", lines);
+        engine::WriteFileAtomically(root_ / "input.txt", lines);
         args.insert(args.end(), {"--input", (root_ / "input.txt").string()});
         return RunToEnd(args);
     }
@@ -43,7 +43,7 @@ class UpdateEdgeTest : public RunnerTest {
         return args;
     }
 
-    std::string Journal() const { return ReadWholeFile(root_ / "journal.jsonl"); }
+    std::string Journal() const { return engine::ReadWholeFile(root_ / "journal.jsonl"); }
 
     /// @brief Requests of the server below `prefix`.
     int RequestsUnder(const std::string& prefix) const {
@@ -80,7 +80,7 @@ TEST_F(UpdateEdgeTest, ExtractionCopiesInBatchesOfFifteen) {
         EXPECT_TRUE(LogHas("[error] Pelko copy Finish"));
         EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
         for (const auto& [path, content] : files) {
-            EXPECT_EQ(ReadWholeFile(dataDir() / path), content) << path;
+            EXPECT_EQ(engine::ReadWholeFile(dataDir() / path), content) << path;
         }
     }
 }

@@ -1,5 +1,6 @@
 // The update flow through `vantrel run`: a real extraction and hot update before the game
-// starts, the skip on a second start, and a download error resumed by an input click.
+// starts, the skip on a second start, a download error resumed by an input click, and the
+// fixed-step clock against a slow server.
 #include <gtest/gtest.h>
 
 #include "RunnerFixture.h"
@@ -33,8 +34,8 @@ TEST_F(RunnerTest, InputClickOnThePanelButtonResumesAFailedDownload) {
     const FileSet fresh = GameFiles(5, "v2");
     Publish(fresh, "1.0.0.2");
     server_.FailOnce("/res/lua/data/f102.lua", fresh.at("lua/data/f102.lua"));
-    WriteFileAtomically(root_ / "input.txt",
-                        "time 1 click UpdateScreen/popPanel_root/popPanel_btn1\n");
+    engine::WriteFileAtomically(root_ / "input.txt",
+                                "time 1 click UpdateScreen/popPanel_root/popPanel_btn1\n");
 
     auto args = RunArgs("2.5", "100");
     args.insert(args.end(), {"--input", (root_ / "input.txt").string()});
@@ -43,6 +44,32 @@ TEST_F(RunnerTest, InputClickOnThePanelButtonResumesAFailedDownload) {
     EXPECT_EQ(server_.CountOf("/res/lua/data/f100.lua"), 1);
     EXPECT_EQ(server_.CountOf("/res/lua/data/f102.lua"), 2);
     EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
+    EXPECT_TRUE(DataMatches(fresh, "1.0.0.2"));
+}
+
+// A fixed step keeps to real time, so a server that answers after two seconds is waited for as
+// on a phone. With --fps 0 game time runs ahead instead: the watchdog hands over before the
+// answer, and the progress log says so.
+TEST_F(RunnerTest, FixedStepClockWaitsForASlowServerUnlessUnpaced) {
+    const FileSet base = GameFiles(1, "v1", 64, kQuitAtStart);
+    WritePackage(base, "1.0.0.1");
+    FileSet fresh = base;
+    fresh["lua/hello_update.lua"] = "return true";
+    Publish(fresh, "1.0.0.2");
+    server_.ServeLate("/update_control.txt", ControlFile("1.0.0.2"), std::chrono::seconds(2));
+
+    ASSERT_TRUE(RunToEnd(WithCommonArgs({"--seconds", "60", "--fixed-dt", "0.1", "--fps", "0"})));
+    EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
+    EXPECT_NEAR(std::stod(LogValue("[info] GAME TIME ")), 20.0, 0.2);
+    EXPECT_TRUE(
+        LogHas("[info] progress: update check timed out: the game starts with the "
+               "resources it has"));
+
+    fs::remove(root_ / "run.log");
+    ASSERT_TRUE(RunToEnd(WithCommonArgs({"--seconds", "60", "--fixed-dt", "0.1"})));
+    EXPECT_TRUE(LogHas("[info] GAME STARTED updated"));
+    EXPECT_LT(std::stod(LogValue("[info] GAME TIME ")), 10.0);
+    EXPECT_EQ(LogText().find("update check timed out"), std::string::npos);
     EXPECT_TRUE(DataMatches(fresh, "1.0.0.2"));
 }
 

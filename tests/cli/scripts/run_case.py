@@ -13,6 +13,8 @@ A case is a folder with:
                    journal A && B    a journal line containing A (and B ...), after the
                                      previous match
                    count N TEXT      exactly N log lines contain TEXT
+                   output TEXT       a line of the runner's own output (standard output and
+                                     error) contains TEXT
                    signal NAME TEXT  send SIGNAL NAME once a log line equals TEXT
                    scripts DIR       take the scripts from DIR (relative to the case), not lua/
                    archive           package the game as an .apk (assets/...) instead of a
@@ -93,7 +95,7 @@ def main():
         log = os.path.join(work, "run.log")
         journal = os.path.join(work, "journal.jsonl")
         cmd = [vantrel, "run", package, "--data", data, "--no-update", "--fixed-dt", "0.1",
-               "--log", log, "--journal", journal]
+               "--fps", "0", "--log", log, "--journal", journal]
         if os.path.exists(os.path.join(case, "input.txt")):
             cmd += ["--input", os.path.join(case, "input.txt")]
         if os.path.exists(os.path.join(case, "native.json")):
@@ -147,6 +149,11 @@ def main():
                 if journal_at == len(journal_lines):
                     fail("no journal line with '%s' in order" % text, log_lines, journal_lines)
                 journal_at += 1
+            elif word == "output":
+                lines = output.decode(errors="replace").splitlines()
+                if not any(text in l for l in lines):
+                    fail("no output line with '%s'\n%s" % (text, "\n".join(lines)), log_lines,
+                         journal_lines)
             elif word == "count":
                 n, _, part = text.partition(" ")
                 got = sum(1 for l in log_lines if part in l)

@@ -1,6 +1,6 @@
 // Atomic file replacement with POSIX calls: write a temporary file, rename it over the target
 // and, for durable writes, fsync the file and its directory.
-#include "update/AtomicFile.h"
+#include "platform/engine/WholeFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace vantrel {
+namespace vantrel::engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,7 +45,7 @@ int OpenDirectory(const fs::path& dir) {
 }  // namespace
 
 void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes,
-                         Durability durability) {
+                         Durability durability, FileAccess access) {
     static std::atomic<unsigned> counter{0};
     const fs::path dir = path.parent_path();
     if (!dir.empty()) {
@@ -54,7 +54,8 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     fs::path temp = path;
     temp += ".part" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     {
-        const Fd out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        const Fd out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                            access == FileAccess::Private ? 0600 : 0644)};
         if (out.fd < 0) {
             Fail("open", temp);
         }
@@ -84,10 +85,11 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     }
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view text, Durability durability) {
+void WriteFileAtomically(const fs::path& path, std::string_view text, Durability durability,
+                         FileAccess access) {
     WriteFileAtomically(path,
                         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                        durability);
+                        durability, access);
 }
 
 void SyncFileSystem(const fs::path& dir) {
@@ -110,4 +112,4 @@ std::string ReadWholeFile(const fs::path& path) {
     return text.str();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::engine

@@ -1,5 +1,5 @@
-// Whole-file writes that a crash cannot leave half done: the bytes go to a temporary file
-// beside the target, which is renamed over the target once complete.
+// Whole files: reading one at once, and writes that a crash cannot leave half done (the bytes
+// go to a temporary file beside the target, which is renamed over the target once complete).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel {
+namespace vantrel::engine {
 
 /// @brief Whether a write also waits for the disk.
 enum class Durability {
@@ -16,14 +16,19 @@ enum class Durability {
     Flush,   ///< also survives a power cut: the file and the rename are flushed to disk
 };
 
+/// @brief Permission bits of a file written anew: readable by everyone, or by its owner only.
+enum class FileAccess { Shared, Private };
+
 /// @brief Replaces `path` with `bytes` atomically, creating missing parent directories.
 /// @throws std::filesystem::filesystem_error when a step fails (the target is then unchanged).
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         Durability durability = Durability::Flush);
+                         Durability durability = Durability::Flush,
+                         FileAccess access = FileAccess::Shared);
 
 /// @brief The same for a text.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
-                         Durability durability = Durability::Flush);
+                         Durability durability = Durability::Flush,
+                         FileAccess access = FileAccess::Shared);
 
 /// @brief Flushes every pending write of the file system that holds `dir` to disk.
 void SyncFileSystem(const std::filesystem::path& dir);
@@ -32,4 +37,4 @@ void SyncFileSystem(const std::filesystem::path& dir);
 /// @throws std::filesystem::filesystem_error when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-}  // namespace vantrel
+}  // namespace vantrel::engine

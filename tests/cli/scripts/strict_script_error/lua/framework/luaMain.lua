@@ -1,0 +1,14 @@
+luaMain = {}
+local frame = 0
+function luaMain:start() end
+function luaMain.getAudioManager() return {} end
+function luaMain:update()
+  frame = frame + 1
+  print("update " .. frame)
+  if frame == 3 then
+    error("broken on purpose")
+  end
+end
+function luaMain:onApplicationQuit()
+  print("quit path ran")
+end
