@@ -108,13 +108,11 @@ class Tween {
     bool paused() const { return paused_; }
     /// @brief True once the last run ended.
     bool completed() const { return completed_; }
-    bool isSequence() const { return sequence_; }
     /// @brief The sequence this tween belongs to, or null.
     Tween* owner() const { return owner_; }
     /// @brief The value written last (the start value before the first step).
     const Value& value() const { return current_; }
     float duration() const { return duration_; }
-    int loops() const { return loops_; }
     const void* targetKey() const { return cold_->key; }
     /// @brief The linked scene object, or null.
     const std::shared_ptr<engine::SceneObject>& link() const { return link_; }
@@ -139,9 +137,6 @@ class Tween {
     int& options() { return cold_->options; }
     /// @brief A value kept for the target accessors (a shake's rest value, for instance).
     Value& extra() { return cold_->extra; }
-    /// @brief The start and end values as set up.
-    const Value& startValue() const { return start_; }
-    const Value& endValue() const { return end_; }
 
   private:
     friend class TweenManager;
