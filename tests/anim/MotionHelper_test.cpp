@@ -315,6 +315,12 @@ TEST_F(MotionHelperTest, MisuseRaisesForBadArgumentsAndNeverCrashes) {
             tw:Kill() mh:Kill(tw) mh:KillAll() error("boom")
         end)
         mh:Kill(nil)
+        -- times that are not numbers, and an endless shake
+        mh:LocalMove(go, Vector3.new(1, 0, 0), 1, 0 / 0, nil)
+        mh:DelayMoveXYZ(go, Vector3.new(1, 0, 0), 99, 1, 0 / 0, nil)
+        mh:ShakePos(go, math.huge, 1)
+        Tweens.Float(0, 1, -1, nil):SetDelay(0 / 0):SetLoops(-1)
+        Tweens.Sequence():AppendInterval(0 / 0):InsertCallback(0 / 0, function() end)
     )lua");
     Frames(3);
     EXPECT_TRUE(log.Contains("boom"));

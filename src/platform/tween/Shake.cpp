@@ -14,6 +14,8 @@ using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
 
+constexpr float kMaxOffsets = 4096.0f;
+
 // A random float in -1..1.
 float Signed(TweenManager& m) {
     return static_cast<float>(m.NextRandom() % 20001) / 10000.0f - 1.0f;
@@ -86,8 +88,9 @@ Tween& ShakeOf(Transform& target, ShakeTarget what, float duration, Vector3 stre
     }
     Tween& t = StartOn(target, Blend::Float, get, set, Pack(1.0f), duration);
     t.SetEase(Ease::Linear);
-    const int count =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(style.vibrato) * duration)));
+    // At least one offset, and at most kMaxOffsets whatever the vibrato and duration.
+    const float wanted = static_cast<float>(style.vibrato) * duration;
+    const int count = wanted >= 1.0f ? static_cast<int>(std::min(wanted, kMaxOffsets) + 0.5f) : 1;
     MakeWaypoints(t.points(), count, strength, style);
     return t;
 }

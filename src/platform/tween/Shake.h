@@ -16,7 +16,7 @@ enum class ShakeTarget {
 
 /// @brief The feel of a shake.
 struct ShakeStyle {
-    /// @brief Offsets per second (at least one offset per shake).
+    /// @brief Offsets per second (at least one and at most 4096 offsets per shake).
     int vibrato = 10;
     /// @brief How far, in degrees (0..180), each offset's direction strays from the opposite
     /// of the previous one.

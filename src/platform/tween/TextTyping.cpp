@@ -87,8 +87,9 @@ Tween& TypeText(ui::Text& target, std::string text, float duration, TypingStyle 
             const TypingStyle typing{(self.options() & 1) != 0,
                                      (self.options() & 2) != 0 ? Untyped::Digits : Untyped::Hidden};
             const int length = self.numbers().empty() ? 0 : static_cast<int>(self.numbers()[0]);
-            const int typed = std::clamp(
-                static_cast<int>(std::floor(v[0] * static_cast<float>(length) + 1e-4f)), 0, length);
+            const float share = std::clamp(v[0], 0.0f, 1.0f);  // overshooting eases too
+            const int typed = std::min(
+                static_cast<int>(std::floor(share * static_cast<float>(length) + 1e-4f)), length);
             TypedPrefix(self.text(), typed, typing, &RandomDigit, &TweenManager::Instance(),
                         self.scratch());
             auto& label = TargetOf<ui::Text>(self);

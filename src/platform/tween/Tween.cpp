@@ -14,6 +14,11 @@ namespace {
 // Sums of frame times miss a run's end by a rounding error; this much of a run counts as there.
 constexpr double kEndSlack = 1e-6;
 
+// A time given by the caller: negative and not-a-number count as 0 (infinity stays).
+float Seconds(float s) {
+    return s > 0.0f ? s : 0.0f;
+}
+
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
@@ -28,7 +33,7 @@ Tween& Tween::SetEase(Ease ease, const EaseShape& shape) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    delay_ = std::max(seconds, 0.0f);
+    delay_ = Seconds(seconds);
     return *this;
 }
 
@@ -106,7 +111,7 @@ Tween& Tween::Insert(float time, Tween& child) {
             return *this;  // a sequence cannot hold itself
         }
     }
-    const double at = std::max(static_cast<double>(time), 0.0);
+    const double at = Seconds(time);
     child.owner_ = this;
     TweenManager::Instance().sweepDue_ = true;
     cold_->items.push_back({at, &child, {}, false});
@@ -117,7 +122,7 @@ Tween& Tween::Insert(float time, Tween& child) {
 
 Tween& Tween::AppendInterval(float seconds) {
     if (sequence_ && !started_ && active()) {
-        cold_->sequenceEnd += std::max(static_cast<double>(seconds), 0.0);
+        cold_->sequenceEnd += Seconds(seconds);
         duration_ = static_cast<float>(cold_->sequenceEnd);
     }
     return *this;
@@ -129,7 +134,7 @@ Tween& Tween::AppendCallback(Callback fn) {
 
 Tween& Tween::InsertCallback(float time, Callback fn) {
     if (sequence_ && !started_ && active()) {
-        const double at = std::max(static_cast<double>(time), 0.0);
+        const double at = Seconds(time);
         cold_->items.push_back({at, nullptr, std::move(fn), false});
         cold_->sequenceEnd = std::max(cold_->sequenceEnd, at);
         duration_ = static_cast<float>(cold_->sequenceEnd);
@@ -190,7 +195,7 @@ void Tween::SetupValue(Blend blend, Getter get, Setter set, const Value& end, fl
     cold_->get = get;
     set_ = set;
     end_ = end;
-    duration_ = std::max(duration, 0.0f);
+    duration_ = Seconds(duration);
 }
 
 void Tween::Recycle() {
