@@ -7,6 +7,7 @@
 #include "app/ReportedCall.h"
 #include "app/ScriptBindings.h"
 #include "net/CNetworkManager.h"
+#include "net/NetBindings.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
 
@@ -38,7 +39,7 @@ CLuaManager& CLuaManager::Inst() {
 
 void CLuaManager::Reset() {
     if (Instance()) {
-        CNetworkManager::Inst().SetEventTarget(nullptr);
+        CNetworkManager::SetEventTarget(nullptr);
     }
     Instance().reset();
 }
@@ -61,6 +62,7 @@ void CLuaManager::InitStart() {
     state.AddSearchPath(LuaConst::luaResDir());
     RegisterAllBindings(state);
     EnsureFrameLoopObject(state);
+    CNetworkManager::SetEventTarget(this);
 
     state.DoFile("framework/luaMain.lua");
     impl_->luaMainTable = state.GetTable("luaMain");
@@ -68,7 +70,6 @@ void CLuaManager::InitStart() {
         engine::Log::Error("luaMainTable is nil");
         return;
     }
-    CNetworkManager::Inst().SetEventTarget(this);
     CallTableReported(impl_->luaMainTable, "start");
     // getAudioManager is called plainly, without the main table.
     const lua::LuaFunction getAudioManager = impl_->luaMainTable.GetFunction("getAudioManager");
@@ -83,6 +84,18 @@ void CLuaManager::InitStart() {
 
 void CLuaManager::Update() {
     CallTableReported(impl_->luaMainTable, "update");
+}
+
+void CLuaManager::OnMessage(std::string_view function, std::span<const std::uint8_t> body) {
+    if (impl_->lua) {
+        CallWithReadBuffer(*impl_->lua, function, body);
+    }
+}
+
+void CLuaManager::OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) {
+    if (impl_->lua) {
+        CallWithBuffer(*impl_->lua, function, buffer);
+    }
 }
 
 void CLuaManager::OnConnectServer(int netState) {

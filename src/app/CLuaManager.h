@@ -34,6 +34,10 @@ class CLuaManager : public INetworkEvents {
 
     /// @brief `luaMain.update(luaMain)`.
     void Update();
+    /// @brief Calls the global function `function` with a new read buffer over `body`.
+    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override;
+    /// @brief Calls the global function `function` with `buffer`.
+    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override;
     /// @brief `luaMain.onConnectServer(luaMain, netState)`.
     void OnConnectServer(int netState) override;
     /// @brief `luaMain.onDisconnectServer(luaMain, netState)`.
