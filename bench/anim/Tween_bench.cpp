@@ -103,12 +103,15 @@ void BM_StartFromLua(benchmark::State& state) {
 }
 BENCHMARK(BM_StartFromLua);
 
-// Keeps each benchmark's time per iteration for the ratios.
+// Keeps each benchmark's time per iteration (the median of repetitions) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // With repetitions the median stands for the benchmark.
+            if (run.aggregate_name.empty() || run.aggregate_name == "median") {
+                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
