@@ -1,16 +1,15 @@
 // Registration of the animation and scheduling classes with the scripts.
 #include "anim/AnimBindings.h"
 
-#include "anim/CActionMgr_lua.h"
-#include "anim/CMotionHelper_lua.h"
-#include "anim/Tweens_lua.h"
+#include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 
 void RegisterAnimBindings(lua::LuaState& state) {
-    RegisterActionBindings(state);
-    RegisterTweenBindings(state);
-    RegisterMotionHelperBindings(state);
+    const lua::DocGroup group(state, "anim");
+    detail::RegisterActionBindings(state);
+    detail::RegisterTweenBindings(state);
+    detail::RegisterMotionHelperBindings(state);
 }
 
 }  // namespace vantrel

@@ -1,14 +1,11 @@
 // Script bindings of the tween facade: `CMotionHelper.new()` and colon calls.
-#include "anim/CMotionHelper_lua.h"
-
+#include "anim/AnimBindings.h"
 #include "anim/CMotionHelper.h"
 #include "platform/lua/LuaClass.h"
-#include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 
-void RegisterMotionHelperBindings(lua::LuaState& state) {
-    const lua::DocGroup group(state, "tween");
+void detail::RegisterMotionHelperBindings(lua::LuaState& state) {
     using H = CMotionHelper;
     const lua::LuaFunction none;
     lua::Class<H>(state, "CMotionHelper")

@@ -3,17 +3,15 @@
 // Scripts hold tweens through "Tween" values (a TweenRef each): once the tween has ended and
 // its pool slot went to another tween, every call on the old value does nothing and its state
 // reads as ended. Settings and sequence building return the same tween for chaining.
-#include "anim/Tweens_lua.h"
-
 #include <array>
 #include <stdexcept>
 
+#include "anim/AnimBindings.h"
 #include "anim/ScriptCallback.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/lua/LuaClass.h"
-#include "platform/lua/LuaDocs.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenRef.h"
@@ -313,8 +311,7 @@ void RegisterStarters(lua::LuaState& state) {
 
 }  // namespace
 
-void RegisterTweenBindings(lua::LuaState& state) {
-    const lua::DocGroup group(state, "tween");
+void detail::RegisterTweenBindings(lua::LuaState& state) {
     RegisterEnums(state);
     RegisterTween(state);
     RegisterStarters(state);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "net/ByteBuffer.h"
-#include "net/NetBindingsDetail.h"
+#include "net/NetBindings.h"
 #include "net/Utf8.h"
 #include "platform/lua/LuaClass.h"
 

@@ -5,9 +5,7 @@
 
 #include "net/CNetworkManager.h"
 #include "net/NetBindings.h"
-#include "net/NetBindingsDetail.h"
 #include "platform/lua/LuaClass.h"
-#include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 namespace detail {
@@ -71,12 +69,6 @@ void CallWithReadBuffer(lua::LuaState& state, std::string_view function,
 void CallWithBuffer(lua::LuaState& state, std::string_view function,
                     const std::shared_ptr<ByteBuffer>& buffer) {
     state.CallGlobal(function, buffer);
-}
-
-void RegisterNetBindings(lua::LuaState& state) {
-    const lua::DocGroup group(state, "net");
-    detail::RegisterByteBuffer(state);
-    detail::RegisterNetworkManager(state);
 }
 
 }  // namespace vantrel

@@ -18,6 +18,13 @@ class ByteBuffer;
 /// @brief Registers `ByteBuffer`, `CNetworkManager` and `EProtocolType` with `state`.
 void RegisterNetBindings(lua::LuaState& state);
 
+namespace detail {
+/// @brief Registers `ByteBuffer` (ByteBuffer_lua.cpp).
+void RegisterByteBuffer(lua::LuaState& state);
+/// @brief Registers `CNetworkManager` and `EProtocolType` (CNetworkManager_lua.cpp).
+void RegisterNetworkManager(lua::LuaState& state);
+}  // namespace detail
+
 /// @brief Calls the script function at the dotted global name `function` with a new read buffer
 /// over `body` (the scripts own it); a missing function is logged and skipped.
 /// @throws lua::ScriptError with the script's error.

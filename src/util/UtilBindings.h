@@ -7,7 +7,12 @@ class LuaState;
 
 namespace vantrel {
 
-/// @brief Registers `CGameUtils` with `state`.
+/// @brief Registers every script-visible class of this folder (`CGameUtils`) with `state`.
 void RegisterUtilBindings(lua::LuaState& state);
+
+namespace detail {
+/// @brief Registers `CGameUtils` (CGameUtils_lua.cpp).
+void RegisterCGameUtilsBinding(lua::LuaState& state);
+}  // namespace detail
 
 }  // namespace vantrel

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "DocumentedExample.h"
 #include "anim/AnimBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -12,6 +11,8 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
+#include "support/DocumentedExample.h"
 
 namespace vantrel {
 namespace {
@@ -136,6 +137,29 @@ TEST_F(ActionScriptTest, OneActionCannotHaveTwoOwners) {
     }
 }
 
+// Stopping a container that is not running (a child of a running tree, or one never run) is
+// refused by the scheduler and must leave its owner in place: with a second owner the pool
+// would get the same object back twice.
+TEST_F(ActionScriptTest, StoppingAContainerThatIsNotRunningChangesNothing) {
+    state.DoString(R"lua(
+        inner = CSequenceContainer.Allocate():Append(CDelayAction.Allocate(10))
+        outer = CSpawnContainer.Allocate():Append(inner)
+        mgr:RunAction(outer)
+        free = CSequenceContainer.Allocate()
+    )lua");
+    log.Clear();
+    state.DoString("mgr:StopAction(inner) mgr:StopAction(free)");
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>(
+                  2, "[error] CActionMgr Error : the action is not included in list")));
+    EXPECT_NE(ErrorOf("mgr:RunAction(inner)").find("already belongs"), std::string::npos);
+    EXPECT_NE(ErrorOf("CSpawnContainer.Allocate():Append(inner)").find("already belongs"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("CSpawnContainer.Allocate():Append(outer)").find("already belongs"),
+              std::string::npos);
+    EXPECT_EQ(ErrorOf("mgr:RunAction(free)"), "");  // still the script's to run
+}
+
 TEST_F(ActionScriptTest, RefusedAllocationsGiveNilWithTheLogAndLeaveTheChildFree) {
     state.DoString(R"lua(
         forever = CRepeatForeverContainer.Allocate(CDelayAction.Allocate(1))
@@ -165,7 +189,7 @@ TEST_F(ActionScriptTest, AScriptErrorInAnEventIsLoggedAndThePassGoesOn) {
 }
 
 TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
-    const std::string example = vantrel::testing::DocumentedExample("anim.md");
+    const std::string example = test::DocumentedExample("anim.md");
     ASSERT_FALSE(example.empty());
     state.DoString(R"lua(
         banner = SceneObject.Create("Banner")
@@ -176,6 +200,13 @@ TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
     Frames(40);
     EXPECT_TRUE(log.Has("[info] done blinking"));
     state.DoString("assert(banner.activeSelf, 'banner left hidden') assert(ticks == 40, ticks)");
+}
+
+TEST(AnimBindingsTest, DefinitionFileIsUpToDate) {
+    lua::LuaState state;
+    lua::RegisterEngineBindings(state);  // the engine's class names appear in the signatures
+    RegisterAnimBindings(state);
+    test::ExpectDefinitionFileUpToDate(state, "anim");
 }
 
 }  // namespace

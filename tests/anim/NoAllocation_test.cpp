@@ -49,15 +49,15 @@ TEST(SchedulerAllocation, AWarmSchedulerAllocatesNothingPerFrame) {
             engine.RunFrame();
         }
     };
-    vantrel::testing::CountAllocations(true);
+    vantrel::test::CountAllocations(true);
     frames(64);  // warm-up: pools, lists and the engine's own buffers reach their size
-    ASSERT_GT(vantrel::testing::AllocationCount(), 0) << "the counter sees the pools fill up";
+    ASSERT_GT(vantrel::test::AllocationCount(), 0) << "the counter sees the pools fill up";
     const int callsBefore = calls;
-    vantrel::testing::ResetAllocationCount();
+    vantrel::test::ResetAllocationCount();
     frames(1000);
-    vantrel::testing::CountAllocations(false);
+    vantrel::test::CountAllocations(false);
 
-    EXPECT_EQ(vantrel::testing::AllocationCount(), 0);
+    EXPECT_EQ(vantrel::test::AllocationCount(), 0);
     EXPECT_EQ(calls - callsBefore, 1000 + 250 * 4) << "the trees really ran";
     mgr->StopAction(forever);
     forever->Dispose();

@@ -1,12 +1,10 @@
 // The tweening library from the scripts: starting, sequencing, easing, looping and killing
-// tweens, the safety of kept tween values, and the definition file and example of its docs.
+// tweens, the safety of kept tween values, and the example of its docs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "DocumentedExample.h"
 #include "anim/AnimBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -14,10 +12,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
+#include "support/DocumentedExample.h"
 
 namespace vantrel {
 namespace {
@@ -146,7 +144,7 @@ TEST_F(TweenScriptTest, MisusedTweensNeverCrash) {
 }
 
 TEST_F(TweenScriptTest, TheDocumentedExampleRuns) {
-    const std::string example = vantrel::testing::DocumentedExample("tween.md");
+    const std::string example = test::DocumentedExample("anim.md", "# Tweens (scripts)");
     ASSERT_FALSE(example.empty());
     state.DoString(R"lua(
         panel = SceneObject.CreateUI("Panel")
@@ -157,11 +155,6 @@ TEST_F(TweenScriptTest, TheDocumentedExampleRuns) {
     EXPECT_TRUE(log.Has("[info] panel in"));
     state.DoString(
         "assert(coins == 250, coins) assert(panel.rectTransform.anchoredPosition.x == 0)");
-}
-
-TEST_F(TweenScriptTest, DefinitionFileIsUpToDate) {
-    const auto dir = std::filesystem::path(__FILE__).parent_path() / "../../docs/lua-api";
-    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"tween"}), std::vector<std::string>{});
 }
 
 }  // namespace

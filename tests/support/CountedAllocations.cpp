@@ -29,7 +29,7 @@ void* CountedAllocNoThrow(std::size_t size) noexcept {
 
 }  // namespace
 
-namespace vantrel::testing {
+namespace vantrel::test {
 
 void CountAllocations(bool on) {
     gCounting = on;
@@ -41,7 +41,7 @@ void ResetAllocationCount() {
     gAllocations = 0;
 }
 
-}  // namespace vantrel::testing
+}  // namespace vantrel::test
 
 void* operator new(std::size_t size) {
     return CountedAlloc(size);

@@ -2,7 +2,7 @@
 // (every form) of the program, which counts while counting is on. Main thread only.
 #pragma once
 
-namespace vantrel::testing {
+namespace vantrel::test {
 
 /// @brief Turns counting on or off.
 void CountAllocations(bool on);
@@ -11,4 +11,4 @@ long AllocationCount();
 /// @brief Sets the count back to 0.
 void ResetAllocationCount();
 
-}  // namespace vantrel::testing
+}  // namespace vantrel::test

@@ -42,15 +42,15 @@ TEST_F(TweenAllocationTest, AWarmPoolAllocatesNothingPerFrame) {
             Frames(1);
         }
     };
-    vantrel::testing::CountAllocations(true);
+    vantrel::test::CountAllocations(true);
     frames(64);  // warm-up: the pool and the engine's own buffers reach their size
-    ASSERT_GT(vantrel::testing::AllocationCount(), 0) << "the counter sees the pool fill up";
+    ASSERT_GT(vantrel::test::AllocationCount(), 0) << "the counter sees the pool fill up";
     const int before = completions;
-    vantrel::testing::ResetAllocationCount();
+    vantrel::test::ResetAllocationCount();
     frames(1000);
-    vantrel::testing::CountAllocations(false);
+    vantrel::test::CountAllocations(false);
 
-    EXPECT_EQ(vantrel::testing::AllocationCount(), 0);
+    EXPECT_EQ(vantrel::test::AllocationCount(), 0);
     EXPECT_EQ(completions - before, 250 * 2) << "the tweens really ran";
 }
 

@@ -1,0 +1,13 @@
+// Registration of the utilities folder with a Lua state.
+#include "util/UtilBindings.h"
+
+#include "platform/lua/LuaDocs.h"
+
+namespace vantrel {
+
+void RegisterUtilBindings(lua::LuaState& state) {
+    const lua::DocGroup group(state, "util");
+    detail::RegisterCGameUtilsBinding(state);
+}
+
+}  // namespace vantrel

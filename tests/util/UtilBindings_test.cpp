@@ -1,0 +1,19 @@
+// The definition file of this folder's script classes is kept in step with the registration.
+#include "util/UtilBindings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
+
+namespace vantrel {
+namespace {
+
+TEST(UtilBindingsTest, DefinitionFileIsUpToDate) {
+    lua::LuaState state;
+    RegisterUtilBindings(state);
+    test::ExpectDefinitionFileUpToDate(state, "util");
+}
+
+}  // namespace
+}  // namespace vantrel
