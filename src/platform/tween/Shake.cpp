@@ -90,7 +90,8 @@ Tween& ShakeOf(Transform& target, ShakeTarget what, float duration, Vector3 stre
     t.SetEase(Ease::Linear);
     // At least one offset, and at most kMaxOffsets whatever the vibrato and duration.
     const float wanted = static_cast<float>(style.vibrato) * duration;
-    const int count = wanted >= 1.0f ? static_cast<int>(std::min(wanted, kMaxOffsets) + 0.5f) : 1;
+    const int count =
+        wanted >= 1.0f ? static_cast<int>(std::lround(std::min(wanted, kMaxOffsets))) : 1;
     MakeWaypoints(t.points(), count, strength, style);
     return t;
 }
