@@ -304,6 +304,20 @@ function Tweens.Color(go, to, duration) end
 ---@return Tween
 function Tweens.Alpha(go, to, duration) end
 
+---Alpha of the object's canvas group.
+---@param go? SceneObject
+---@param to number
+---@param duration number
+---@return Tween
+function Tweens.GroupAlpha(go, to, duration) end
+
+---Normalized position of the object's scroll view (0..1 on each axis).
+---@param go? SceneObject
+---@param to Vector2
+---@param duration number
+---@return Tween
+function Tweens.Scroll(go, to, duration) end
+
 ---Kills every tween; with `complete` each first jumps to its end.
 ---@param complete? boolean
 function Tweens.KillAll(complete) end
@@ -607,6 +621,15 @@ function CMotionHelper:FadeOutDelay(go, duration, delay, luaFunc) end
 ---@param go? SceneObject
 ---@param duration number
 function CMotionHelper:FadeIn(go, duration) end
+
+---Alpha of the object's canvas group after `delay`; `luaFunc(go)`, then kill.
+---@param go? SceneObject
+---@param to number
+---@param duration number
+---@param delay? number
+---@param luaFunc? function
+---@return Tween
+function CMotionHelper:FadeGroup(go, to, duration, delay, luaFunc) end
 
 ---Colour of the object's image, else its text, after `delay`; `luaFunc(go)`, then kill.
 ---@param go? SceneObject

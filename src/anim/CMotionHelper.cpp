@@ -7,6 +7,7 @@
 
 #include "anim/ScriptCallback.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
@@ -389,6 +390,17 @@ void CMotionHelper::FadeOutDelay(const GameObject& go, float duration, float del
 
 void CMotionHelper::FadeIn(const GameObject& go, float duration) const {
     FadeTree(Require(go, "FadeIn"), 0.0f, duration, nullptr, nullptr);
+}
+
+TweenRef CMotionHelper::FadeGroup(const GameObject& go, float to, float duration, float delay,
+                                  const lua::LuaFunction& luaFunc) const {
+    auto group = Require(go, "FadeGroup").GetComponent<ui::CanvasGroup>();
+    if (!group) {
+        throw std::invalid_argument("FadeGroup needs an object with a canvas group");
+    }
+    Tween& t = tween::AlphaTo(*group, to, duration);
+    t.SetDelay(delay);
+    return Finish(t, go, luaFunc, Done::CallKill);
 }
 
 TweenRef CMotionHelper::TweenColor(const GameObject& go, engine::Color col, float duration,

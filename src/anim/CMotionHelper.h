@@ -140,6 +140,9 @@ class CMotionHelper {
                       const lua::LuaFunction& luaFunc) const;
     /// @brief go and every descendant with a graphic: alpha set to 0, then tweened to 1.
     void FadeIn(const GameObject& go, float duration) const;
+    /// @brief Alpha of go's canvas group after `delay`; call, kill.
+    TweenRef FadeGroup(const GameObject& go, float to, float duration, float delay = 0.0f,
+                       const lua::LuaFunction& luaFunc = {}) const;
     /// @brief Colour of go's graphic after `delay`; call, kill.
     TweenRef TweenColor(const GameObject& go, engine::Color col, float duration,
                         const lua::LuaFunction& luaFunc, float delay = 0.0f) const;

@@ -129,6 +129,9 @@ void detail::RegisterMotionHelperBindings(lua::LuaState& state) {
             "The object and every descendant with an image or text: alpha 0 at once, then "
             "to 1.",
             "go, duration")
+        .Method("FadeGroup", &H::FadeGroup, lua::Defaults(0.0f, none))
+        .Doc("Alpha of the object's canvas group after `delay`; `luaFunc(go)`, then kill.",
+             "go, to, duration, delay, luaFunc")
         .Method("TweenColor", &H::TweenColor, lua::Defaults(0.0f))
         .Doc(
             "Colour of the object's image, else its text, after `delay`; `luaFunc(go)`, then "

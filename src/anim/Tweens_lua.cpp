@@ -9,7 +9,9 @@
 #include "anim/AnimBindings.h"
 #include "anim/ScriptCallback.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/tween/Shortcuts.h"
@@ -293,6 +295,25 @@ void RegisterStarters(lua::LuaState& state) {
                     return TweenRef(&tween::AlphaTo(RequireGraphic(go), to, d));
                 })
         .Doc("Alpha of the object's image, else its text.", "go, to, duration")
+        .Static("GroupAlpha",
+                [](const GameObject& go, float to, float d) {
+                    auto group = Require(go).GetComponent<ui::CanvasGroup>();
+                    if (!group) {
+                        throw std::invalid_argument("needs an object with a canvas group");
+                    }
+                    return TweenRef(&tween::AlphaTo(*group, to, d));
+                })
+        .Doc("Alpha of the object's canvas group.", "go, to, duration")
+        .Static("Scroll",
+                [](const GameObject& go, engine::Vector2 to, float d) {
+                    auto view = Require(go).GetComponent<ui::ScrollView>();
+                    if (!view) {
+                        throw std::invalid_argument("needs an object with a scroll view");
+                    }
+                    return TweenRef(&tween::ScrollTo(*view, to, d));
+                })
+        .Doc("Normalized position of the object's scroll view (0..1 on each axis).",
+             "go, to, duration")
         .Static("KillAll",
                 [](std::optional<bool> complete) {
                     tween::TweenManager::Instance().KillAll(complete.value_or(false));

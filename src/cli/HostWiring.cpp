@@ -15,6 +15,7 @@
 #include "net/INetworkEvents.h"
 #include "net/NetBindings.h"
 #include "platform/lua/EngineBindings.h"
+#include "platform/lua/TextBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 #include "update/CResourceManager.h"
@@ -58,6 +59,7 @@ class LuaManagerEvents final : public INetworkEvents {
 
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
+    lua::RegisterTextBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);
     RegisterNetBindings(state);

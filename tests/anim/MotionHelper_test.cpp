@@ -11,6 +11,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
@@ -191,6 +192,19 @@ TEST_F(MotionHelperTest, TypingShowsDigitsForTheRestAndChineseTextHidesThem) {
     Run("mh:Kill(tw)");
     Frames(10);
     EXPECT_EQ(label->text(), "<b>xy</b>") << "killing stops the typing";
+}
+
+TEST_F(MotionHelperTest, FadeGroupTweensTheCanvasGroupAfterItsDelay) {
+    EXPECT_NE(ErrorOf("mh:FadeGroup(go, 0, 1)"), "") << "no canvas group";
+    auto group = go->AddComponent<ui::CanvasGroup>();
+    Run(R"lua(mh:FadeGroup(go, 0.2, 0.2, 0.1, function(o) note(o.name) end))lua");
+    Frames(2);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    Frames(1);  // a quarter of the way in time, OutQuad (the default ease): 0.4375 of the fade
+    EXPECT_NEAR(group->alpha(), 0.65f, 1e-4f);
+    Frames(3);
+    EXPECT_NEAR(group->alpha(), 0.2f, 1e-4f);
+    EXPECT_EQ(Journal(), "go");
 }
 
 TEST_F(MotionHelperTest, NumberCallsOnceAtTheEndAndEmptyIsATimer) {

@@ -108,4 +108,14 @@ Tween& ValueTo(ui::Slider& target, float end, float duration) {
                                                                                        duration);
 }
 
+Tween& AlphaTo(ui::CanvasGroup& target, float end, float duration) {
+    return StartProperty<ui::CanvasGroup, float, &ui::CanvasGroup::alpha,
+                         &ui::CanvasGroup::SetAlpha>(target, end, duration);
+}
+
+Tween& ScrollTo(ui::ScrollView& target, Vector2 end, float duration) {
+    return StartProperty<ui::ScrollView, Vector2, &ui::ScrollView::normalizedPosition,
+                         &ui::ScrollView::SetNormalizedPosition>(target, end, duration);
+}
+
 }  // namespace vantrel::tween

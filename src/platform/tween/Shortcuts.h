@@ -1,14 +1,16 @@
 // Tweens of the usual targets in one call: positions, rotations and scales of transforms, the
 // anchored position and size of rect transforms, colours and alphas of UI graphics, slider
-// values. Each links the tween to the target's scene object and keys it by the target, so that
-// TweenManager::KillTarget(&target) finds it. Start values are read when the tween starts
-// (after its delay), or at the call for From tweens.
+// values, canvas group alphas, scroll view positions. Each links the tween to the target's scene
+// object and keys it by the target, so that TweenManager::KillTarget(&target) finds it. Start
+// values are read when the tween starts (after its delay), or at the call for From tweens.
 #pragma once
 
 #include "platform/engine/Math.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/tween/Tween.h"
 
@@ -48,5 +50,10 @@ Tween& ColorTo(ui::Graphic& target, engine::Color end, float duration);
 Tween& AlphaTo(ui::Graphic& target, float end, float duration);
 /// @brief Value of a slider (its listeners hear of each change).
 Tween& ValueTo(ui::Slider& target, float end, float duration);
+/// @brief Alpha of a canvas group (its whole subtree).
+Tween& AlphaTo(ui::CanvasGroup& target, float end, float duration);
+/// @brief Normalized position of a scroll view (0 at the content's left/bottom end, 1 at its
+/// right/top end).
+Tween& ScrollTo(ui::ScrollView& target, engine::Vector2 end, float duration);
 
 }  // namespace vantrel::tween

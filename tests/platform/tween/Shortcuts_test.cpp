@@ -9,7 +9,9 @@
 
 #include "TweenFixture.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/tween/TweenRef.h"
 
@@ -32,6 +34,7 @@ class ShortcutTest : public testing::TweenTest {
         image = object->AddComponent<ui::Image>();
         slider = object->AddComponent<ui::Slider>();
         slider->SetMaxValue(10.0f);
+        group = object->AddComponent<ui::CanvasGroup>();
     }
 
     std::shared_ptr<engine::SceneObject> parent;
@@ -39,6 +42,7 @@ class ShortcutTest : public testing::TweenTest {
     engine::RectTransform* rect = nullptr;
     std::shared_ptr<ui::Image> image;
     std::shared_ptr<ui::Slider> slider;
+    std::shared_ptr<ui::CanvasGroup> group;
 };
 
 TEST_F(ShortcutTest, EachShortcutReachesItsEndValueAndIsKeyedByItsTarget) {
@@ -88,6 +92,8 @@ TEST_F(ShortcutTest, EachShortcutReachesItsEndValueAndIsKeyedByItsTarget) {
          [&] { return image->color() == Color(0, 0.5f, 1, 0); }, image.get()},
         {"slider", [&]() -> Tween& { return ValueTo(*slider, 7.0f, 0.5f); },
          [&] { return slider->value() == 7.0f; }, slider.get()},
+        {"canvas group", [&]() -> Tween& { return AlphaTo(*group, 0.25f, 0.5f); },
+         [&] { return group->alpha() == 0.25f; }, group.get()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +108,26 @@ TEST_F(ShortcutTest, EachShortcutReachesItsEndValueAndIsKeyedByItsTarget) {
     EXPECT_EQ(manager.KillTarget(image.get()), 0);
     EXPECT_EQ(manager.KillTarget(rect), 1);
     EXPECT_FALSE(alive.active());
+}
+
+TEST_F(ShortcutTest, AScrollViewScrollsToANormalizedPosition) {
+    // A 100 x 50 view over a 100 x 250 content, top edges aligned.
+    auto viewObject = engine::SceneObject::CreateUI("view");
+    viewObject->rectTransform()->SetSizeDelta({100, 50});
+    auto view = viewObject->AddComponent<ui::ScrollView>();
+    auto content = engine::SceneObject::CreateUI("content", viewObject.get());
+    auto* contentRect = content->rectTransform();
+    contentRect->SetSizeDelta({100, 250});
+    contentRect->SetPivot({0, 1});
+    contentRect->SetAnchoredPosition({0, 50});
+    view->SetContent(
+        std::static_pointer_cast<engine::RectTransform>(contentRect->shared_from_this()));
+    view->SetHorizontal(false);
+    const float top = view->verticalNormalizedPosition();
+    ScrollTo(*view, {0, 0.25f}, 0.5f).SetEase(Ease::Linear);
+    Frames(5);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 0.25f, 1e-3f);
+    EXPECT_NE(top, 0.25f);
 }
 
 TEST_F(ShortcutTest, RotationsGoTheShortestWayOrMakeTheTurnsGiven) {
