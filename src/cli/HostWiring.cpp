@@ -16,6 +16,7 @@
 #include "net/NetBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/TextBindings.h"
+#include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 #include "update/CResourceManager.h"
@@ -59,6 +60,7 @@ class LuaManagerEvents final : public INetworkEvents {
 
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
+    lua::RegisterUiBindings(state);
     lua::RegisterTextBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);
