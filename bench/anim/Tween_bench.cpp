@@ -1,11 +1,10 @@
 // Cost of the tweening library: one frame of 65,536 eased float tweens beside a plain loop that
 // computes the same eased values into the same floats, and starting facade tweens from Lua
-// beside starting them from C++. The ratios are printed after the runs.
+// beside starting them from C++. The ratios (in CPU time) are printed after the runs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
+#include "support/RatioReporter.h"
 
 namespace vantrel {
 namespace {
@@ -103,36 +103,30 @@ void BM_StartFromLua(benchmark::State& state) {
 }
 BENCHMARK(BM_StartFromLua);
 
-// Keeps each benchmark's time per iteration (the median of repetitions) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            // With repetitions the median stands for the benchmark.
-            if (run.aggregate_name.empty() || run.aggregate_name == "median") {
-                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+// CPU time per iteration of `name` (the median when the runs were repeated).
+double CpuTime(const bench::RatioReporter& reporter, const std::string& name) {
+    const double median = reporter.GetCpu(name + "_median");
+    return median > 0.0 ? median : reporter.GetCpu(name);
+}
+
+void PrintRatio(const bench::RatioReporter& reporter, const char* label, const std::string& a,
+                const std::string& b) {
+    const double over = CpuTime(reporter, b);
+    if (over > 0.0) {
+        std::printf("%s: %.2fx\n", label, CpuTime(reporter, a) / over);
     }
-    void PrintRatio(const char* label, const std::string& a, const std::string& b) {
-        if (perIteration.contains(a) && perIteration.contains(b) && perIteration[b] > 0) {
-            std::printf("%s: %.2fx\n", label, perIteration[a] / perIteration[b]);
-        }
-    }
-    std::map<std::string, double> perIteration;
-};
+}
 
 }  // namespace
 }  // namespace vantrel
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    vantrel::RatioReporter reporter;
+    vantrel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("eased float tweens vs plain loop (goal within 2x)", "BM_EasedFloatTweens",
-                        "BM_PlainEasedLoop");
-    reporter.PrintRatio("starts from Lua vs C++ (goal within 3x)", "BM_StartFromLua",
+    vantrel::PrintRatio(reporter, "eased float tweens vs plain loop (goal within 2x)",
+                        "BM_EasedFloatTweens", "BM_PlainEasedLoop");
+    vantrel::PrintRatio(reporter, "starts from Lua vs C++ (goal within 3x)", "BM_StartFromLua",
                         "BM_StartFromCpp");
     benchmark::Shutdown();
     return 0;
