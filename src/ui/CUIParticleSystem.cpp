@@ -137,6 +137,7 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
     const bool billboard = !particleRenderer_ ||
                            particleRenderer_->renderMode == engine::ParticleRenderMode::Billboard;
     const float lengthScale = particleRenderer_ ? particleRenderer_->lengthScale : 1.0f;
+    vh.Reserve(static_cast<std::size_t>(count) * 4, static_cast<std::size_t>(count) * 6);
     for (int k = 0; k < count; ++k) {
         const engine::Particle& p = particles_[static_cast<std::size_t>(k)];
         engine::Vector3 at = world ? transform_->InverseTransformPoint(p.position) : p.position;
@@ -150,8 +151,8 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
         const engine::Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
         const float h = p.currentSize * 0.5f;
         const engine::Vector2 r = engine::Vector2(std::cos(angle), std::sin(angle)) * h;
-        const engine::Vector2 u =
-            engine::Vector2(std::cos(angle + 1.5707964f), std::sin(angle + 1.5707964f)) * h;
+        // The direction a quarter turn on: (cos(a + pi/2), sin(a + pi/2)) = (-sin a, cos a).
+        const engine::Vector2 u{-r.y, r.x};
         const engine::Vector2 corners[4] = {
             billboard ? pos - r - u : pos - r,
             billboard ? pos - r + u : pos - r + u * (2.0f * lengthScale),

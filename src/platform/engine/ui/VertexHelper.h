@@ -16,6 +16,11 @@ namespace vantrel::ui {
 class VertexHelper {
   public:
     void Clear() { mesh_.Clear(); }
+    /// @brief Makes room for this many vertices and indices.
+    void Reserve(std::size_t vertices, std::size_t indices) {
+        mesh_.vertices.reserve(vertices);
+        mesh_.indices.reserve(indices);
+    }
     std::size_t currentVertCount() const { return mesh_.vertices.size(); }
     std::size_t currentIndexCount() const { return mesh_.indices.size(); }
 
