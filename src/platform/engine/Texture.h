@@ -28,8 +28,13 @@ class Texture2D {
     bool mipmaps() const { return mipmaps_; }
     std::string name;
 
+    /// @brief The largest image LoadImage decodes: each side and the texel count.
+    static constexpr int kMaxImageSide = 8192;
+    static constexpr long long kMaxImageTexels = 4096LL * 4096LL;
+
     /// @brief Decodes PNG or JPEG bytes and takes the image's size; false (texture unchanged)
-    /// when they are not a readable image.
+    /// when they are not a readable image or the header's size exceeds the limits above
+    /// (checked before anything is decoded).
     bool LoadImage(std::span<const std::uint8_t> encoded);
     /// @brief The image as PNG bytes.
     std::vector<std::uint8_t> EncodeToPNG() const;
@@ -42,6 +47,10 @@ class Texture2D {
     /// @brief Every texel, row by row from the bottom.
     const std::vector<Color32>& pixels() const { return pixels_; }
     void SetPixels(std::vector<Color32> pixels);
+    /// @brief Copies the pixels of `source` (pixels of the active render target) to the texels
+    /// from (`destX`, `destY`) on; parts outside the target or the texture are left out.
+    /// False (nothing copied) when no render target is active.
+    bool ReadPixels(Rect source, int destX, int destY);
     /// @brief Uploads the texels to the graphics card (counted, for tests).
     void Apply() { ++applyCount_; }
     int applyCount() const { return applyCount_; }
