@@ -59,6 +59,8 @@ function(vantrel_test name)
   # The test's own source folder, for the files beside it (the compiler cache may make
   # __FILE__ relative to the build directory).
   target_compile_definitions(${name}_test PRIVATE VANTREL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # The source tree, for data elsewhere in it (docs, shared test data).
+  target_compile_definitions(${name}_test PRIVATE VANTREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(properties)
   if(ARG_LABEL)
     set(properties PROPERTIES LABELS ${ARG_LABEL})

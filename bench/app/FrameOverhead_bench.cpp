@@ -19,6 +19,7 @@ extern "C" {
 
 #include "app/CApp.h"
 #include "app/CLuaManager.h"
+#include "cli/HostWiring.h"
 #include "net/CNetworkManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -41,6 +42,7 @@ class Host {
             << "luaMain = {}\nfunction luaMain:update() end\n";
         engine::Application::facts().persistentDataPath = dir_.string();
         engine::Time::SetFixedStep(0.01);
+        cli::WireHost();
         auto object = engine::SceneObject::Create("App");
         app_ = object->AddComponent<CApp>();
         engine::Engine::Instance().RunFrame();

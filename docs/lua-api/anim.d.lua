@@ -1,55 +1,85 @@
 ---@meta
--- Editor definitions of the action scheduler (see anim.md).
+-- anim.d.lua is generated from the host's registration; do not edit.
 
+---An action of the scheduler; usable until it finished or was stopped and disposed.
 ---@class IAction
 IAction = {}
 
----@class CDelayAction: IAction
+---Waits a number of seconds.
+---@class CDelayAction : IAction
 CDelayAction = {}
----@param delayTime number seconds to wait
----@return CDelayAction
+
+---A delay of `delayTime` seconds, or nil when refused.
+---@param delayTime number
+---@return CDelayAction?
 function CDelayAction.Allocate(delayTime) end
 
----@class CEventAction: IAction
+---Calls a script function.
+---@class CEventAction : IAction
 CEventAction = {}
----@param fn fun() called once each time the action steps
----@return CEventAction
+
+---An action that calls `fn` once each time it steps (an error in `fn` is logged), or nil when refused.
+---@param fn function
+---@return CEventAction?
 function CEventAction.Allocate(fn) end
 
----@class CSequenceContainer: IAction
-CSequenceContainer = {}
----@return CSequenceContainer
-function CSequenceContainer.Allocate() end
----@param action IAction
----@return CSequenceContainer
-function CSequenceContainer:Append(action) end
-
----@class CSpawnContainer: IAction
-CSpawnContainer = {}
----@return CSpawnContainer
-function CSpawnContainer.Allocate() end
----@param action IAction
----@return CSpawnContainer
-function CSpawnContainer:Append(action) end
-
----@class CRepeatContainer: IAction
+---Runs one child a number of times.
+---@class CRepeatContainer : IAction
 CRepeatContainer = {}
----@param action IAction not a repeat or repeat-forever container
----@param count integer number of runs; 0 or less finishes at once
----@return CRepeatContainer|nil
-function CRepeatContainer.Allocate(action, count) end
 
----@class CRepeatForeverContainer: IAction
+---Runs `child` (not a repeat or repeat-forever container) `count` times (0 or less finishes at once); nil when refused.
+---@param child IAction
+---@param count integer
+---@return CRepeatContainer?
+function CRepeatContainer.Allocate(child, count) end
+
+---Runs one child until the scheduler stops it.
+---@class CRepeatForeverContainer : IAction
 CRepeatForeverContainer = {}
----@param action IAction not a repeat or repeat-forever container
----@return CRepeatForeverContainer|nil
-function CRepeatForeverContainer.Allocate(action) end
 
+---Runs `child` (not a repeat or repeat-forever container) again and again; nil when refused.
+---@param child IAction
+---@return CRepeatForeverContainer?
+function CRepeatForeverContainer.Allocate(child) end
+
+---Runs its children in order.
+---@class CSequenceContainer : IAction
+CSequenceContainer = {}
+
+---An empty sequence, or nil when refused.
+---@return CSequenceContainer?
+function CSequenceContainer.Allocate() end
+
+---Appends `child` (an action that belongs to no container and is not running); returns this container.
+---@param child IAction
+---@return CSequenceContainer?
+function CSequenceContainer:Append(child) end
+
+---Runs its children side by side.
+---@class CSpawnContainer : IAction
+CSpawnContainer = {}
+
+---An empty spawn, or nil when refused.
+---@return CSpawnContainer?
+function CSpawnContainer.Allocate() end
+
+---Appends `child` (an action that belongs to no container and is not running); returns this container.
+---@param child IAction
+---@return CSpawnContainer?
+function CSpawnContainer:Append(child) end
+
+---The per-frame action scheduler.
 ---@class CActionMgr
----@field Instance CActionMgr the scheduler (static)
+---@field Instance CActionMgr? The scheduler, created on first use. (static, read-only)
 CActionMgr = {}
+
+---Sets up the action pools; call once before running actions.
 function CActionMgr:Init() end
----@param container CSequenceContainer|CSpawnContainer|CRepeatContainer|CRepeatForeverContainer
+
+---Runs a top-level container (one that belongs to no container and is not running); the scheduler disposes it when it finishes.
+---@param container IAction
 function CActionMgr:RunAction(container) end
----@param container CSequenceContainer|CSpawnContainer|CRepeatContainer|CRepeatForeverContainer
+
+---Stops a running top-level container: outside the scheduler's pass it can run again later; inside the pass it is disposed after the pass. Any other container is left as it is (logged).
+---@param container IAction
 function CActionMgr:StopAction(container) end

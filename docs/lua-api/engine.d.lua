@@ -308,10 +308,10 @@ PointerButton = {
 
 ---One pointer event, as the pointer handlers receive it (screen pixels, origin at the lower left).
 ---@class PointerEvent
----@field pointerId integer
+---@field pointerId integer Finger id for touches, -1 for the left mouse button.
 ---@field button PointerButton
 ---@field position Vector2
----@field delta Vector2
+---@field delta Vector2 Movement since the previous event of this pointer.
 ---@field pressPosition Vector2
 ---@field clickCount integer
 ---@field dragging boolean

@@ -3,7 +3,7 @@
 
 ---The message object of the server connection: a write buffer or a read buffer of big-endian values.
 ---@class ByteBuffer
----@field Position integer
+---@field Position integer The current position.
 ByteBuffer = {}
 
 ---A read buffer over the Lua string `bytes`; without it (or with nil) an empty write buffer.

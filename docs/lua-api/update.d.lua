@@ -33,11 +33,11 @@ AssetBundleCreateRequest = {}
 
 ---The record of one file load (`CResourceManager.LoadLocalImage`).
 ---@class CLoadInfo
----@field fileName string
----@field filePath string
----@field otherInfo string
----@field bytes string
----@field isError boolean
+---@field fileName string Free for the scripts.
+---@field filePath string What to load: a URL the web request accepts (file://, http(s)://, jar:file://).
+---@field otherInfo string Free for the scripts.
+---@field bytes string The loaded file's content, set by the host.
+---@field isError boolean Set by the host: true when the load failed.
 CLoadInfo = {}
 
 ---@return CLoadInfo
@@ -46,7 +46,7 @@ function CLoadInfo.new() end
 ---Loads asset bundles and files without blocking a frame; each load calls its
 ---function once, with `lt` first when a table is given.
 ---@class CResourceManager : Component
----@field inst CResourceManager? (static)
+---@field inst CResourceManager? The live manager. (static)
 CResourceManager = {}
 
 ---Creates the object "CResourceManager" with the manager (the host calls it).

@@ -1,12 +1,13 @@
 // Registration of the animation and scheduling classes with the scripts.
 #include "anim/AnimBindings.h"
 
-#include "anim/CActionMgr_lua.h"
+#include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 
 void RegisterAnimBindings(lua::LuaState& state) {
-    RegisterActionBindings(state);
+    const lua::DocGroup group(state, "anim");
+    detail::RegisterActionBindings(state);
 }
 
 }  // namespace vantrel

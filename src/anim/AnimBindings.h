@@ -1,11 +1,18 @@
 // Registration of the animation and scheduling classes with the scripts.
 #pragma once
 
-#include "platform/lua/LuaState.h"
+namespace vantrel::lua {
+class LuaState;
+}
 
 namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder with `state`.
 void RegisterAnimBindings(lua::LuaState& state);
+
+namespace detail {
+/// @brief Registers `CActionMgr` and the six action classes (CActionMgr_lua.cpp).
+void RegisterActionBindings(lua::LuaState& state);
+}  // namespace detail
 
 }  // namespace vantrel

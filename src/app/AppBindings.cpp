@@ -1,9 +1,12 @@
 // The application host folder's registration with a Lua state.
 #include "app/AppBindings.h"
 
+#include "platform/lua/LuaDocs.h"
+
 namespace vantrel {
 
 void RegisterAppBindings(lua::LuaState& state) {
+    const lua::DocGroup group(state, "app");
     detail::RegisterCAppBinding(state);
     detail::RegisterCLuaManagerBinding(state);
     detail::RegisterCFrameworkUtilsBinding(state);

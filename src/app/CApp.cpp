@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "app/AppConst.h"
+#include "app/AppHooks.h"
 #include "app/CLuaManager.h"
+#include "app/NativeCall.h"
 #include "app/ReportedCall.h"
 #include "app/StallWatchdog.h"
-#include "net/CNetworkManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -18,9 +19,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/WebRequest.h"
 #include "platform/lua/LuaRef.h"
-#include "sdk/CUMengSDK.h"
-#include "update/CResourceManager.h"
-#include "util/CGameUtils.h"
 
 namespace vantrel {
 namespace {
@@ -101,15 +99,21 @@ void CApp::Init(const std::string& /*str*/) {
 }
 
 void CApp::StartFramework() {
-    CLuaManager::Inst().InitStart();
-    CResourceManager::Init();
+    if (!CLuaManager::Inst().InitStart()) {
+        return;  // started already: the framework is up, or coming up below this call
+    }
+    if (const auto& startResources = AppHooks::Current().startResources) {
+        startResources();
+    }
     isInitFramework = true;
 }
 
 void CApp::Update() {
     if (isInitFramework) {
         CLuaManager::Inst().Update();
-        CNetworkManager::Inst().Update();
+        if (const auto& dispatchNetwork = AppHooks::Current().dispatchNetwork) {
+            dispatchNetwork();
+        }
     }
     if (PauseTable().present() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         CallTableReported(PauseTable(), "onBtnClickEscape");
@@ -147,8 +151,7 @@ bool CApp::ReceiveMessage(std::string_view method, std::string_view arg) {
 
 void CApp::ShowAlertDialog(const std::string& title, const std::string& message,
                            const std::string& confirmText, const std::string& cancelText) {
-    CGameUtils::CallNativeFunction(AppConst::NativeActivity, "showAlertDialog",
-                                   title + "," + message + "," + confirmText + "," + cancelText);
+    CallActivity("showAlertDialog", title + "," + message + "," + confirmText + "," + cancelText);
 }
 
 void CApp::AndroidCallLua(const std::string& param) {
@@ -164,7 +167,9 @@ engine::Routine CApp::GetServerTime(std::string url, std::string jsonData, Heade
         luaFunc.Call(request->text());
     } else {
         luaFunc.Call(std::string());
-        CUMengSDK::CustomEvent("dot_158");
+        if (const auto& analyticsEvent = AppHooks::Current().analyticsEvent) {
+            analyticsEvent("dot_158");
+        }
     }
 }
 

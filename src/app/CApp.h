@@ -32,7 +32,8 @@ class CApp : public engine::Component {
     /// @brief The host's set-up: survive scene changes, never sleep, 30 frames per second, then
     /// `StartFramework`. The argument is not used.
     void Init(const std::string& str);
-    /// @brief Starts the Lua manager and the resource manager.
+    /// @brief Starts the Lua manager and the resource manager; does nothing more when the Lua
+    /// manager refuses a second start.
     void StartFramework();
     /// @brief Asks the native activity for a two-button alert ("showAlertDialog", the four
     /// texts joined by ",").

@@ -3,11 +3,12 @@
 
 #include <stdexcept>
 
+#include "app/AppHooks.h"
 #include "app/LuaConst.h"
 #include "app/ReportedCall.h"
-#include "app/ScriptBindings.h"
-#include "net/CNetworkManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lua/FrameLoop.h"
 #include "platform/lua/LuaState.h"
 
 namespace vantrel {
@@ -23,6 +24,18 @@ std::unique_ptr<CLuaManager>& Instance() {
     static std::unique_ptr<CLuaManager> instance;
     return instance;
 }
+
+/// Creates the binding's per-frame loop object for `state` unless one exists; it survives
+/// scene changes.
+void EnsureFrameLoopObject(lua::LuaState& state) {
+    if (engine::SceneObject::FindByNameIncludingInactive(lua::kFrameLoopObjectName)) {
+        return;
+    }
+    auto loop = engine::SceneObject::Create(std::string(lua::kFrameLoopObjectName));
+    loop->AddComponent<lua::FrameLoop>(state);
+    loop->DontDestroyOnLoad();
+}
+
 }  // namespace
 
 CLuaManager::CLuaManager() : impl_(std::make_unique<Impl>()) {}
@@ -37,9 +50,6 @@ CLuaManager& CLuaManager::Inst() {
 }
 
 void CLuaManager::Reset() {
-    if (Instance()) {
-        CNetworkManager::Inst().SetEventTarget(nullptr);
-    }
     Instance().reset();
 }
 
@@ -54,21 +64,29 @@ bool CLuaManager::HasLuaState() const {
     return impl_->lua != nullptr;
 }
 
-void CLuaManager::InitStart() {
-    // The state comes with the standard libraries and "cjson" preloaded, ready to run.
+bool CLuaManager::InitStart() {
+    // The state is never closed: a script reaching this again (through the host's start-up
+    // steps) runs inside it.
+    if (impl_->lua) {
+        engine::Log::Error(
+            "CLuaManager.InitStart: the Lua state is running already; not started again");
+        return false;
+    }
+    // The state comes with the standard libraries and "cjson" loaded, ready to run.
     impl_->lua = std::make_unique<lua::LuaState>();
     lua::LuaState& state = *impl_->lua;
     state.AddSearchPath(LuaConst::luaResDir());
-    RegisterAllBindings(state);
+    if (const auto& registerBindings = AppHooks::Current().registerBindings) {
+        registerBindings(state);
+    }
     EnsureFrameLoopObject(state);
 
     state.DoFile("framework/luaMain.lua");
     impl_->luaMainTable = state.GetTable("luaMain");
     if (!impl_->luaMainTable.present()) {
         engine::Log::Error("luaMainTable is nil");
-        return;
+        return true;
     }
-    CNetworkManager::Inst().SetEventTarget(this);
     CallTableReported(impl_->luaMainTable, "start");
     // getAudioManager is called plainly, without the main table.
     const lua::LuaFunction getAudioManager = impl_->luaMainTable.GetFunction("getAudioManager");
@@ -79,6 +97,7 @@ void CLuaManager::InitStart() {
         ReportScriptFailure(e.what());
         throw;
     }
+    return true;
 }
 
 void CLuaManager::Update() {

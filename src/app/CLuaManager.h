@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "net/INetworkEvents.h"
-
 namespace vantrel::lua {
 class LuaState;
 class LuaTable;
@@ -18,7 +16,7 @@ class LuaValue;
 namespace vantrel {
 
 /// @brief The one Lua manager of the app (main thread only).
-class CLuaManager : public INetworkEvents {
+class CLuaManager {
   public:
     /// @brief The instance, created on first use.
     static CLuaManager& Inst();
@@ -30,20 +28,21 @@ class CLuaManager : public INetworkEvents {
 
     /// @brief Creates the state, registers the host classes, runs "framework/luaMain.lua",
     /// calls `luaMain.start` and keeps the table returned by `luaMain.getAudioManager()`.
-    void InitStart();
+    /// Once the state exists, a further call logs an error and returns false, changing nothing.
+    bool InitStart();
 
     /// @brief `luaMain.update(luaMain)`.
     void Update();
     /// @brief `luaMain.onConnectServer(luaMain, netState)`.
-    void OnConnectServer(int netState) override;
+    void OnConnectServer(int netState);
     /// @brief `luaMain.onDisconnectServer(luaMain, netState)`.
-    void OnDisconnectServer(int netState) override;
+    void OnDisconnectServer(int netState);
     /// @brief `luaMain.onUserDisconnectServer(luaMain, netState)`.
-    void OnUserDisconnectServer(int netState) override;
+    void OnUserDisconnectServer(int netState);
     /// @brief `luaMain.OnReconnectServer(luaMain, netState)` (capital O).
-    void OnReconnectServer(int netState) override;
+    void OnReconnectServer(int netState);
     /// @brief `luaMain.OnConnectException(luaMain, reason)` (capital O).
-    void OnConnectException(const std::string& reason) override;
+    void OnConnectException(const std::string& reason);
     /// @brief `playSound(audio table, name, force)` on the audio table.
     void PlaySound(const std::string& name, bool force);
     /// @brief `luaMain.onApplicationQuit(luaMain)`.
@@ -64,7 +63,7 @@ class CLuaManager : public INetworkEvents {
 
     CLuaManager(const CLuaManager&) = delete;
     CLuaManager& operator=(const CLuaManager&) = delete;
-    ~CLuaManager() override;
+    ~CLuaManager();
 
   private:
     CLuaManager();

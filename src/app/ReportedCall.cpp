@@ -3,14 +3,13 @@
 
 #include <exception>
 
-#include "app/AppConst.h"
-#include "util/CGameUtils.h"
+#include "app/NativeCall.h"
 
 namespace vantrel {
 
 void ReportScriptFailure(const std::string& text) {
     try {
-        CGameUtils::CallNativeFunction(AppConst::NativeActivity, "postCatchedException", text);
+        CallActivity("postCatchedException", text);
     } catch (const std::exception&) {
         // The script error that is about to be raised matters more than a failed report.
     }

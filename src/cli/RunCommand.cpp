@@ -16,6 +16,7 @@
 #include "app/CApp.h"
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
+#include "cli/HostWiring.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
@@ -247,6 +248,7 @@ class Runner {
 
   private:
     void BuildStartScene() {
+        WireHost();
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
         app->AddComponent<CApp>();

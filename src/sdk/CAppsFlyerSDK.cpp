@@ -1,50 +1,50 @@
 // AppsFlyer event facade: one activity method per event.
 #include "sdk/CAppsFlyerSDK.h"
 
-#include "sdk/ActivityCall.h"
+#include "app/NativeCall.h"
 
 namespace vantrel {
 
 void CAppsFlyerSDK::InitSDK() {}
 
 void CAppsFlyerSDK::CustomEvent(const std::string& str) {
-    sdk::CallActivity("AFCustomEvent", str);
+    CallActivity("AFCustomEvent", str);
 }
 
 void CAppsFlyerSDK::AdView(const std::string& str) {
-    sdk::CallActivity("AFAdView", str);
+    CallActivity("AFAdView", str);
 }
 
 void CAppsFlyerSDK::Upgrade(const std::string& str) {
-    sdk::CallActivity("AFUpgrade", str);
+    CallActivity("AFUpgrade", str);
 }
 
 void CAppsFlyerSDK::Purchase(const std::string& str) {
-    sdk::CallActivity("AFPurchase", str);
+    CallActivity("AFPurchase", str);
 }
 
 void CAppsFlyerSDK::RegisterComplete() {
-    sdk::CallActivity("AFRegisterComplete");
+    CallActivity("AFRegisterComplete");
 }
 
 void CAppsFlyerSDK::LoginEvent() {
-    sdk::CallActivity("AFLoginEvent");
+    CallActivity("AFLoginEvent");
 }
 
 void CAppsFlyerSDK::GuideComplete() {
-    sdk::CallActivity("AFGuideComplete");
+    CallActivity("AFGuideComplete");
 }
 
 void CAppsFlyerSDK::Retention_24h() {
-    sdk::CallActivity("AFRetention_24h");
+    CallActivity("AFRetention_24h");
 }
 
 void CAppsFlyerSDK::Retention_48h() {
-    sdk::CallActivity("AFRetention_48h");
+    CallActivity("AFRetention_48h");
 }
 
 std::string CAppsFlyerSDK::GetAppsFlyerId() {
-    return sdk::CallActivity2("AFGetAppsFlyerId");
+    return CallActivity2("AFGetAppsFlyerId");
 }
 
 }  // namespace vantrel

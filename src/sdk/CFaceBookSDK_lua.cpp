@@ -1,13 +1,15 @@
 // Script binding of CFaceBookSDK.
 #include "platform/lua/LuaClass.h"
 #include "sdk/CFaceBookSDK.h"
-#include "sdk/ClassBindings.h"
+#include "sdk/SdkBindings.h"
 
-namespace vantrel::sdk {
+namespace vantrel::detail {
 
-void RegisterCFaceBookSDK(lua::LuaState& state) {
+void RegisterCFaceBookSDKBinding(lua::LuaState& state) {
     lua::Class<CFaceBookSDK>(state, "CFaceBookSDK")
-        .Static("CustomEvent", &CFaceBookSDK::CustomEvent);
+        .Doc("Facebook events through the native activity.")
+        .Static("CustomEvent", &CFaceBookSDK::CustomEvent)
+        .Doc("`fbCustomEvent` with the text `s`.", "s");
 }
 
-}  // namespace vantrel::sdk
+}  // namespace vantrel::detail

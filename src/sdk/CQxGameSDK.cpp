@@ -3,12 +3,12 @@
 #include "sdk/CQxGameSDK.h"
 
 #include "app/AppConst.h"
+#include "app/NativeCall.h"
 #include "app/ReportedCall.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/vendor/ChannelGlue.h"
-#include "sdk/ActivityCall.h"
 #include "sdk/QXUniAppRater.h"
 
 namespace vantrel {
@@ -50,7 +50,7 @@ void CQxGameSDK::InitSDK(const lua::LuaTable& luaTable, bool SDKFlag) {
     m_LuaTable = luaTable;
     m_SDKFlag = SDKFlag;
     if (!m_SDKFlag) {
-        sdk::CallActivity("QxGameAddTransactionObserver");
+        CallActivity("QxGameAddTransactionObserver");
         Report("initSDKResult", true);
         return;
     }
@@ -74,7 +74,7 @@ void CQxGameSDK::OnInitGame(QXPublishInitGameStatus status) {
     }
     Log::Info("----InitGame success");
     Report("initSDKResult", true);
-    sdk::CallActivity("InitOAID");
+    CallActivity("InitOAID");
 }
 
 void CQxGameSDK::OnLogin(QXPublishLoginStatus status, const std::string& uid,
@@ -165,7 +165,7 @@ void CQxGameSDK::GetProductListInfo(const std::string& goodsPidList) {
     if (m_SDKFlag) {
         Report("productListInfoResult");
     } else {
-        sdk::CallActivity("QxGameGetProductListInfo", goodsPidList);
+        CallActivity("QxGameGetProductListInfo", goodsPidList);
     }
 }
 
@@ -178,7 +178,7 @@ void CQxGameSDK::Pay(const std::string& productId, const std::string& cpOrderId)
         return;
     }
     if (!m_SDKFlag) {
-        sdk::CallActivity("QxGamePay", productId);
+        CallActivity("QxGamePay", productId);
         return;
     }
     const vendor::SdkDictionary payInfo = {{"productId", productId},
@@ -214,11 +214,11 @@ void CQxGameSDK::ReportGameData(const std::string& game_role_level, const std::s
 }
 
 void CQxGameSDK::GetRestorePurchase() {
-    sdk::CallActivity("QxGameGetRestorePurchase");
+    CallActivity("QxGameGetRestorePurchase");
 }
 
 void CQxGameSDK::RestoreFinishTransaction() {
-    sdk::CallActivity("QxGameRestoreFinishTransaction");
+    CallActivity("QxGameRestoreFinishTransaction");
 }
 
 void CQxGameSDK::SetOAID(const std::string& id) {

@@ -7,9 +7,9 @@
 
 #include "platform/lua/LuaClass.h"
 #include "sdk/CThinkingAnalyticsSDK.h"
-#include "sdk/ClassBindings.h"
+#include "sdk/SdkBindings.h"
 
-namespace vantrel::sdk {
+namespace vantrel::detail {
 namespace {
 
 using ScriptProperties = std::map<std::string, lua::LuaValue>;
@@ -49,27 +49,39 @@ vendor::PropertyMap ToProperties(const ScriptProperties& script) {
 
 }  // namespace
 
-void RegisterCThinkingAnalyticsSDK(lua::LuaState& state) {
+void RegisterCThinkingAnalyticsSDKBinding(lua::LuaState& state) {
     using C = CThinkingAnalyticsSDK;
     lua::Class<C>(state, "CThinkingAnalyticsSDK")
+        .Doc("ThinkingAnalytics events and user properties.")
         .Static("InitSDK", &C::InitSDK)
+        .Doc("Starts the service (first call only).")
         .Static("CustomEvent",
                 [](const std::string& name, const ScriptProperties& properties) {
                     C::CustomEvent(name, ToProperties(properties));
                 })
+        .Doc(
+            "Sends the event `name` with `props` (booleans, integers, numbers and strings; "
+            "other values as null).",
+            "name, props")
         .Static("CustomEventAndDictionary",
                 [](const std::string& name, const ScriptProperties& properties) {
                     C::CustomEventAndDictionary(name, ToProperties(properties));
                 })
+        .Doc("The same as `CustomEvent`.", "name, props")
         .Static(
             "UserSet",
             [](const ScriptProperties& properties, const std::string& appId) {
                 C::UserSet(ToProperties(properties), appId);
             },
             lua::Defaults(std::string()))
+        .Doc("Sets user properties, for the app `appId` when given.", "props, appId")
         .Static("UserAdd", &C::UserAdd, lua::Defaults(std::string()))
+        .Doc("Adds `value` to the user property `name`, for the app `appId` when given.",
+             "name, value, appId")
         .Static("GetDistinctId", &C::GetDistinctId)
-        .StaticProperty("initSDKFlag", [] { return C::initSDKFlag; });
+        .Doc("The service's distinct id of this device.")
+        .StaticProperty("initSDKFlag", [] { return C::initSDKFlag; })
+        .Doc("True once `InitSDK` ran.");
 }
 
-}  // namespace vantrel::sdk
+}  // namespace vantrel::detail

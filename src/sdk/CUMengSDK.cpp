@@ -1,31 +1,36 @@
 // UMeng facade: packs the event arguments into one text for the activity methods.
 #include "sdk/CUMengSDK.h"
 
-#include <sstream>
+#include <array>
+#include <charconv>
+#include <string>
 
-#include "sdk/ActivityCall.h"
+#include "app/NativeCall.h"
 
 namespace vantrel {
 
 void CUMengSDK::InitSDK() {}
 
 void CUMengSDK::CustomEvent(const std::string& eventName) {
-    sdk::CallActivity("UmCustomEvent", eventName);
+    CallActivity("UmCustomEvent", eventName);
 }
 
 void CUMengSDK::CustomEventAndNumber(const std::string& eventName, float eventValue) {
-    // Default stream formatting: 2.5 -> "2.5", 3 -> "3".
-    std::ostringstream text;
-    text << eventName << ',' << eventValue;
-    sdk::CallActivity("UmCustomEvent2", text.str());
+    // Plain decimal, the shortest that reads back as the same float: 2.5 -> "2.5", 3 -> "3",
+    // 1234567 -> "1234567" (never an exponent).
+    std::array<char, 64> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), eventValue,
+                                   std::chars_format::fixed)
+                         .ptr;
+    CallActivity("UmCustomEvent2", eventName + "," + std::string(digits.data(), end));
 }
 
 void CUMengSDK::CustomEventAndString(const std::string& eventName, const std::string& eventValue) {
-    sdk::CallActivity("UmCustomEvent2", eventName + "," + eventValue);
+    CallActivity("UmCustomEvent2", eventName + "," + eventValue);
 }
 
 void CUMengSDK::SetUserLevelId(std::int32_t level) {
-    sdk::CallActivity("UmSetUserLevel", std::to_string(level));
+    CallActivity("UmSetUserLevel", std::to_string(level));
 }
 
 }  // namespace vantrel

@@ -1,20 +1,21 @@
 // Registration of the SDK facades with a Lua state.
 #include "sdk/SdkBindings.h"
 
-#include "sdk/ClassBindings.h"
+#include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 
 void RegisterSdkBindings(lua::LuaState& state) {
-    sdk::RegisterCSDKManager(state);
-    sdk::RegisterCQxGameSDK(state);
-    sdk::RegisterCIronSource(state);
-    sdk::RegisterCUMengSDK(state);
-    sdk::RegisterCThinkingAnalyticsSDK(state);
-    sdk::RegisterCGameAnalyticsSDK(state);
-    sdk::RegisterCAppsFlyer(state);
-    sdk::RegisterCAppsFlyerSDK(state);
-    sdk::RegisterCFaceBookSDK(state);
+    const lua::DocGroup group(state, "sdk");
+    detail::RegisterCSDKManagerBinding(state);
+    detail::RegisterCQxGameSDKBinding(state);
+    detail::RegisterCIronSourceBinding(state);
+    detail::RegisterCUMengSDKBinding(state);
+    detail::RegisterCThinkingAnalyticsSDKBinding(state);
+    detail::RegisterCGameAnalyticsSDKBinding(state);
+    detail::RegisterCAppsFlyerBinding(state);
+    detail::RegisterCAppsFlyerSDKBinding(state);
+    detail::RegisterCFaceBookSDKBinding(state);
 }
 
 }  // namespace vantrel

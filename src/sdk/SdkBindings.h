@@ -11,4 +11,17 @@ namespace vantrel {
 /// scripts of `state`.
 void RegisterSdkBindings(lua::LuaState& state);
 
+namespace detail {
+// One per class, in the *_lua.cpp file beside it.
+void RegisterCSDKManagerBinding(lua::LuaState& state);
+void RegisterCQxGameSDKBinding(lua::LuaState& state);
+void RegisterCIronSourceBinding(lua::LuaState& state);
+void RegisterCUMengSDKBinding(lua::LuaState& state);
+void RegisterCThinkingAnalyticsSDKBinding(lua::LuaState& state);
+void RegisterCGameAnalyticsSDKBinding(lua::LuaState& state);
+void RegisterCAppsFlyerBinding(lua::LuaState& state);
+void RegisterCAppsFlyerSDKBinding(lua::LuaState& state);
+void RegisterCFaceBookSDKBinding(lua::LuaState& state);
+}  // namespace detail
+
 }  // namespace vantrel

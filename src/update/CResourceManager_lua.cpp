@@ -2,16 +2,14 @@
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Component.h"
 #include "platform/lua/LuaClass.h"
-#include "platform/lua/LuaDocs.h"
 #include "update/CResourceManager.h"
 #include "update/UpdateBindings.h"
 
-namespace vantrel {
+namespace vantrel::detail {
 
-void RegisterUpdateBindings(lua::LuaState& state) {
+void RegisterCResourceManagerBinding(lua::LuaState& state) {
     using engine::AssetBundle;
     using engine::AssetBundleRequest;
-    const lua::DocGroup group(state, "update");
 
     lua::Class<AssetBundle>(state, "AssetBundle")
         .Doc("A loaded bundle of named assets (a zip archive; each entry is one asset).")
@@ -87,4 +85,4 @@ void RegisterUpdateBindings(lua::LuaState& state) {
         .Doc("As `LoadLocalImage`, on this manager.", "info, fn, lt");
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::detail

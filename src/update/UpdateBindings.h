@@ -1,11 +1,19 @@
 // Script registration of the resource updating subsystem's script-visible classes.
 #pragma once
 
-#include "platform/lua/LuaState.h"
+namespace vantrel::lua {
+class LuaState;
+}
 
 namespace vantrel {
 
 /// @brief Registers `CResourceManager`, `CLoadInfo` and the asset bundle types with `state`.
 void RegisterUpdateBindings(lua::LuaState& state);
+
+namespace detail {
+/// @brief Registers the resource manager, its load record and the asset bundle types
+/// (CResourceManager_lua.cpp).
+void RegisterCResourceManagerBinding(lua::LuaState& state);
+}  // namespace detail
 
 }  // namespace vantrel

@@ -5,8 +5,8 @@
 
 #include "app/CApp.h"
 #include "app/CLuaManager.h"
+#include "app/NativeCall.h"
 #include "platform/lua/LuaValue.h"
-#include "platform/native/JavaSide.h"
 
 namespace vantrel {
 namespace {
@@ -24,13 +24,13 @@ CApp& LiveApp(const char* operation) {
 
 void CGameUtils::CallNativeFunction(const std::string& className, const std::string& funcName,
                                     const std::optional<std::string>& param) {
-    native::JavaSide::Instance().CallStatic(className, funcName, param);
+    CallNative(className, funcName, param);
 }
 
 std::string CGameUtils::CallNativeFunction2(const std::string& className,
                                             const std::string& funcName,
                                             const std::optional<std::string>& param) {
-    return native::JavaSide::Instance().CallStaticString(className, funcName, param);
+    return CallNativeString(className, funcName, param);
 }
 
 void CGameUtils::GetServerTime(const std::string& url, const std::string& jsonData,

@@ -25,7 +25,7 @@ void Collect(engine::SceneObject& object, std::vector<std::shared_ptr<engine::Re
 
 void RemapRenderers(std::vector<LightmapRendererInfo>& infos, const engine::CloneMap& map) {
     for (LightmapRendererInfo& info : infos) {
-        engine::RemapComponent(info.renderer, map);
+        info.renderer = engine::Remapped(map, info.renderer);
     }
 }
 

@@ -16,7 +16,7 @@ class CUIReloadingShader : public engine::CloneableComponent<CUIReloadingShader>
     std::shared_ptr<engine::ParticleSystem> ps;
 
   protected:
-    void RemapReferences(const engine::CloneMap& map) override { engine::RemapComponent(ps, map); }
+    void RemapReferences(const engine::CloneMap& map) override { ps = engine::Remapped(map, ps); }
 };
 
 /// @brief Marks an object whose materials' shaders are reloaded by name.

@@ -13,6 +13,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel {
 namespace {
@@ -137,6 +138,29 @@ TEST_F(ActionScriptTest, OneActionCannotHaveTwoOwners) {
     }
 }
 
+// Stopping a container that is not running (a child of a running tree, or one never run) is
+// refused by the scheduler and must leave its owner in place: with a second owner the pool
+// would get the same object back twice.
+TEST_F(ActionScriptTest, StoppingAContainerThatIsNotRunningChangesNothing) {
+    state.DoString(R"lua(
+        inner = CSequenceContainer.Allocate():Append(CDelayAction.Allocate(10))
+        outer = CSpawnContainer.Allocate():Append(inner)
+        mgr:RunAction(outer)
+        free = CSequenceContainer.Allocate()
+    )lua");
+    log.Clear();
+    state.DoString("mgr:StopAction(inner) mgr:StopAction(free)");
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>(
+                  2, "[error] CActionMgr Error : the action is not included in list")));
+    EXPECT_NE(ErrorOf("mgr:RunAction(inner)").find("already belongs"), std::string::npos);
+    EXPECT_NE(ErrorOf("CSpawnContainer.Allocate():Append(inner)").find("already belongs"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("CSpawnContainer.Allocate():Append(outer)").find("already belongs"),
+              std::string::npos);
+    EXPECT_EQ(ErrorOf("mgr:RunAction(free)"), "");  // still the script's to run
+}
+
 TEST_F(ActionScriptTest, RefusedAllocationsGiveNilWithTheLogAndLeaveTheChildFree) {
     state.DoString(R"lua(
         forever = CRepeatForeverContainer.Allocate(CDelayAction.Allocate(1))
@@ -167,7 +191,7 @@ TEST_F(ActionScriptTest, AScriptErrorInAnEventIsLoggedAndThePassGoesOn) {
 
 // The first Lua block of the script documentation.
 std::string DocumentedExample() {
-    std::ifstream in(VANTREL_DOCS_DIR "/lua-api/anim.md");
+    std::ifstream in(VANTREL_SOURCE_DIR "/docs/lua-api/anim.md");
     std::stringstream text;
     text << in.rdbuf();
     const std::string doc = text.str();
@@ -188,6 +212,12 @@ TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
     Frames(40);
     EXPECT_TRUE(log.Has("[info] done blinking"));
     state.DoString("assert(banner.activeSelf, 'banner left hidden') assert(ticks == 40, ticks)");
+}
+
+TEST(AnimBindingsTest, DefinitionFileIsUpToDate) {
+    lua::LuaState state;
+    RegisterAnimBindings(state);
+    test::ExpectDefinitionFileUpToDate(state, "anim");
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // A fresh engine, native side and Lua manager for each test, with the data directory in a
-// temporary folder and scripts written by the test.
+// temporary folder and scripts written by the test. The host's hooks register this folder's
+// classes and the utilities the scripts start requests with, and record analytics events.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/AppBindings.h"
+#include "app/AppHooks.h"
 #include "app/CApp.h"
 #include "app/CLuaManager.h"
 #include "platform/engine/Application.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/Time.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
+#include "support/TempDir.h"
+#include "util/UtilBindings.h"
 
 namespace vantrel::test {
 
@@ -27,12 +32,13 @@ class AppFixture : public ::testing::Test {
         native::JavaSide::Instance().Reset();
         native::Journal::Shared().Clear();
         CLuaManager::Reset();
-        root_ = std::filesystem::temp_directory_path() /
-                ("vantrel-app-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        engine::Application::facts().persistentDataPath = root_.string();
+        AppHooks& hooks = AppHooks::Current();
+        hooks.registerBindings = [](lua::LuaState& state) {
+            RegisterAppBindings(state);
+            RegisterUtilBindings(state);
+        };
+        hooks.analyticsEvent = [this](const std::string& name) { events_.push_back(name); };
+        engine::Application::facts().persistentDataPath = root_.path().string();
         engine::Application::facts().dataPath = (root_ / "package").string();
         engine::Time::SetFixedStep(0.1);
     }
@@ -40,14 +46,12 @@ class AppFixture : public ::testing::Test {
     void TearDown() override {
         engine::Engine::Instance().Reset();
         CLuaManager::Reset();
-        std::filesystem::remove_all(root_);
+        AppHooks::Current() = AppHooks{};
     }
 
     /// Writes `text` to `relative` below the data directory ("{root}/vantrel/").
     void WriteData(const std::string& relative, const std::string& text) {
-        const auto path = root_ / "vantrel" / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        root_.Write(std::filesystem::path("vantrel") / relative, text);
     }
 
     /// Writes the main script.
@@ -62,7 +66,9 @@ class AppFixture : public ::testing::Test {
         return app;
     }
 
-    std::filesystem::path root_;
+    TempDir root_{"app"};
+    /// Analytics events the host sent, in order.
+    std::vector<std::string> events_;
 };
 
 }  // namespace vantrel::test

@@ -2,6 +2,7 @@
 // failures, and the stall watchdog of DowloadGlobalCfg on the game clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -86,14 +87,11 @@ TEST_F(CAppRequestsTest, GetServerTimeFailureGivesEmptyTextAndAnEvent) {
     for (const std::string& url :
          {server_.url("/missing"),
           "http://127.0.0.1:" + std::to_string(HttpTestServer::UnusedPort()) + "/time"}) {
-        native::Journal::Shared().Clear();
+        events_.clear();
         Start(url, R"(calls = 0; result = nil; CGameUtils.GetServerTime(url, "x", {}, reply))");
         ASSERT_GE(RunUntilReply(2000), 0) << url;
         EXPECT_EQ(Result(), "");
-        const auto lines = native::Journal::Shared().lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.find(R"("method":"UmCustomEvent","arg":"dot_158")") != std::string::npos;
-        })) << url;
+        EXPECT_EQ(events_, std::vector<std::string>{"dot_158"}) << url;
     }
 }
 
@@ -111,6 +109,42 @@ TEST_F(CAppRequestsTest, DowloadGlobalCfgGetsWithoutBodyAndPostsWithOne) {
     EXPECT_EQ(requests[1].method, "POST");
     EXPECT_EQ(requests[1].body, "k=v");
     EXPECT_EQ(requests[1].headers.at("content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(CAppRequestsTest, TheHostsOwnRoutinesStartFromTheScriptsToo) {
+    server_.Route("/r", {200, "r"});
+    Start(server_.url("/r"), R"(
+        CApp.Inst:GetServerTime(url, "a", {}, reply)
+        CApp.Inst:DowloadGlobalCfg(url, "", {}, reply)
+    )");
+    for (int i = 0; i < 2000 && Calls() < 2; ++i) {
+        engine::Engine::Instance().RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Calls(), 2);
+    std::vector<std::string> methods;
+    for (const auto& request : server_.requests()) {
+        methods.push_back(request.method);
+    }
+    std::sort(methods.begin(), methods.end());
+    EXPECT_EQ(methods, (std::vector<std::string>{"GET", "POST"}));
+}
+
+// A script that keeps the host past its end, or calls it with nonsense, gets errors, not a
+// crash.
+TEST_F(CAppRequestsTest, MisusedHostMembersRaiseErrors) {
+    Lua().DoString("app = CApp.Inst");
+    for (const char* code : {"app:DowloadGlobalCfg(nil, '', {}, reply)",
+                             "CApp.GetServerTime(nil, 'http://x', '', {}, reply)"}) {
+        EXPECT_THROW(Lua().DoString(code), lua::ScriptError) << code;
+    }
+    CApp::Inst()->sceneObject().Destroy();
+    engine::Engine::Instance().RunFrame();
+    for (const char* code : {"app:GetServerTime('http://x', '', {}, reply)", "app:StartFramework()",
+                             "app:Init('')", "return app.isInitFramework"}) {
+        EXPECT_THROW(Lua().DoString(code), lua::ScriptError) << code;
+    }
+    Lua().DoString("assert(CApp.Inst == nil)");
 }
 
 TEST_F(CAppRequestsTest, DowloadGlobalCfgLogsTheErrorAndGivesEmptyText) {

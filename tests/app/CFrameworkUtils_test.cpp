@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AppBindings.h"
 #include "app/AppFixture.h"
+#include "platform/lua/LuaState.h"
 
 namespace vantrel::test {
 namespace {
@@ -60,6 +62,14 @@ TEST_F(CFrameworkUtilsTest, MissingFilesAreErrors) {
         EXPECT_EQ(std::string(e.what()).rfind("md5file() fail, error:Could not open file", 0), 0u)
             << e.what();
     }
+    // A script gets the same text, with nothing in front.
+    lua::LuaState state;
+    RegisterAppBindings(state);
+    state.SetGlobal("absent", (root_ / "absent").string());
+    state.DoString(R"(
+        local ok, err = pcall(CFrameworkUtils.Md5file, absent)
+        assert(not ok and err:find("md5file() fail, error:Could not open file", 1, true) == 1, err)
+    )");
 }
 
 TEST_F(CFrameworkUtilsTest, DigestsAgreeAndMatchKnownValues) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/AppFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
@@ -41,7 +43,8 @@ TEST_F(CLuaManagerTest, AMainTableOfAnotherTypeCountsAsMissing) {
     WriteMain("luaMain = 5\n");
     engine::LogCapture log;
     CLuaManager::Inst().InitStart();
-    EXPECT_TRUE(log.Has("[error] luaMainTable is nil"));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[error] Lua table not found: luaMain",
+                                                     "[error] luaMainTable is nil"}));
     EXPECT_FALSE(CLuaManager::Inst().luaMainTable().present());
     CLuaManager::Inst().Update();
 }
@@ -73,6 +76,35 @@ TEST_F(CLuaManagerTest, AFailingReportDoesNotHideTheScriptError) {
     const auto lines = native::Journal::Shared().lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("postCatchedException"), std::string::npos);
+}
+
+// Scripts can reach the host's own start-up steps; a second start while the state runs would
+// free the state under the script that asked for it. It is refused and the first one stands.
+TEST_F(CLuaManagerTest, ASecondStartIsRefusedAndTheStateLivesOn) {
+    WriteMain(R"(
+        luaMain = { starts = 0, updates = 0 }
+        function luaMain:start()
+            self.starts = self.starts + 1
+            CApp.Inst:StartFramework()
+        end
+        function luaMain:update()
+            self.updates = self.updates + 1
+            if self.updates == 2 then CApp.Inst:Init("") end
+            if self.updates == 3 then CApp.Inst:StartFramework() end
+            if self.updates == 4 then CLuaManager.Inst:Update() end
+        end
+    )");
+    engine::LogCapture log;
+    StartApp();
+    engine::Engine::Instance().RunFrames(5);
+    const std::string refused =
+        "[error] CLuaManager.InitStart: the Lua state is running already; not started again";
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), refused), 3);
+    lua::LuaState& state = CLuaManager::Inst().GetLuaState();
+    EXPECT_EQ(state.GetGlobal("luaMain.starts").AsInteger(), 1);
+    EXPECT_EQ(state.GetGlobal("luaMain.updates").AsInteger(), 6);  // frame 4 updated twice
+    EXPECT_TRUE(CApp::Inst()->isInitFramework);
 }
 
 TEST_F(CLuaManagerTest, CallLuaFunctionPassesOneArrayAndReadsTheFirstResult) {

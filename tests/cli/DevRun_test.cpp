@@ -2,12 +2,12 @@
 // normal run keeps its extracted copies until the app version changes; unlisted scripts are
 // named; each package gets its own default data path.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "RunnerProcess.h"
 #include "platform/engine/WholeFile.h"
+#include "support/TempDir.h"
 #include "update/ManifestWriter.h"
 
 namespace vantrel::cli::test {
@@ -17,13 +17,7 @@ namespace fs = std::filesystem;
 
 class DevRunTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vantrel-dev-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override {}
 
     /// A desktop package at `dir_/name` whose main script prints `text` and quits.
     fs::path MakePackage(const std::string& name, const std::string& text) {
@@ -54,7 +48,7 @@ class DevRunTest : public ::testing::Test {
         return run.output.find("[info] " + text + "\n") != std::string::npos;
     }
 
-    fs::path dir_;
+    vantrel::test::TempDir dir_{"dev"};
 };
 
 TEST_F(DevRunTest, DevRunsTheEditedScriptsWhereANormalRunKeepsItsCopies) {

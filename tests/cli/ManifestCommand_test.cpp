@@ -2,11 +2,12 @@
 #include "cli/ManifestCommand.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "support/TempDir.h"
 
 namespace vantrel::cli {
 namespace {
@@ -25,12 +26,9 @@ TEST(ManifestCommandTest, ParsesEveryOption) {
 }
 
 TEST(ManifestCommandTest, ExitStatusSaysHowItEnded) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("vantrel-manifest-cli-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "lua");
-    std::ofstream(dir / "lua/main.lua") << "print(1)";
-    const std::string d = dir.string();
+    const vantrel::test::TempDir dir("manifest-cli");
+    dir.Write("lua/main.lua", "print(1)");
+    const std::string d = dir.path().string();
     const std::pair<std::vector<std::string>, int> cases[] = {
         {{}, 2},
         {{d, "--frobnicate"}, 2},
@@ -50,7 +48,6 @@ TEST(ManifestCommandTest, ExitStatusSaysHowItEnded) {
             EXPECT_EQ(err.str().rfind("vantrel manifest: ", 0), 0U) << err.str();
         }
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

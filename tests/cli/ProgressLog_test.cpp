@@ -3,7 +3,6 @@
 #include "cli/ProgressLog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "cli/RunCommand.h"
 #include "platform/engine/Log.h"
+#include "support/TempDir.h"
 #include "update/ManifestWriter.h"
 
 namespace vantrel::cli {
@@ -81,9 +81,7 @@ TEST(ProgressLogTest, NoteComesAfterTheHeldEndOfThePhase) {
 }
 
 TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("vantrel-progress-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const vantrel::test::TempDir dir("progress");
     const fs::path assets = dir / "pkg" / "StreamingAssets";
     fs::create_directories(assets / "lua" / "framework");
     std::ofstream(assets / "lua" / "framework" / "luaMain.lua")
@@ -109,7 +107,6 @@ TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
               0)
         << err.str();
     engine::Log::SetStderr(true);
-    fs::remove_all(dir);
 
     std::vector<std::string> progress;
     std::size_t copying = 0;

@@ -2,13 +2,13 @@
 #include "cli/RunCommand.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli/Package.h"
+#include "support/TempDir.h"
 
 namespace vantrel::cli {
 namespace {
@@ -17,12 +17,7 @@ namespace fs = std::filesystem;
 
 class RunCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vantrel-cli-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "pkg" / "StreamingAssets");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(dir_ / "pkg" / "StreamingAssets"); }
 
     void Write(const fs::path& path, const std::string& text) {
         std::ofstream(dir_ / path, std::ios::binary) << text;
@@ -35,7 +30,7 @@ class RunCommandTest : public ::testing::Test {
         return RunCommand(args, out, err_);
     }
 
-    fs::path dir_;
+    vantrel::test::TempDir dir_{"cli"};
     std::ostringstream err_;
 };
 

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/TempDir.h"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
 
@@ -25,9 +25,8 @@ struct RunnerOutcome {
 
 inline RunnerOutcome RunVantrel(const std::vector<std::string>& args,
                                 const std::string& xdgDataHome) {
-    const std::filesystem::path capture =
-        std::filesystem::temp_directory_path() /
-        ("vantrel-cli-output-" + std::to_string(::getpid()) + ".txt");
+    const vantrel::test::TempDir captureDir("cli-output");
+    const std::filesystem::path capture = captureDir / "output.txt";
     std::vector<std::string> argv{VANTREL_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> rawArgs;
@@ -61,11 +60,7 @@ inline RunnerOutcome RunVantrel(const std::vector<std::string>& args,
         outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(capture);
-    std::ostringstream text;
-    text << in.rdbuf();
-    outcome.output = text.str();
-    std::filesystem::remove(capture);
+    outcome.output = captureDir.Read("output.txt");
     return outcome;
 }
 

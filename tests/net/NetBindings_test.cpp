@@ -185,7 +185,7 @@ TEST_F(NetBindingsTest, ScriptsPostUserDisconnect) {
 TEST(NetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     RegisterNetBindings(state);
-    const auto dir = std::filesystem::path(VANTREL_TEST_DIR) / "../../docs/lua-api";
+    const auto dir = std::filesystem::path(VANTREL_SOURCE_DIR "/docs/lua-api");
     EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"net"}), std::vector<std::string>{});
     CNetworkManager::Inst().SetMessageCaller(nullptr);
 }

@@ -39,6 +39,20 @@ TEST_F(AnalyticsTest, NativeFacadesPackTheirArguments) {
     }
 }
 
+TEST_F(AnalyticsTest, EventNumbersAreWrittenInFullDecimal) {
+    for (const auto& [value, text] :
+         std::vector<std::pair<float, std::string>>{{1234567.0F, "1234567"},
+                                                    {3.0F, "3"},
+                                                    {-0.25F, "-0.25"},
+                                                    {0.1F, "0.1"},
+                                                    {16777216.0F, "16777216"},
+                                                    {1e20F, "100000002004087734272"}}) {
+        native::Journal::Shared().Clear();
+        CUMengSDK::CustomEventAndNumber("n", value);
+        EXPECT_EQ(JavaCalls(), Calls{"UmCustomEvent2(n," + text + ")"});
+    }
+}
+
 TEST_F(AnalyticsTest, AttributionIdComesFromTheActivity) {
     native::JavaSide::Instance().Configure(
         R"({"java": {"methods": {"*.AFGetAppsFlyerId": {"returns": "af-1"}}}})");

@@ -150,6 +150,11 @@ void HttpTestServer::Route(const std::string& path, HttpResponse response) {
     routes_[path] = std::move(response);
 }
 
+void HttpTestServer::RouteOnce(const std::string& path, HttpResponse response) {
+    std::lock_guard lock(mutex_);
+    once_[path].push_back(std::move(response));
+}
+
 void HttpTestServer::Mount(const std::string& prefix, const std::string& directory) {
     std::lock_guard lock(mutex_);
     mounts_.emplace_back(prefix, directory);
@@ -166,6 +171,16 @@ void HttpTestServer::ReleaseStalls() {
 std::vector<HttpRequest> HttpTestServer::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
+}
+
+std::vector<std::string> HttpTestServer::paths() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    out.reserve(requests_.size());
+    for (const HttpRequest& r : requests_) {
+        out.push_back(r.path);
+    }
+    return out;
 }
 
 std::size_t HttpTestServer::CountRequests(const std::string& path) const {
@@ -202,8 +217,13 @@ void HttpTestServer::AcceptLoop() {
     }
 }
 
-HttpResponse HttpTestServer::Lookup(const std::string& path) const {
+HttpResponse HttpTestServer::Lookup(const std::string& path) {
     const std::string plain = path.substr(0, path.find('?'));
+    if (auto it = once_.find(plain); it != once_.end() && !it->second.empty()) {
+        HttpResponse r = std::move(it->second.front());
+        it->second.pop_front();
+        return r;
+    }
     if (auto it = routes_.find(plain); it != routes_.end()) {
         return it->second;
     }
@@ -240,6 +260,19 @@ void HttpTestServer::Serve(int fd) {
         requests_.push_back(req);
         r = Lookup(req.path);
         generation = releaseGeneration_;
+    }
+    if (r.replyDelay.count() > 0) {
+        std::unique_lock lock(mutex_);
+        if (released_.wait_for(lock, r.replyDelay, [&] { return stopping_; })) {
+            ::close(fd);
+            return;
+        }
+    }
+    if (r.silent) {
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [&] { return stopping_ || releaseGeneration_ != generation; });
+        ::close(fd);
+        return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(r.status) + " " + Reason(r.status) + "\r\n";
     if (!r.omitLength) {

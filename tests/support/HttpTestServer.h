@@ -1,12 +1,14 @@
 // A small HTTP/1.1 server on loopback for tests: routes with fixed responses (any status, any
-// bytes), slow bodies sent in timed chunks, bodies that stall part-way until released, bodies
-// cut short of their announced length, and files served from a directory. It records every
-// request it receives. Each connection is served on its own thread and closed after one reply.
+// bytes), one-time responses ahead of a route, late replies, slow bodies sent in timed chunks,
+// bodies that stall part-way until released, requests left without an answer, bodies cut
+// short of their announced length, and files served from a directory. It records every request it
+// receives. Each connection is served on its own thread and closed after one reply.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,6 +35,11 @@ struct HttpResponse {
     long long truncateAfter = -1;
     /// @brief Send no Content-Length (the end of the body is the end of the connection).
     bool omitLength = false;
+    /// @brief Send nothing at all and wait for ReleaseStalls() or the server's end (then
+    /// close).
+    bool silent = false;
+    /// @brief Real time to wait after the request before the reply starts.
+    std::chrono::milliseconds replyDelay{0};
 };
 
 /// @brief One request as received.
@@ -57,6 +64,9 @@ class HttpTestServer {
 
     /// @brief Answers requests of `path` (exact, query ignored) with `response`.
     void Route(const std::string& path, HttpResponse response);
+    /// @brief Answers the next request of `path` with `response` (several calls queue up),
+    /// ahead of its route.
+    void RouteOnce(const std::string& path, HttpResponse response);
     /// @brief Answers requests under `prefix` with the files below `directory` (404 when
     /// missing); routes take precedence.
     void Mount(const std::string& prefix, const std::string& directory);
@@ -64,6 +74,8 @@ class HttpTestServer {
     void ReleaseStalls();
     /// @brief The requests received so far, in order.
     std::vector<HttpRequest> requests() const;
+    /// @brief The paths of the requests received so far, in order.
+    std::vector<std::string> paths() const;
     /// @brief Number of requests received for `path`.
     std::size_t CountRequests(const std::string& path) const;
 
@@ -73,7 +85,7 @@ class HttpTestServer {
   private:
     void AcceptLoop();
     void Serve(int fd);
-    HttpResponse Lookup(const std::string& path) const;
+    HttpResponse Lookup(const std::string& path);
 
     int listenFd_ = -1;
     int port_ = 0;
@@ -82,6 +94,7 @@ class HttpTestServer {
     bool stopping_ = false;
     std::uint64_t releaseGeneration_ = 0;
     std::map<std::string, HttpResponse> routes_;
+    std::map<std::string, std::deque<HttpResponse>> once_;
     std::vector<std::pair<std::string, std::string>> mounts_;
     std::vector<HttpRequest> requests_;
     std::vector<std::thread> workers_;

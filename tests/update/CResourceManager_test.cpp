@@ -3,7 +3,6 @@
 #include "update/CResourceManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
+#include "support/TempDir.h"
 #include "update/UpdateBindings.h"
 
 namespace vantrel {
@@ -26,17 +26,12 @@ class ResourceManagerTest : public testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Instance().Reset();
-        dir_ = fs::temp_directory_path() / ("vantrel-res-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         lua::RegisterEngineBindings(lua_);
         RegisterUpdateBindings(lua_);
         CResourceManager::Init();
-        lua_.SetGlobal("DIR", dir_.string());
+        lua_.SetGlobal("DIR", dir_.path().string());
     }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { engine::Engine::Instance().Reset(); }
     void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
     /// @brief A script expression's value in Lua's text form.
     std::string Lua(const std::string& expr) {
@@ -44,7 +39,7 @@ class ResourceManagerTest : public testing::Test {
         return lua_.GetGlobal("probe").AsString();
     }
 
-    fs::path dir_;
+    vantrel::test::TempDir dir_{"res"};
     lua::LuaState lua_;
     engine::LogCapture log_;
 };
@@ -96,7 +91,7 @@ TEST_F(ResourceManagerTest, FailedImageLoadLogsAndStillCallsBack) {
     Frames(3);
     EXPECT_EQ(Lua("failed"), "true");
     EXPECT_EQ(Lua("kept"), "kept");
-    EXPECT_TRUE(log_.Has("[error] Pelko file://" + dir_.string() + "/missing.png"));
+    EXPECT_TRUE(log_.Has("[error] Pelko file://" + dir_.path().string() + "/missing.png"));
     EXPECT_TRUE(log_.Contains("[error] Pelko Load local image error : "));
 }
 
@@ -127,7 +122,7 @@ TEST(UpdateBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     RegisterUpdateBindings(state);
-    const auto dir = fs::path(VANTREL_TEST_DIR) / "../../docs/lua-api";
+    const auto dir = fs::path(VANTREL_SOURCE_DIR "/docs/lua-api");
     EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"update"}), std::vector<std::string>{});
 }
 

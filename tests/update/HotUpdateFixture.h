@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <chrono>
@@ -14,7 +13,6 @@
 #include <string>
 #include <thread>
 
-#include "ContentServer.h"
 #include "TestManifest.h"
 #include "app/AppConst.h"
 #include "platform/engine/Application.h"
@@ -24,6 +22,8 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WholeFile.h"
+#include "support/HttpTestServer.h"
+#include "support/TempDir.h"
 #include "update/UpdateScreen.h"
 
 namespace vantrel {
@@ -43,18 +43,10 @@ class RecordedAnalytics : public IUpdateAnalytics {
 class HotUpdateTest : public testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("vantrel-hot-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
         AppConst::UpdateMode = true;
         analytics_->calls.clear();
     }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { engine::Engine::Instance().Reset(); }
 
     fs::path dataDir() const { return root_ / "persist" / "vantrel"; }
     fs::path packageDir() const { return root_ / "app" / "Raw"; }
@@ -71,14 +63,14 @@ class HotUpdateTest : public testing::Test {
     /// @brief Puts a resource version on the server (iOS lines of the control file).
     void Publish(const FileSet& files, const std::string& version, const char* lineEnd = "\n") {
         for (const auto& [path, content] : files) {
-            server_.Serve("/res/" + path, content);
+            server_.Route("/res/" + path, {200, content});
         }
-        server_.Serve("/res/files.txt", ManifestOf(files));
-        const std::string res = server_.url() + "/res";
-        server_.Serve("/update_control.txt", "0.0.0.0" + std::string(lineEnd) + version + lineEnd +
-                                                 "http://unused" + lineEnd + res + lineEnd +
-                                                 "http://unused" + lineEnd + "http://store/new" +
-                                                 lineEnd);
+        server_.Route("/res/files.txt", {200, ManifestOf(files)});
+        const std::string res = server_.url("") + "/res";
+        server_.Route(
+            "/update_control.txt",
+            {200, "0.0.0.0" + std::string(lineEnd) + version + lineEnd + "http://unused" + lineEnd +
+                      res + lineEnd + "http://unused" + lineEnd + "http://store/new" + lineEnd});
     }
 
     /// @brief A fresh engine on iOS (plain file copies) with the settings kept in a file that
@@ -98,7 +90,7 @@ class HotUpdateTest : public testing::Test {
         app_ = engine::SceneObject::Create("App");
         manager_ = BuildUpdateScreen(app_);
         manager_->SetAnalytics(analytics_);
-        manager_->hotUpdatePath = server_.url() + "/update_control.txt";
+        manager_->hotUpdatePath = server_.url("") + "/update_control.txt";
     }
 
     bool HandedOver() const { return app_->activeSelf(); }
@@ -135,8 +127,8 @@ class HotUpdateTest : public testing::Test {
         return engine::ReadWholeFile(dataDir() / path);
     }
 
-    fs::path root_;
-    testing_support::ContentServer server_;
+    vantrel::test::TempDir root_{"hot"};
+    test::HttpTestServer server_;
     std::shared_ptr<engine::SceneObject> app_;
     std::shared_ptr<CHotUpdateManager> manager_;
     engine::LogCapture log_;

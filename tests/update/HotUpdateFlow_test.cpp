@@ -94,10 +94,10 @@ TEST_F(HotUpdateTest, HigherBuildPartDownloadsChangedFilesAndStoresServerVersion
     EXPECT_EQ(DataFile("files.txt"), ManifestOf(fresh));
     EXPECT_EQ(DataFile("lua/f101.lua"), "-- changed");
     EXPECT_EQ(DataFile("img/new.png"), fresh["img/new.png"]);
-    EXPECT_EQ(server_.CountOf("/res/lua/f100.lua"), 0);
+    EXPECT_EQ(server_.CountRequests("/res/lua/f100.lua"), 0U);
     EXPECT_EQ(manager_->needUpdateList, (std::vector<std::string>{"img/new.png", "lua/f101.lua"}));
     EXPECT_EQ(manager_->hotResSize, 3000 + 10);
-    EXPECT_TRUE(log_.Has("[error] 热更新地址:" + server_.url() + "/res/files.txt"));
+    EXPECT_TRUE(log_.Has("[error] 热更新地址:" + server_.url("") + "/res/files.txt"));
     EXPECT_TRUE(log_.Has("[info] Pelko 服务器版本: 1.0.0.12\r"));
     EXPECT_TRUE(log_.Has("[info] 进行热更新"));
     EXPECT_EQ(UmengEvents(),
@@ -125,7 +125,7 @@ TEST_F(HotUpdateTest, HigherReleaseOpensNewVersionPanelAndWatchdogStartsTheGame)
 
 TEST_F(HotUpdateTest, StalledControlFileIsAbandonedByTheWatchdog) {
     WritePackage(NumberedFiles(1), "1.0.0.1");
-    server_.Stall("/update_control.txt");
+    server_.Route("/update_control.txt", {.silent = true});
     StartApp();
     RunUntil([&] { return manager_->curState == HotUpdateState::HUS_检测热更新; });
     const double checkStart = engine::Time::time();
@@ -135,7 +135,7 @@ TEST_F(HotUpdateTest, StalledControlFileIsAbandonedByTheWatchdog) {
 
 TEST_F(HotUpdateTest, WatchdogCountsFramesTooShortForAFloatSum) {
     WritePackage(NumberedFiles(1), "1.0.0.1");
-    server_.Stall("/update_control.txt");
+    server_.Route("/update_control.txt", {.silent = true});
     StartApp();
     RunUntil([&] { return manager_->curState == HotUpdateState::HUS_检测热更新; });
     // The last tick is 0.01 s away; at 0.1 µs a frame a float sum near 5 stays where it is
@@ -178,7 +178,7 @@ TEST_F(HotUpdateTest, DownloadErrorOnThirdOfFiveResumesAtTheThird) {
     engine::WriteFileAtomically(packageDir() / "files.txt", "lua/keep.lua|x|0\n");
     const FileSet fresh = NumberedFiles(5, "v2");
     Publish(fresh, "1.0.0.2");
-    server_.Fail("/res/lua/f102.lua");
+    server_.Route("/res/lua/f102.lua", {500, "failure"});
     StartApp();
     RunUntil([&] { return PanelShown(); });
     ASSERT_TRUE(PanelShown());
@@ -188,13 +188,13 @@ TEST_F(HotUpdateTest, DownloadErrorOnThirdOfFiveResumesAtTheThird) {
     EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
     EXPECT_EQ(UmengEvents().back(), "dot_17");
 
-    server_.Serve("/res/lua/f102.lua", fresh.at("lua/f102.lua"));
+    server_.Route("/res/lua/f102.lua", {200, fresh.at("lua/f102.lua")});
     ClickPanelButton();
     RunToHandOver();
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(manager_->curHotUpdateNum, 5);
-    EXPECT_EQ(server_.CountOf("/res/lua/f100.lua"), 1);
-    EXPECT_EQ(server_.CountOf("/res/lua/f102.lua"), 2);
+    EXPECT_EQ(server_.CountRequests("/res/lua/f100.lua"), 1U);
+    EXPECT_EQ(server_.CountRequests("/res/lua/f102.lua"), 2U);
     EXPECT_EQ(DataFile("lua/f104.lua"), "-- v2 4");
     EXPECT_EQ(DataFile("version.txt"), "1.0.0.2");
 }
@@ -202,7 +202,7 @@ TEST_F(HotUpdateTest, DownloadErrorOnThirdOfFiveResumesAtTheThird) {
 TEST_F(HotUpdateTest, LongFramesDoNotFinishBeforeTheLastFileArrives) {
     WritePackage({{"lua/keep.lua", ""}}, "1.0.0.1");
     Publish(NumberedFiles(5, "v2"), "1.0.0.2");
-    server_.Stall("/res/lua/f104.lua");
+    server_.Route("/res/lua/f104.lua", {.silent = true});
     StartApp();
     engine::Time::SetFixedStep(1.0);
     RunUntil([&] { return manager_->curHotUpdateNum == 4; });
@@ -215,7 +215,7 @@ TEST_F(HotUpdateTest, LongFramesDoNotFinishBeforeTheLastFileArrives) {
 TEST_F(HotUpdateTest, CorruptDownloadIsRefusedAndNothingIsWritten) {
     WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
     Publish({{"lua/a.lua", "new"}}, "1.0.0.2");
-    server_.Serve("/res/lua/a.lua", "bad");  // same size, wrong digest
+    server_.Route("/res/lua/a.lua", {200, "bad"});  // same size, wrong digest
     StartApp();
     RunUntil([&] { return PanelShown(); });
     ASSERT_TRUE(PanelShown());
@@ -225,7 +225,7 @@ TEST_F(HotUpdateTest, CorruptDownloadIsRefusedAndNothingIsWritten) {
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
     }
 
-    server_.Serve("/res/lua/a.lua", "newer");  // wrong size
+    server_.Route("/res/lua/a.lua", {200, "newer"});  // wrong size
     ClickPanelButton();
     RunUntil([&] { return !PanelShown(); });
     RunUntil([&] { return PanelShown(); });
@@ -235,11 +235,12 @@ TEST_F(HotUpdateTest, CorruptDownloadIsRefusedAndNothingIsWritten) {
 TEST_F(HotUpdateTest, ServerManifestWithTraversalPathIsRefusedWhole) {
     WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
     Publish({{"lua/a.lua", "new"}}, "1.0.0.2");
-    server_.Serve("/res/files.txt", ManifestOf({{"lua/a.lua", "new"}}) + "../../evil.txt|d|1\n");
+    server_.Route("/res/files.txt",
+                  {200, ManifestOf({{"lua/a.lua", "new"}}) + "../../evil.txt|d|1\n"});
     StartApp();
     RunToHandOver();
     EXPECT_TRUE(log_.Contains("path outside the data directory: ../../evil.txt"));
-    EXPECT_EQ(server_.CountOf("/res/lua/a.lua"), 0);
+    EXPECT_EQ(server_.CountRequests("/res/lua/a.lua"), 0U);
     EXPECT_EQ(DataFile("lua/a.lua"), "old");
     EXPECT_EQ(DataFile("version.txt"), "1.0.0.1\r\n");
 }
@@ -268,7 +269,7 @@ TEST_F(HotUpdateTest, MalformedServerVersionHandsOverAtOnce) {
 
 TEST_F(HotUpdateTest, UnreachableServerHandsOverWithTheLocalVersion) {
     WritePackage(NumberedFiles(1), "1.0.0.1");
-    server_.Fail("/update_control.txt", 404);
+    server_.Route("/update_control.txt", {404, "failure"});
     StartApp();
     RunToHandOver();
     EXPECT_TRUE(log_.Contains("[error] request update_control.txt : "));
@@ -293,7 +294,7 @@ TEST_F(HotUpdateTest, AndroidReadsThePackageArchiveThroughWebRequests) {
     add("version.txt", "1.0.0.1");
     ASSERT_EQ(zip_close(archive), 0);
     // Android reads control lines 0, 2 and 4.
-    server_.Serve("/update_control.txt", "1.0.0.1\n0\nhttp://x\nhttp://y\n");
+    server_.Route("/update_control.txt", {200, "1.0.0.1\n0\nhttp://x\nhttp://y\n"});
     StartApp(engine::RuntimePlatform::Android);
     RunToHandOver();
     EXPECT_EQ(DataFile("lua/f102.lua"), "-- v1 2");
@@ -303,7 +304,7 @@ TEST_F(HotUpdateTest, AndroidReadsThePackageArchiveThroughWebRequests) {
 
 TEST_F(HotUpdateTest, MessagesFollowTheSystemLanguage) {
     WritePackage(NumberedFiles(1), "1.0.0.1");
-    server_.Stall("/update_control.txt");
+    server_.Route("/update_control.txt", {.silent = true});
     for (const auto& [language, text] :
          {std::pair{engine::SystemLanguage::ChineseSimplified, "Checking Version"},
           std::pair{engine::SystemLanguage::Chinese, "正在检查版本"},
@@ -317,7 +318,7 @@ TEST_F(HotUpdateTest, MessagesFollowTheSystemLanguage) {
 
 TEST_F(HotUpdateTest, IpadMatchesHeight) {
     WritePackage(NumberedFiles(1), "1.0.0.1");
-    server_.Stall("/update_control.txt");
+    server_.Route("/update_control.txt", {.silent = true});
     StartApp();
     engine::Application::facts().deviceModel = "iPad13,4";
     engine::Engine::Instance().RunFrame();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/engine/WholeFile.h"
+#include "support/TempDir.h"
 #include "update/ResourceManifest.h"
 #include "update/UpdateControl.h"
 
@@ -18,26 +19,21 @@ namespace fs = std::filesystem;
 class ManifestWriterTest : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vantrel-manifest-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         engine::WriteFileAtomically(dir_ / "lua/main.lua", "print(1)");
         engine::WriteFileAtomically(dir_ / "b.txt", "");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     ManifestRequest Request(std::optional<std::string> version) const {
-        return {dir_, std::move(version), std::nullopt, "", ""};
+        return {dir_.path(), std::move(version), std::nullopt, "", ""};
     }
 
-    fs::path dir_;
+    vantrel::test::TempDir dir_{"manifest"};
 };
 
 TEST_F(ManifestWriterTest, WritesSortedManifestVersionAndControlFile) {
     const fs::path control = dir_ / "update_control.txt";
-    const ManifestSummary summary =
-        WriteManifest({dir_, "1.0.0.7", control, "http://127.0.0.1:8080/res/", "http://store/app"});
+    const ManifestSummary summary = WriteManifest(
+        {dir_.path(), "1.0.0.7", control, "http://127.0.0.1:8080/res/", "http://store/app"});
     EXPECT_EQ(summary.files, 2U);
     EXPECT_EQ(summary.version, "1.0.0.7");
     EXPECT_EQ(engine::ReadWholeFile(dir_ / "files.txt"),

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel {
 namespace {
@@ -16,8 +14,7 @@ TEST(UtilBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     RegisterUtilBindings(state);
-    const auto dir = std::filesystem::path(VANTREL_TEST_DIR) / "../../docs/lua-api";
-    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"util"}), std::vector<std::string>{});
+    test::ExpectDefinitionFileUpToDate(state, "util");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
+#include "support/TempDir.h"
 #include "util/UtilBindings.h"
 
 namespace vantrel::test {
@@ -31,18 +31,12 @@ class UtilFixture : public ::testing::Test {
         native::Journal::Shared().Clear();
         lua::RegisterEngineBindings(lua_);
         RegisterUtilBindings(lua_);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vantrel-util-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         lua_.SetGlobal("DIR", dir_.string());
     }
     void TearDown() override {
         engine::Engine::Instance().Reset();
         native::JavaSide::Instance().Reset();
         native::Journal::Shared().Clear();
-        std::filesystem::remove_all(dir_);
         engine::Log::SetStderr(true);
     }
 
@@ -65,7 +59,8 @@ class UtilFixture : public ::testing::Test {
     }
 
     lua::LuaState lua_;
-    std::filesystem::path dir_;
+    TempDir temp_{"util"};
+    const std::filesystem::path& dir_ = temp_.path();
     engine::LogCapture log_;
 };
 

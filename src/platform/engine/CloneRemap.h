@@ -1,36 +1,50 @@
-// Remapping component references when a subtree is cloned: a reference to a component inside
-// the original subtree becomes a reference to the matching component of the copy (the same
-// type, at the same place among the object's components of that type). References to
-// components outside the subtree stay as they are.
+// Reference remapping for clones: a component of a cloned subtree that refers to an object or
+// component inside the subtree refers, in the copy, to the copy of it; references to anything
+// outside the subtree stay as they were.
 #pragma once
 
 #include <memory>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 
 namespace vantrel::engine {
 
-/// @brief Points `ref` at its copy when it lies inside the cloned subtree.
-template <class T>
-void RemapComponent(std::shared_ptr<T>& ref, const CloneMap& map) {
-    if (!ref) {
-        return;
+/// @brief The copy of `object` when it was cloned with the map, else `object`.
+inline std::shared_ptr<SceneObject> Remapped(const CloneMap& map,
+                                             const std::shared_ptr<SceneObject>& object) {
+    if (!object) {
+        return nullptr;
     }
-    const auto owner = ref->sceneObjectPtr();
+    const auto it = map.find(object.get());
+    return it != map.end() ? it->second : object;
+}
+
+/// @brief The copy of `component` (the same n-th component of its type on the copied object)
+/// when its object was cloned with the map, else `component`.
+template <class T>
+std::shared_ptr<T> Remapped(const CloneMap& map, const std::shared_ptr<T>& component) {
+    if (!component) {
+        return nullptr;
+    }
+    const auto owner = component->sceneObjectPtr();
     const auto it = owner ? map.find(owner.get()) : map.end();
     if (it == map.end()) {
-        return;
+        return component;
     }
     const auto originals = owner->template GetComponents<T>();
     const auto copies = it->second->template GetComponents<T>();
-    for (std::size_t k = 0; k < originals.size() && k < copies.size(); ++k) {
-        if (originals[k] == ref) {
-            ref = copies[k];
-            return;
+    for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i) {
+        if (originals[i] == component) {
+            return copies[i];
         }
     }
-    ref = nullptr;
+    return nullptr;
+}
+
+/// @brief Remapped for a weak reference.
+template <class T>
+std::weak_ptr<T> Remapped(const CloneMap& map, const std::weak_ptr<T>& ref) {
+    return Remapped(map, ref.lock());
 }
 
 }  // namespace vantrel::engine

@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -110,7 +111,10 @@ void AddDoc(lua_State* L, const ClassInfo& cls, const char* text, const char* pa
 void AddConstant(lua_State* L, const ClassInfo& cls, const char* name);
 /// Creates (or reuses) the global table of an enumeration.
 void BeginEnum(lua_State* L, ClassInfo& cls, const char* name);
-[[noreturn]] void RaiseHostError(lua_State* L, const FunctionInfo& info, const std::string& what);
+/// Raises a host error as a Lua error: an argument error as "Class.Name: what", any other one
+/// with its own text.
+[[noreturn]] void RaiseHostError(lua_State* L, const FunctionInfo& info, const std::string& what,
+                                 bool argument);
 [[noreturn]] void RaiseStackError(lua_State* L, const FunctionInfo& info, int expected, int got);
 
 // The signature of a callable as a result type and a parameter list; a member function takes
@@ -191,11 +195,13 @@ decltype(auto) ReadArg(lua_State* L, [[maybe_unused]] const D& defaults) {
     }
 }
 
-/// Runs `fn` (a Bound, or any BoundBase for overload sets): C++ exceptions become Lua errors,
-/// and debug builds check that it leaves exactly its results on the stack.
+/// Runs `fn` (a Bound, or any BoundBase for overload sets): C++ exceptions become Lua errors
+/// (std::invalid_argument and std::out_of_range count as bad arguments), and debug builds
+/// check that it leaves exactly its results on the stack.
 template <class B>
 int Guarded(lua_State* L, B& fn) {
     std::string error;
+    bool argument = false;
     try {
 #ifndef NDEBUG
         const int top = Top(L);
@@ -207,10 +213,16 @@ int Guarded(lua_State* L, B& fn) {
 #else
         return fn.Run(L);
 #endif
+    } catch (const std::invalid_argument& e) {
+        argument = true;
+        error = e.what();
+    } catch (const std::out_of_range& e) {
+        argument = true;
+        error = e.what();
     } catch (const std::exception& e) {
         error = e.what();
     }
-    RaiseHostError(L, fn.info, error);
+    RaiseHostError(L, fn.info, error, argument);
 }
 
 template <class F, class D>

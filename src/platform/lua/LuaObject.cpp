@@ -443,7 +443,19 @@ void AddDoc(lua_State* L, const ClassInfo& cls, const char* text, const char* pa
         doc->doc = text;
         return;
     }
-    MemberDoc& member = doc->members.back();
+    // A writable property registers its setter last; the description belongs to the
+    // property, which the definition files write from its getter.
+    auto last = doc->members.end() - 1;
+    if (last->slot == Slot::Setter || last->slot == Slot::StaticSetter) {
+        const Slot getter = last->slot == Slot::Setter ? Slot::Getter : Slot::StaticGetter;
+        const auto found =
+            std::find_if(doc->members.begin(), doc->members.end(),
+                         [&](const auto& m) { return m.slot == getter && m.name == last->name; });
+        if (found != doc->members.end()) {
+            last = found;
+        }
+    }
+    MemberDoc& member = *last;
     member.doc = text;
     member.params.clear();
     std::string_view rest = params;
@@ -503,8 +515,13 @@ void BeginEnum(lua_State* L, ClassInfo& cls, const char* name) {
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-void RaiseHostError(lua_State* L, const FunctionInfo& info, const std::string& what) {
-    luaL_error(L, "%s: %s", info.name, what.c_str());
+void RaiseHostError(lua_State* L, const FunctionInfo& info, const std::string& what,
+                    bool argument) {
+    if (argument) {
+        luaL_error(L, "%s: %s", info.name, what.c_str());
+    }
+    lua_pushlstring(L, what.data(), what.size());
+    lua_error(L);
     std::abort();  // not reached
 }
 

@@ -185,14 +185,23 @@ LuaState::LuaState() : L_(luaL_newstate()) {
     lua_setmetatable(L_, -2);
     core_->releasedRef = luaL_ref(L_, LUA_REGISTRYINDEX);
 
+    // "cjson" is open and among the loaded modules before any script runs; the preload entry
+    // stays for scripts that clear the loaded one to reload it.
     lua_getglobal(L_, "package");
     lua_getfield(L_, -1, "preload");
     lua_pushcfunction(L_, &luaopen_cjson);
     lua_setfield(L_, -2, "cjson");
     lua_pop(L_, 1);
-    lua_getfield(L_, -1, "path");
-    defaultPath_ = lua_tostring(L_, -1);
-    lua_pop(L_, 2);
+    lua_getfield(L_, -1, "loaded");
+    lua_pushcfunction(L_, &luaopen_cjson);
+    lua_call(L_, 0, 1);
+    lua_setfield(L_, -2, "cjson");
+    lua_pop(L_, 1);
+    // Scripts come from the search paths only, never from the working directory or the
+    // desktop's Lua directories: a phone has neither.
+    lua_pushliteral(L_, "");
+    lua_setfield(L_, -2, "path");
+    lua_pop(L_, 1);
 
     lua_register(L_, "print", &detail::Print);
     lua_newtable(L_);
@@ -232,9 +241,11 @@ void LuaState::AddSearchPath(const std::string& dir) {
     paths_.push_back(dir);
     std::string path;
     for (const std::string& d : paths_) {
-        path.append(d).append("/?.lua;").append(d).append("/?/init.lua;");
+        if (!path.empty()) {
+            path += ';';
+        }
+        path.append(d).append("/?.lua;").append(d).append("/?/init.lua");
     }
-    path += defaultPath_;
     lua_getglobal(L_, "package");
     lua_pushlstring(L_, path.data(), path.size());
     lua_setfield(L_, -2, "path");
@@ -245,16 +256,15 @@ std::optional<std::string> LuaState::Resolve(std::string_view file) const {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path name(file);
-    if (!name.is_absolute()) {
-        for (const std::string& dir : paths_) {
-            const fs::path candidate = fs::path(dir) / name;
-            if (fs::is_regular_file(candidate, ec)) {
-                return candidate.string();
-            }
-        }
+    if (name.is_absolute()) {
+        return fs::is_regular_file(name, ec) ? std::optional<std::string>(name.string())
+                                             : std::nullopt;
     }
-    if (fs::is_regular_file(name, ec)) {
-        return name.string();
+    for (const std::string& dir : paths_) {
+        const fs::path candidate = fs::path(dir) / name;
+        if (fs::is_regular_file(candidate, ec)) {
+            return candidate.string();
+        }
     }
     return std::nullopt;
 }
@@ -308,7 +318,11 @@ LuaValue LuaState::GetGlobal(std::string_view dotted) const {
 }
 
 LuaTable LuaState::GetTable(std::string_view dotted) const {
-    return GetGlobal(dotted).AsTable();
+    LuaTable table = GetGlobal(dotted).AsTable();
+    if (!table.present()) {
+        engine::Log::Error("Lua table not found: " + std::string(dotted));
+    }
+    return table;
 }
 
 LuaFunction LuaState::GetFunction(std::string_view dotted) const {

@@ -1,4 +1,4 @@
-// The Lua state of the host: LuaJIT with the standard libraries, "cjson" preloaded, `print`
+// The Lua state of the host: LuaJIT with the standard libraries, "cjson" loaded, `print`
 // routed to the engine's info log, the built-in table `vantrel` (release, isNull), script
 // search paths, and the host's entry points into the scripts (files, strings, globals).
 #pragma once
@@ -32,13 +32,14 @@ class LuaState {
     /// @brief The LuaState that owns `L` (or one of its coroutines); null for foreign states.
     static LuaState* From(lua_State* L);
 
-    /// @brief Appends a directory to the script search paths (also used by `require`:
-    /// "dir/?.lua" and "dir/?/init.lua").
+    /// @brief Appends a directory to the script search paths, the only places scripts come
+    /// from (also for `require`: "dir/?.lua" and "dir/?/init.lua"; nothing else is in
+    /// `package.path`).
     void AddSearchPath(const std::string& dir);
     /// @brief The search paths in the order they are tried.
     const std::vector<std::string>& searchPaths() const { return paths_; }
-    /// @brief The first existing `dir/file` over the search paths (an absolute or existing
-    /// relative `file` as is); nullopt when none exists.
+    /// @brief The first existing `dir/file` over the search paths (an absolute `file` as is,
+    /// a relative one never from the working directory); nullopt when none exists.
     std::optional<std::string> Resolve(std::string_view file) const;
 
     /// @brief Runs a script file resolved through the search paths.
@@ -50,7 +51,8 @@ class LuaState {
 
     /// @brief The global at a dotted name ("a.b.c"); nil when any part is missing.
     LuaValue GetGlobal(std::string_view dotted) const;
-    /// @brief The table at a dotted name (empty handle when it is not a table).
+    /// @brief The table at a dotted name; an empty handle, with the error log "Lua table not
+    /// found: " and the name, when it is not a table.
     LuaTable GetTable(std::string_view dotted) const;
     /// @brief The function at a dotted name (empty handle when it is not a function).
     LuaFunction GetFunction(std::string_view dotted) const;
@@ -96,7 +98,6 @@ class LuaState {
     lua_State* L_ = nullptr;
     detail::StateCore* core_ = nullptr;
     std::vector<std::string> paths_;
-    std::string defaultPath_;
 };
 
 }  // namespace vantrel::lua

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace vantrel::engine::testing {
 namespace {
@@ -18,18 +19,9 @@ class SettingsTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vantrel-settings-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         path_ = (dir_ / "settings.json").string();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
+    vantrel::test::TempDir dir_{"settings"};
     std::string path_;
 };
 
@@ -60,7 +52,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(path_).permissions() & perms::all,
               perms::owner_read | perms::owner_write);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
                             std::filesystem::directory_iterator()),
               1)
         << "no temporary file is left beside the settings";

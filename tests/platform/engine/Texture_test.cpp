@@ -1,13 +1,13 @@
 // Textures (PNG/JPEG decoding and encoding, texel access) and asset bundles from zip files.
 #include "platform/engine/Texture.h"
 
-#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
 
 #include "EngineFixture.h"
 #include "platform/engine/AssetBundle.h"
+#include "support/TempDir.h"
 
 namespace vantrel::engine::testing {
 namespace {
@@ -49,9 +49,7 @@ TEST_F(TextureTest, Alpha8KeepsOnlyAlphaAndSpriteUvCoversItsRect) {
 }
 
 TEST_F(TextureTest, BundleLoadsInTheNextFrameAndMissingFilesGiveNoBundle) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("vantrel-bundle-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const vantrel::test::TempDir dir("bundle");
     const std::string path = (dir / "ui.bundle").string();
     int err = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -74,7 +72,6 @@ TEST_F(TextureTest, BundleLoadsInTheNextFrameAndMissingFilesGiveNoBundle) {
     EXPECT_FALSE(bundle->LoadAsset("other").has_value());
     EXPECT_TRUE(missing->isDone());
     EXPECT_EQ(missing->bundle(), nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <zip.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "EngineFixture.h"
 #include "platform/engine/Routine.h"
 #include "support/HttpTestServer.h"
+#include "support/TempDir.h"
 
 namespace vantrel::engine::testing {
 namespace {
@@ -171,10 +171,7 @@ class LocalRequestTest : public WebRequestTest {
   protected:
     void SetUp() override {
         WebRequestTest::SetUp();
-        dir_ =
-            std::filesystem::temp_directory_path() / ("vantrel-web-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "plain.txt") << "on disk";
+        dir_.Write("plain.txt", "on disk");
         archive_ = (dir_ / "game.apk").string();
         int err = 0;
         zip_t* z = zip_open(archive_.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -183,11 +180,7 @@ class LocalRequestTest : public WebRequestTest {
         zip_file_add(z, "assets/version.txt", src, ZIP_FL_OVERWRITE);
         zip_close(z);
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-        WebRequestTest::TearDown();
-    }
-    std::filesystem::path dir_;
+    vantrel::test::TempDir dir_{"web"};
     std::string archive_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lua/FrameLoop.h"
 #include "platform/lua/LuaClass.h"
+#include "support/TempDir.h"
 
 namespace vantrel::lua {
 namespace {
@@ -127,8 +128,7 @@ TEST_F(EngineScriptTest, TransformsAndRectTransforms) {
 }
 
 TEST_F(EngineScriptTest, TimeInputSettingsScreenAndApplication) {
-    const auto dir = std::filesystem::temp_directory_path() / "vantrel-lua-settings";
-    std::filesystem::create_directories(dir);
+    const vantrel::test::TempDir dir("lua-settings");
     engine::Settings::SetPath((dir / "settings.json").string());
     Engine::Instance().RunFrames(3);
     state.DoString(R"lua(
@@ -148,7 +148,6 @@ TEST_F(EngineScriptTest, TimeInputSettingsScreenAndApplication) {
     EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_NE(ErrorOf("Input.GetKey('NoSuchKey')").find("unknown key 'NoSuchKey'"),
               std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineScriptTest, PointerEventsReachTheScriptsByValue) {

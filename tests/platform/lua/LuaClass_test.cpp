@@ -77,6 +77,8 @@ class ClassTest : public ::testing::Test {
             .Static(
                 "Sum", [](int a, int b, int c) { return a + b + c; }, Defaults(2, 3))
             .Static("Throws", []() -> int { throw std::runtime_error("host said no"); })
+            .Static("Refuses", []() -> int { throw std::invalid_argument("needs a list"); })
+            .Static("OutOfRange", []() -> int { throw std::out_of_range("index 7 of 3"); })
             .StaticProperty("Count", [] { return 3; })
             .Constant("MAX", 99);
         Class<Node>(state, "Node").Method("Id", &Node::Id).Static("Make", [] {
@@ -209,8 +211,20 @@ TEST_F(ClassTest, BadArgumentsNameTheFunctionAndTheArgument) {
             {"List.new():Add(2^40)", "bad argument #1 to 'List:Add' (integer out of range)"},
             {"List.new().fixed = 1", "property 'fixed' of List is read-only"},
             {"List.new().nothing = 1", "List has no field 'nothing' to set"},
-            {"List.Throws()", "List.Throws: host said no"},
+            {"List.Refuses()", "List.Refuses: needs a list"},
+            {"List.OutOfRange()", "List.OutOfRange: index 7 of 3"},
         });
+}
+
+// Only argument errors name the function: any other error of the host (the file system, the
+// native side, a component) reaches the script with its own text.
+TEST_F(ClassTest, OtherHostErrorsReachTheScriptUnchanged) {
+    state.DoString(R"(
+        local ok, err = pcall(List.Throws)
+        assert(not ok and err == "host said no", err)
+        ok, err = pcall(List.Refuses)
+        assert(not ok and err == "List.Refuses: needs a list", err)
+    )");
 }
 
 TEST_F(ClassTest, ScriptsCannotReachTheObjectMachinery) {

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaClass.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel::lua {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shape {
     virtual ~Shape() = default;
@@ -29,7 +26,10 @@ enum class Mode { Off = 0, On = 5 };
 
 TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
     LuaState state;
-    Class<Shape>(state, "Shape").Doc("A shape.\nWith two lines.").Field("sides", &Shape::sides);
+    Class<Shape>(state, "Shape")
+        .Doc("A shape.\nWith two lines.")
+        .Field("sides", &Shape::sides)
+        .Doc("How many.");
     Class<Square>(state, "Square")
         .Base<Shape>()
         .Constructor<int>()
@@ -52,7 +52,7 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
     EXPECT_EQ(shape.rfind("---@meta\n", 0), 0U);
     EXPECT_NE(shape.find("---A shape.\n---With two lines.\n---@class Shape\n"), std::string::npos)
         << shape;
-    EXPECT_NE(shape.find("---@field sides integer\n"), std::string::npos) << shape;
+    EXPECT_NE(shape.find("---@field sides integer How many.\n"), std::string::npos) << shape;
     const std::string square = files.at("Square.d.lua");
     for (const char* part : {
              "---@class Square : Shape\n",
@@ -78,9 +78,7 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
-    const fs::path dir = fs::path(VANTREL_TEST_DIR) / "../../../docs/lua-api";
-    EXPECT_EQ(SyncApiDefinitions(state, dir.string(), {"engine"}), std::vector<std::string>{})
-        << "run lua_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/engine.d.lua";
+    test::ExpectDefinitionFileUpToDate(state, "engine");
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <lua.hpp>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "support/TempDir.h"
 
 namespace vantrel::lua {
 namespace {
@@ -18,17 +18,11 @@ namespace fs = std::filesystem;
 class ScriptDir : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() /
-            ("vantrel-lua-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         fs::create_directories(root_ / "a" / "framework");
         fs::create_directories(root_ / "b" / "framework");
     }
-    void TearDown() override { fs::remove_all(root_); }
-    void Write(const fs::path& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
-    fs::path root_;
+    void Write(const fs::path& rel, const std::string& text) { root_.Write(rel, text); }
+    vantrel::test::TempDir root_{"lua"};
 };
 
 TEST_F(ScriptDir, DoFileResolvesThroughSearchPathsInOrder) {
@@ -45,6 +39,26 @@ TEST_F(ScriptDir, DoFileResolvesThroughSearchPathsInOrder) {
     EXPECT_EQ(state.GetGlobal("m.name").AsString(), "only b");
     EXPECT_FALSE(state.Resolve("framework/missing.lua").has_value());
     EXPECT_THROW(state.DoFile("framework/missing.lua"), ScriptError);
+}
+
+// A script that only the working directory or a system Lua directory holds is not found: the
+// phone has neither.
+TEST_F(ScriptDir, ScriptsResolveOnlyThroughTheSearchPaths) {
+    Write("a/framework/here.lua", "return 1");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(root_ / "a");
+    LuaState state;
+    EXPECT_EQ(state.GetGlobal("package.path").AsString(), "");
+    EXPECT_FALSE(state.Resolve("framework/here.lua").has_value());
+    EXPECT_THROW(state.DoFile("framework/here.lua"), ScriptError);
+    EXPECT_THROW(state.DoString("require 'framework.here'"), ScriptError);
+    state.AddSearchPath((root_ / "b").string());
+    const std::string b = (root_ / "b").string();
+    EXPECT_EQ(state.GetGlobal("package.path").AsString(), b + "/?.lua;" + b + "/?/init.lua");
+    EXPECT_FALSE(state.Resolve("framework/here.lua").has_value());
+    fs::current_path(cwd);
+    // An absolute path names its file wherever it lies.
+    EXPECT_TRUE(state.Resolve((root_ / "a/framework/here.lua").string()).has_value());
 }
 
 TEST_F(ScriptDir, ErrorsCarryTheScriptTraceback) {
@@ -94,9 +108,11 @@ TEST(LuaStateTest, ScriptMetatablesOnGlobalsCannotFailTheHost) {
     EXPECT_DOUBLE_EQ(state.GetGlobal("huge").AsNumber(), 18446744073709551615.0);
 }
 
-TEST(LuaStateTest, CjsonIsPreloaded) {
+TEST(LuaStateTest, CjsonIsLoadedAlready) {
     LuaState state;
     state.DoString(R"(
+        assert(type(package.loaded.cjson) == "table", "cjson is not among the loaded modules")
+        assert(require("cjson") == package.loaded.cjson)
         local cjson = require "cjson"
         local t = cjson.decode('{"a":[1,2,3],"b":"x"}')
         assert(t.a[3] == 3 and t.b == "x")

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/native/Journal.h"
+#include "support/TempDir.h"
 
 namespace vantrel::native {
 namespace {
@@ -186,11 +186,9 @@ TEST_F(JavaSideTest, MessagesFromOtherThreadsAreDeliveredOnTheMainThread) {
 }
 
 TEST_F(JavaSideTest, JournalFileGetsOneObjectPerLine) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vantrel-journal-" + std::to_string(::getpid()) + ".jsonl");
+    const vantrel::test::TempDir dir("journal");
     // A journal of an earlier run is replaced, not continued.
-    std::ofstream(path) << R"({"type":"from an earlier run"})"
-                        << "\n";
+    const auto path = dir.Write("journal.jsonl", "{\"type\":\"from an earlier run\"}\n");
     ASSERT_TRUE(Journal::Shared().Open(path.string()));
     JavaSide::Instance().CallStatic(kActivity, "UmCustomEvent", "名字\"\n");
     Journal::Shared().WriteLine(R"({"type":"vendor-call","sdk":"ads"})");
@@ -204,7 +202,6 @@ TEST_F(JavaSideTest, JournalFileGetsOneObjectPerLine) {
         ElementsAre(
             R"({"type":"java-call","class":"com.example.game.MainActivity","method":"UmCustomEvent","arg":"名字\"\n"})",
             R"({"type":"vendor-call","sdk":"ads"})"));
-    std::filesystem::remove(path);
 }
 
 }  // namespace

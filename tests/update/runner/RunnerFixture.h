@@ -12,9 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "ContentServer.h"
 #include "TestManifest.h"
 #include "platform/engine/WholeFile.h"
+#include "support/HttpTestServer.h"
+#include "support/TempDir.h"
 
 namespace vantrel {
 
@@ -80,13 +81,7 @@ inline FileSet GameFiles(int count, const std::string& tag, std::size_t size = 6
 
 class RunnerTest : public testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("vantrel-run-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override {}
 
     fs::path package() const { return root_ / "pkg"; }
     fs::path data() const { return root_ / "data"; }
@@ -105,18 +100,18 @@ class RunnerTest : public testing::Test {
     void Publish(const FileSet& files, const std::string& version,
                  const std::string& lineEnd = "\n") {
         for (const auto& [path, content] : files) {
-            server_.Serve("/res/" + path, content);
+            server_.Route("/res/" + path, {200, content});
         }
-        server_.Serve("/res/files.txt", ManifestOf(files));
-        server_.Serve("/update_control.txt", ControlFile(version, lineEnd));
+        server_.Route("/res/files.txt", {200, ManifestOf(files)});
+        server_.Route("/update_control.txt", {200, ControlFile(version, lineEnd)});
     }
 
     /// @brief The control file naming resource version `version` (iOS lines).
     std::string ControlFile(const std::string& version, const std::string& lineEnd = "\n") const {
         std::string control;
         for (const std::string& line :
-             {std::string("0"), version, std::string("-"), server_.url() + "/res", std::string("-"),
-              std::string("http://store/new")}) {
+             {std::string("0"), version, std::string("-"), server_.url("") + "/res",
+              std::string("-"), std::string("http://store/new")}) {
             control += line + lineEnd;
         }
         return control;
@@ -147,7 +142,7 @@ class RunnerTest : public testing::Test {
                                       "--data",
                                       data().string(),
                                       "--update-url",
-                                      server_.url() + "/update_control.txt",
+                                      server_.url("") + "/update_control.txt",
                                       "--log",
                                       (root_ / "run.log").string()};
         args.insert(args.end(), clock.begin(), clock.end());
@@ -193,8 +188,8 @@ class RunnerTest : public testing::Test {
         return ::testing::AssertionSuccess();
     }
 
-    fs::path root_;
-    testing_support::ContentServer server_;
+    vantrel::test::TempDir root_{"run"};
+    test::HttpTestServer server_;
 };
 
 }  // namespace vantrel

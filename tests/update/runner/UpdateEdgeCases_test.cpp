@@ -48,7 +48,7 @@ class UpdateEdgeTest : public RunnerTest {
     /// @brief Requests of the server below `prefix`.
     int RequestsUnder(const std::string& prefix) const {
         int count = 0;
-        for (const std::string& path : server_.requests()) {
+        for (const std::string& path : server_.paths()) {
             count += path.rfind(prefix, 0) == 0 ? 1 : 0;
         }
         return count;
@@ -66,7 +66,7 @@ TEST_F(UpdateEdgeTest, ExtractionCopiesInBatchesOfFifteen) {
     for (const Case& c :
          {Case{1, {}}, Case{15, {}}, Case{16, {15}}, Case{30, {15}}, Case{31, {15, 30}}}) {
         SCOPED_TRACE(std::to_string(c.files) + " files");
-        fs::remove_all(root_);
+        fs::remove_all(root_.path());
         const FileSet files = GameFiles(c.files - 1, "v1");  // plus the main script
         WritePackage(files, "1.0.0.1");
         ASSERT_TRUE(RunToEnd(ExtractionOnly(FixedStepArgs("3", "0.5"))));
@@ -97,7 +97,7 @@ TEST_F(UpdateEdgeTest, ScreenTextsFollowTheSystemLanguage) {
                                {"Decompression(2/2)", "Checking Version", "Finished Hotupdate"}},
                           Case{"Chinese", {"解压中(2/2)", "正在检查版本", "热更新完成"}}}) {
         SCOPED_TRACE(c.language);
-        fs::remove_all(root_);
+        fs::remove_all(root_.path());
         WritePackage(QuittingGame(1, "v1"), "1.0.0.1");
         Publish(QuittingGame(1, "v1"), "1.0.0.1");
         auto args = FixedStepArgs("30");
@@ -140,13 +140,13 @@ TEST_F(UpdateEdgeTest, UnusualControlAndManifestLinesStillUpdateOnce) {
     for (const Case c : {Case{"control with CRLF line ends", "\r\n", "", "1.0.0.2\r"},
                          Case{"manifest with an empty last line", "\n", "\n", "1.0.0.2"}}) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(root_);
+        fs::remove_all(root_.path());
         WritePackage(QuittingGame(3, "v1"), "1.0.0.1");
         FileSet fresh = QuittingGame(3, "v1");
         fresh["lua/data/f101.lua"] = "-- changed";
         fresh["lua/hello_update.lua"] = "print('hello from the update')";
         Publish(fresh, "1.0.0.2", c.controlLineEnd);
-        server_.Serve("/res/files.txt", ManifestOf(fresh) + c.manifestTail);
+        server_.Route("/res/files.txt", {200, ManifestOf(fresh) + c.manifestTail});
         const int before = RequestsUnder("/res/lua/");
 
         ASSERT_TRUE(RunToEnd(FixedStepArgs("30")));
@@ -167,15 +167,16 @@ TEST_F(UpdateEdgeTest, ManifestPathOutsideTheDataDirectoryRefusesTheWholeUpdate)
     FileSet fresh = QuittingGame(2, "v2");
     Publish(fresh, "1.0.0.2");
     const std::string evil = "../../evil.txt";
-    server_.Serve("/res/files.txt", ManifestOf(fresh) + evil + "|" + Md5Hex("evil") + "|4\n");
-    server_.Serve("/res/" + evil, "evil");
+    server_.Route("/res/files.txt",
+                  {200, ManifestOf(fresh) + evil + "|" + Md5Hex("evil") + "|4\n"});
+    server_.Route("/res/" + evil, {200, "evil"});
 
     ASSERT_TRUE(RunToEnd(FixedStepArgs("30")));
     EXPECT_NE(LogText().find("[error] Pelko server files.txt refused : "), std::string::npos);
     EXPECT_NE(LogText().find("path outside the data directory: " + evil), std::string::npos);
     EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
     EXPECT_EQ(RequestsUnder("/res/lua/"), 0);
-    EXPECT_EQ(server_.CountOf("/res/" + evil), 0);
+    EXPECT_EQ(server_.CountRequests("/res/" + evil), 0U);
     EXPECT_TRUE(DataMatches(files, "1.0.0.1"));
     // Nothing lands anywhere between the data directory and the test's root.
     for (const fs::path& outside : {root_ / "evil.txt", data() / "evil.txt"}) {
@@ -195,14 +196,14 @@ TEST_F(UpdateEdgeTest, CorruptDownloadOpensTheErrorPanelAndKeepsTheOldFiles) {
     Publish(fresh, "1.0.0.2");
     std::string corrupt = changed;
     corrupt[1] = '#';  // same size, other digest
-    server_.Serve("/res/lua/data/f101.lua", corrupt);
+    server_.Route("/res/lua/data/f101.lua", {200, corrupt});
 
     ASSERT_TRUE(RunWithInput(FixedStepArgs("15"),
                              "time 10 click UpdateScreen/popPanel_root/popPanel_btn1\n"));
     EXPECT_NE(LogText().find("[error] Pelko download md5 mismatch lua/data/f101.lua"),
               std::string::npos);
     EXPECT_EQ(LogText().find("no active scene object"), std::string::npos);
-    EXPECT_EQ(server_.CountOf("/res/lua/data/f101.lua"), 2);
+    EXPECT_EQ(server_.CountRequests("/res/lua/data/f101.lua"), 2U);
     EXPECT_NE(Journal().find("\"dot_17\""), std::string::npos);
     EXPECT_EQ(Journal().find("\"dot_16\""), std::string::npos);
     EXPECT_EQ(LogText().find("GAME STARTED"), std::string::npos);

@@ -26,23 +26,24 @@ TEST_F(RunnerTest, HotUpdateRunsBeforeTheGameAndSecondStartSkipsExtraction) {
     EXPECT_FALSE(LogHas("[error] Pelko copy Finish"));
     EXPECT_TRUE(LogHas("[info] Pelko 服务器版本: 1.0.0.2"));
     EXPECT_TRUE(LogHas("[info] GAME STARTED updated"));
-    EXPECT_EQ(server_.CountOf("/res/lua/hello_update.lua"), 1);
+    EXPECT_EQ(server_.CountRequests("/res/lua/hello_update.lua"), 1U);
 }
 
 TEST_F(RunnerTest, InputClickOnThePanelButtonResumesAFailedDownload) {
     WritePackage({{"lua/framework/luaMain.lua", kLuaMain}}, "1.0.0.1");
     const FileSet fresh = GameFiles(5, "v2");
     Publish(fresh, "1.0.0.2");
-    server_.FailOnce("/res/lua/data/f102.lua", fresh.at("lua/data/f102.lua"));
+    server_.RouteOnce("/res/lua/data/f102.lua", {500, "failure"});
+    server_.Route("/res/lua/data/f102.lua", {200, fresh.at("lua/data/f102.lua")});
     engine::WriteFileAtomically(root_ / "input.txt",
                                 "time 1 click UpdateScreen/popPanel_root/popPanel_btn1\n");
 
     auto args = RunArgs("2.5", "100");
     args.insert(args.end(), {"--input", (root_ / "input.txt").string()});
     ASSERT_TRUE(RunToEnd(args));
-    EXPECT_TRUE(LogHas("[error] HTTP/1.1 500 Error"));
-    EXPECT_EQ(server_.CountOf("/res/lua/data/f100.lua"), 1);
-    EXPECT_EQ(server_.CountOf("/res/lua/data/f102.lua"), 2);
+    EXPECT_TRUE(LogHas("[error] HTTP/1.1 500 Internal Server Error"));
+    EXPECT_EQ(server_.CountRequests("/res/lua/data/f100.lua"), 1U);
+    EXPECT_EQ(server_.CountRequests("/res/lua/data/f102.lua"), 2U);
     EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
     EXPECT_TRUE(DataMatches(fresh, "1.0.0.2"));
 }
@@ -56,7 +57,8 @@ TEST_F(RunnerTest, FixedStepClockWaitsForASlowServerUnlessUnpaced) {
     FileSet fresh = base;
     fresh["lua/hello_update.lua"] = "return true";
     Publish(fresh, "1.0.0.2");
-    server_.ServeLate("/update_control.txt", ControlFile("1.0.0.2"), std::chrono::seconds(2));
+    server_.Route("/update_control.txt",
+                  {.body = ControlFile("1.0.0.2"), .replyDelay = std::chrono::seconds(2)});
 
     ASSERT_TRUE(RunToEnd(WithCommonArgs({"--seconds", "60", "--fixed-dt", "0.1", "--fps", "0"})));
     EXPECT_TRUE(LogHas("[info] GAME STARTED base"));

@@ -1,0 +1,13 @@
+// Registration of the resource updating subsystem with a Lua state.
+#include "update/UpdateBindings.h"
+
+#include "platform/lua/LuaDocs.h"
+
+namespace vantrel {
+
+void RegisterUpdateBindings(lua::LuaState& state) {
+    const lua::DocGroup group(state, "update");
+    detail::RegisterCResourceManagerBinding(state);
+}
+
+}  // namespace vantrel
