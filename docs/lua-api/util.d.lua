@@ -3,18 +3,18 @@
 
 ---What a ray cast hit, filled by `CGameUtils.Raycast`; a value (passing it to a cast gives a filled copy back).
 ---@class CRayCastHit
----@field isHit boolean
----@field barycentricCoordinate Vector3
+---@field isHit boolean A collider was hit.
+---@field barycentricCoordinate Vector3 Weights of the hit triangle's three vertices (mesh colliders).
 ---@field collider Collider?
----@field distance number
+---@field distance number From the ray's origin to the hit point.
 ---@field lightmapCoord Vector2
 ---@field normal Vector3
----@field point Vector3
+---@field point Vector3 The hit point in world space.
 ---@field rigidbody Rigidbody?
 ---@field textureCoord Vector2
 ---@field textureCoord2 Vector2
----@field transform Transform?
----@field triangleIndex integer
+---@field transform Transform? The hit object's transform; nil once the object is gone.
+---@field triangleIndex integer The hit triangle (mesh colliders; -1 for other shapes).
 CRayCastHit = {}
 
 ---A record with every member zero or empty.
