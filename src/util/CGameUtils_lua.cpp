@@ -14,6 +14,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Utils = lua::Class<CGameUtils>;
 
+lua::FreshObject<CRayCastHit> Fresh(CRayCastHit hit) {
+    return {std::make_shared<CRayCastHit>(std::move(hit))};
+}
+
 void RegisterDeviceMembers(Utils& utils) {
     utils.Static("DeviceID", &CGameUtils::DeviceID)
         .Doc("The device identifier from the native side; a native failure is raised.")
@@ -95,12 +99,20 @@ void RegisterSceneMembers(Utils& utils) {
              "layer1, layer2, isIgnore")
         .Static("SetSkyBox", &CGameUtils::SetSkyBox)
         .Doc("Makes `mat` the scene's sky box.", "mat")
-        .Static("Raycast", &CGameUtils::Raycast)
+        // Each cast hands the scripts a new record: pushed without an identity-cache entry.
+        .Static("Raycast",
+                [](const engine::Ray& ray, const CRayCastHit& ret, float distance) {
+                    return Fresh(CGameUtils::Raycast(ray, ret, distance));
+                })
         .Doc(
             "Casts `ray` up to `distance` against the default layers; a copy of `ret` filled "
             "on a hit, with only `isHit` false on a miss.",
             "ray, ret, distance")
-        .Static("RaycastByPostion", &CGameUtils::RaycastByPostion)
+        .Static(
+            "RaycastByPostion",
+            [](engine::Vector3 starPosition, engine::Vector3 direction, const CRayCastHit& ret) {
+                return Fresh(CGameUtils::RaycastByPostion(starPosition, direction, ret));
+            })
         .Doc("The same from `starPosition` along `direction`, without a distance limit.",
              "starPosition, direction, ret")
         .Static("TransToSprite", &CGameUtils::TransToSprite)

@@ -13,7 +13,8 @@ void RegisterCRayCastHitBinding(lua::LuaState& state) {
         .Doc(
             "What a ray cast hit, filled by `CGameUtils.Raycast`; a value (passing it to a cast "
             "gives a filled copy back).")
-        .Constructor<>()
+        .Static("new",
+                [] { return lua::FreshObject<CRayCastHit>{std::make_shared<CRayCastHit>()}; })
         .Doc("A record with every member zero or empty.")
         .Field("isHit", &H::isHit)
         .Doc("A collider was hit.")

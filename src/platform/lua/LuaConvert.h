@@ -285,6 +285,7 @@ struct Convert<FreshObject<T>> {
         detail::PushFreshObject(L, v.object.get(), ClassOf<T>(), v.object);
     }
     static constexpr const char* kName = "object";
+    using FreshClass = T;
 };
 
 template <>
