@@ -55,7 +55,7 @@ std::vector<std::uint8_t> CGameUtils::ReadBinaryFile(const std::string& filePath
         return bytes;
     }
     // Reads in blocks and keeps what arrived before a failure (a directory fails at once).
-    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kBlock = std::size_t{64} * 1024;
     for (;;) {
         const std::size_t at = bytes.size();
         bytes.resize(at + kBlock);

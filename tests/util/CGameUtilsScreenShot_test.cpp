@@ -36,8 +36,9 @@ class ScreenShotTest : public UtilFixture {
         Camera::SetScenePass([](RenderTexture& target, std::optional<Color>) {
             for (int y = 2; y < 6; ++y) {
                 for (int x = 4; x < 8; ++x) {
-                    target.pixels()[static_cast<std::size_t>(y * target.width() + x)] =
-                        Color32{0, 255, 0, 255};
+                    target.pixels()[static_cast<std::size_t>(y) *
+                                        static_cast<std::size_t>(target.width()) +
+                                    static_cast<std::size_t>(x)] = Color32{0, 255, 0, 255};
                 }
             }
         });
