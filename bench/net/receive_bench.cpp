@@ -3,7 +3,9 @@
 //              ProtocolManager.recieve, which reads an int, a short string and a UTF string;
 //   luasocket: the same game logic with LuaSocket and the framing written in Lua (same LuaJIT);
 //   plain:     a blocking C++ reader that cuts and reads the frames without scripts.
-// Prints messages per second for each and the ratios host/luasocket and host/plain.
+// Prints messages per second for each and the ratios host/luasocket and plain/host; then, when
+// valgrind is installed, runs the host's receive path once more under callgrind and prints the
+// instructions that the main thread spends in CNetworkManager::Update per message.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -12,12 +14,18 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -80,6 +88,32 @@ class BatchServer {
     vantrel::testing::Bytes batch_;
 };
 
+/// Hands the messages to the benchmark's Lua state, as the Lua manager does in the game.
+class BenchScripts : public vantrel::INetworkEvents {
+  public:
+    explicit BenchScripts(vantrel::lua::LuaState& state) : state_(state) {
+        CNetworkManager::SetEventTarget(this);
+    }
+    ~BenchScripts() override { CNetworkManager::SetEventTarget(nullptr); }
+    BenchScripts(const BenchScripts&) = delete;
+    BenchScripts& operator=(const BenchScripts&) = delete;
+
+    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override {
+        vantrel::CallWithReadBuffer(state_, function, body);
+    }
+    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override {
+        vantrel::CallWithBuffer(state_, function, buffer);
+    }
+    void OnConnectServer(int) override {}
+    void OnDisconnectServer(int) override {}
+    void OnUserDisconnectServer(int) override {}
+    void OnReconnectServer(int) override {}
+    void OnConnectException(const std::string&) override {}
+
+  private:
+    vantrel::lua::LuaState& state_;
+};
+
 BatchServer& Server() {
     // Never destroyed: its thread serves until the process ends.
     static auto* server = new BatchServer();
@@ -98,35 +132,59 @@ constexpr const char* kGameScript = R"(
     end
 )";
 
-void BM_Host(benchmark::State& state) {
-    vantrel::engine::Log::SetStderr(false);
-    vantrel::lua::LuaState lua;
-    vantrel::RegisterNetBindings(lua);
-    lua.DoString(kGameScript);
-    CNetworkManager& net = CNetworkManager::Inst();
-    net.Init();
-    net.SendConect("127.0.0.1", Server().port());
-    while (!net.IsConnected()) {
-        net.Update();
-    }
-    std::int64_t target = 0;
-    while (state.KeepRunning()) {
-        ByteBuffer go;
-        go.WriteByte(0x01);
-        net.SendMessage(go);
-        target += kMessages;
-        while (lua.GetGlobal("count").AsInteger() < target) {
-            net.Update();
+/// The game's side of the host path: a Lua state with the game script, connected to the server.
+class HostClient {
+  public:
+    HostClient() : scripts_(lua_) {
+        vantrel::engine::Log::SetStderr(false);
+        vantrel::RegisterNetBindings(lua_);
+        lua_.DoString(kGameScript);
+        net_.Init();
+        net_.SendConect("127.0.0.1", Server().port());
+        while (!net_.IsConnected()) {
+            net_.Update();
         }
     }
-    net.CloseConnect();
-    net.Update();
+    ~HostClient() {
+        net_.CloseConnect();
+        net_.Update();
+    }
+    HostClient(const HostClient&) = delete;
+    HostClient& operator=(const HostClient&) = delete;
+
+    /// Asks for one batch and runs Update until the script has seen all of it; `idle` runs
+    /// between two Updates that still wait for messages.
+    template <class Idle>
+    void ReceiveBatch(Idle idle) {
+        ByteBuffer go;
+        go.WriteByte(0x01);
+        net_.SendMessage(go);
+        target_ += kMessages;
+        while (lua_.GetGlobal("count").AsInteger() < target_) {
+            net_.Update();
+            idle();
+        }
+    }
+
+  private:
+    vantrel::lua::LuaState lua_;
+    BenchScripts scripts_;
+    CNetworkManager& net_ = CNetworkManager::Inst();
+    std::int64_t target_ = 0;
+};
+
+void BM_Host(benchmark::State& state) {
+    HostClient client;
+    while (state.KeepRunning()) {
+        client.ReceiveBatch([] {});
+    }
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
 // The main-thread half alone: events already queued, Update delivers them to the script.
 void BM_HostDispatchOnly(benchmark::State& state) {
     vantrel::lua::LuaState lua;
+    const BenchScripts scripts(lua);
     vantrel::RegisterNetBindings(lua);
     lua.DoString(kGameScript);
     CNetworkManager& net = CNetworkManager::Inst();
@@ -303,9 +361,57 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> rates;
 };
 
+// Under callgrind: receives kCountedBatches batches through the host path. Waiting happens
+// outside Update, so the instructions counted in Update are those of the messages.
+constexpr const char* kCountMode = "--count-instructions";
+constexpr int kCountedBatches = 2;
+
+int CountedRun() {
+    HostClient client;
+    for (int i = 0; i < kCountedBatches; ++i) {
+        client.ReceiveBatch([] { std::this_thread::sleep_for(std::chrono::microseconds(200)); });
+    }
+    return 0;
+}
+
+/// Runs this program under callgrind in the count mode and returns the main thread's
+/// instructions in CNetworkManager::Update per message (negative when that is not possible).
+double InstructionsPerMessage(const char* self) {
+    if (std::system("valgrind --version >/dev/null 2>&1") != 0) {
+        return -1;
+    }
+    char dir[] = "/tmp/net_bench.XXXXXX";
+    if (::mkdtemp(dir) == nullptr) {
+        return -1;
+    }
+    const std::string out = std::string(dir) + "/cg";
+    const std::string command =
+        "valgrind --tool=callgrind --separate-threads=yes --collect-atstart=no "
+        "'--toggle-collect=vantrel::CNetworkManager::Update()' --callgrind-out-file=" +
+        out + " " + self + " " + kCountMode + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    double perMessage = -1;
+    // Thread 1 is the main thread; its file ends in "-01".
+    if (std::ifstream file(out + "-01"); status == 0 && file) {
+        std::string line;
+        while (std::getline(file, line)) {
+            if (line.rfind("summary: ", 0) == 0 || line.rfind("totals: ", 0) == 0) {
+                perMessage = std::stod(line.substr(line.find(' ') + 1)) /
+                             (static_cast<double>(kCountedBatches) * kMessages);
+                break;
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
+    return perMessage;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kCountMode) == 0) {
+        return CountedRun();
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -314,8 +420,16 @@ int main(int argc, char** argv) {
     const double plain = reporter.rates["BM_Plain"];
     std::printf("messages/s: host %.0f, luasocket %.0f, plain %.0f\n", host, luasocket, plain);
     if (host > 0 && luasocket > 0 && plain > 0) {
-        std::printf("host/luasocket %.2f (goal >= 1.00), plain/host %.2f (goal <= 2.00)\n",
-                    host / luasocket, plain / host);
+        std::printf("host/luasocket %.2f (goal >= 1.30), plain/host %.2f\n", host / luasocket,
+                    plain / host);
+    }
+    const double instructions = InstructionsPerMessage(argv[0]);
+    if (instructions > 0) {
+        std::printf(
+            "main thread: %.0f instructions per message in Update (callgrind, goal < 2000)\n",
+            instructions);
+    } else {
+        std::printf("main thread: instructions per message not measured (needs valgrind)\n");
     }
     benchmark::Shutdown();
     return 0;

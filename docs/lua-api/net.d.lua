@@ -145,7 +145,7 @@ EProtocolType = {
 ---@field Inst CNetworkManager? The one manager of the game. (static, read-only)
 CNetworkManager = {}
 
----A separate manager (the game uses Inst).
+---A separate manager with its own connection; its events reach the same scripts.
 ---@return CNetworkManager
 function CNetworkManager.new() end
 
@@ -176,10 +176,10 @@ function CNetworkManager:CloseConnect() end
 ---@param byteBuffer? ByteBuffer
 function CNetworkManager:AddEvent(eventId, byteBuffer) end
 
----Delivers every queued event now.
+---Delivers every queued event now, in order (also when called from a handler).
 function CNetworkManager:Update() end
 
----Calls the global function moudle.funcName with the buffer, when it exists.
+---Calls the global function moudle.funcName with the buffer, when it exists; its error reaches the caller.
 ---@param moudle string
 ---@param funcName string
 ---@param buffer? ByteBuffer

@@ -35,8 +35,8 @@ Cut CutReads(const std::vector<std::vector<std::uint8_t>>& reads) {
     Cut cut;
     for (const auto& read : reads) {
         try {
-            cutter.OnReceive(read, [&](std::vector<std::uint8_t> body) {
-                cut.bodies.push_back(std::move(body));
+            cutter.OnReceive(read, [&](std::span<const std::uint8_t> body) {
+                cut.bodies.emplace_back(body.begin(), body.end());
             });
         } catch (const std::exception&) {
             cut.failed = true;

@@ -26,7 +26,8 @@ class CLuaManager {
     /// @brief True once `InitStart` has created the state.
     bool HasLuaState() const;
 
-    /// @brief Creates the state, registers the host classes, runs "framework/luaMain.lua",
+    /// @brief Creates the state, registers the host classes (`AppHooks::registerBindings`, wired
+    /// by the runner), runs "framework/luaMain.lua",
     /// calls `luaMain.start` and keeps the table returned by `luaMain.getAudioManager()`.
     /// Once the state exists, a further call logs an error and returns false, changing nothing.
     bool InitStart();

@@ -1,7 +1,11 @@
 // The runner's wiring of the host.
 #include "cli/HostWiring.h"
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "anim/AnimBindings.h"
 #include "app/AppBindings.h"
@@ -20,10 +24,21 @@
 namespace vantrel::cli {
 namespace {
 
-/// Connection events go to the Lua manager's entries into the main table, which do nothing
-/// while there is none.
+/// Messages go to the script function they name in the Lua manager's state (nothing before
+/// the state exists); connection events go to the Lua manager's entries into the main table,
+/// which do nothing while there is none.
 class LuaManagerEvents final : public INetworkEvents {
   public:
+    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override {
+        if (CLuaManager::Inst().HasLuaState()) {
+            CallWithReadBuffer(CLuaManager::Inst().GetLuaState(), function, body);
+        }
+    }
+    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override {
+        if (CLuaManager::Inst().HasLuaState()) {
+            CallWithBuffer(CLuaManager::Inst().GetLuaState(), function, buffer);
+        }
+    }
     void OnConnectServer(int netState) override { CLuaManager::Inst().OnConnectServer(netState); }
     void OnDisconnectServer(int netState) override {
         CLuaManager::Inst().OnDisconnectServer(netState);
@@ -58,7 +73,7 @@ void WireHost() {
     hooks.dispatchNetwork = [] { CNetworkManager::Inst().Update(); };
     hooks.analyticsEvent = &CUMengSDK::CustomEvent;
     static LuaManagerEvents events;
-    CNetworkManager::Inst().SetEventTarget(&events);
+    CNetworkManager::SetEventTarget(&events);
 }
 
 }  // namespace vantrel::cli

@@ -29,6 +29,25 @@ ByteBuffer::ByteBuffer(std::vector<std::uint8_t> data)
 ByteBuffer::ByteBuffer(std::span<const std::uint8_t> data)
     : mode_(Mode::Read), data_(data.begin(), data.end()) {}
 
+ByteBuffer::ByteBuffer(Borrowed /*tag*/, std::span<const std::uint8_t> data)
+    : mode_(Mode::Read), borrowed_(data.data()), borrowedSize_(data.size()) {}
+
+ByteBuffer ByteBuffer::Owned() const {
+    ByteBuffer copy;
+    copy.mode_ = mode_;
+    const auto content = Content();
+    copy.data_.assign(content.begin(), content.end());
+    copy.pos_ = pos_;
+    return copy;
+}
+
+std::span<const std::uint8_t> ByteBuffer::Content() const {
+    if (borrowed_ != nullptr) {
+        return {borrowed_, borrowedSize_};
+    }
+    return data_;
+}
+
 void ByteBuffer::RequireOpen() const {
     if (mode_ == Mode::Closed) {
         throw std::logic_error("ByteBuffer is closed");
@@ -72,11 +91,12 @@ void ByteBuffer::PutBigEndian(T v) {
 }
 
 const std::uint8_t* ByteBuffer::Take(std::size_t n) {
-    const auto size = static_cast<std::int64_t>(data_.size());
+    const auto content = Content();
+    const auto size = static_cast<std::int64_t>(content.size());
     if (pos_ > size || static_cast<std::int64_t>(n) > size - pos_) {
         throw std::out_of_range("ByteBuffer read past the end of data");
     }
-    const std::uint8_t* p = data_.data() + pos_;
+    const std::uint8_t* p = content.data() + pos_;
     pos_ += static_cast<std::int64_t>(n);
     return p;
 }
@@ -89,7 +109,7 @@ T ByteBuffer::TakeBigEndian() {
 }
 
 std::span<const std::uint8_t> ByteBuffer::TakeUpTo(std::int64_t count) {
-    const auto size = static_cast<std::int64_t>(data_.size());
+    const auto size = static_cast<std::int64_t>(Content().size());
     const std::int64_t left = pos_ < size ? size - pos_ : 0;
     const auto n = static_cast<std::size_t>(count < left ? count : left);
     return {Take(n), n};
@@ -227,27 +247,39 @@ double ByteBuffer::ReadDouble() {
 }
 
 std::string ByteBuffer::ReadString() {
+    std::string out;
+    utf8::AppendDecoded(ReadStringBytes(), out);
+    return out;
+}
+
+std::span<const std::uint8_t> ByteBuffer::ReadStringBytes() {
     RequireReader("ReadString");
     const auto count = TakeBigEndian<std::int16_t>();
     if (count < 0) {
         throw std::invalid_argument("ByteBuffer ReadString, invalid count:" +
                                     std::to_string(count));
     }
-    std::string out;
-    utf8::AppendDecoded(TakeUpTo(count), out);
-    return out;
+    return TakeUpTo(count);
 }
 
 std::optional<std::string> ByteBuffer::ReadUTF() {
+    const auto bytes = ReadUTFBytes();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::string out;
+    utf8::AppendDecoded(*bytes, out);
+    return out;
+}
+
+std::optional<std::span<const std::uint8_t>> ByteBuffer::ReadUTFBytes() {
     RequireReader("ReadUTF");
     const std::int32_t len = ReadLength();
     if (len == 0) {
         return std::nullopt;
     }
-    std::string out;
-    utf8::AppendDecoded(
-        {Take(static_cast<std::size_t>(len - 1)), static_cast<std::size_t>(len - 1)}, out);
-    return out;
+    const auto n = static_cast<std::size_t>(len - 1);
+    return std::span<const std::uint8_t>(Take(n), n);
 }
 
 std::int32_t ByteBuffer::ReadLength() {
@@ -290,7 +322,7 @@ void ByteBuffer::Flush() {
 
 std::int64_t ByteBuffer::GetStreamLen() const {
     RequireOpen();
-    return static_cast<std::int64_t>(data_.size());
+    return static_cast<std::int64_t>(Content().size());
 }
 
 std::int64_t ByteBuffer::Position() const {
@@ -313,6 +345,8 @@ std::int32_t ByteBuffer::StringBytesLen(std::string_view str) {
 void ByteBuffer::Close() {
     mode_ = Mode::Closed;
     std::vector<std::uint8_t>().swap(data_);
+    borrowed_ = nullptr;
+    borrowedSize_ = 0;
     pos_ = 0;
 }
 
@@ -325,7 +359,7 @@ std::vector<std::uint8_t> ByteBuffer::Release() {
 
 std::span<const std::uint8_t> ByteBuffer::Data() const {
     RequireOpen();
-    return data_;
+    return Content();
 }
 
 }  // namespace vantrel

@@ -24,6 +24,13 @@ class ByteBuffer {
     explicit ByteBuffer(std::vector<std::uint8_t> data);
     /// @brief A read buffer over a copy of `data`.
     explicit ByteBuffer(std::span<const std::uint8_t> data);
+    /// @brief Tag of the constructor below.
+    struct Borrowed {};
+    /// @brief A read buffer over `data` without a copy: the bytes must outlive it. Such a buffer
+    /// never allocates, so it may live where its destructor never runs.
+    ByteBuffer(Borrowed, std::span<const std::uint8_t> data);
+    /// @brief A copy that owns its bytes, in the same mode and at the same position.
+    ByteBuffer Owned() const;
 
     /// @brief True for a write buffer, false for a read buffer or a closed one.
     bool IsWriter() const { return mode_ == Mode::Write; }
@@ -61,6 +68,10 @@ class ByteBuffer {
     std::string ReadString();
     /// @brief Reads the UTF string form; length 0 gives no value, 1 the empty string.
     std::optional<std::string> ReadUTF();
+    /// @brief `ReadString` without decoding: the bytes of the string, inside the buffer.
+    std::span<const std::uint8_t> ReadStringBytes();
+    /// @brief `ReadUTF` without decoding: the bytes of the string, inside the buffer.
+    std::optional<std::span<const std::uint8_t>> ReadUTFBytes();
     /// @brief Reads one value of the length scheme; on a bad first byte the position stays.
     std::int32_t ReadLength();
     /// @brief Reads the byte array form; a count beyond the end takes what remains.
@@ -101,10 +112,13 @@ class ByteBuffer {
     template <typename T>
     T TakeBigEndian();
     std::span<const std::uint8_t> TakeUpTo(std::int64_t count);
+    std::span<const std::uint8_t> Content() const;
 
     Mode mode_;
     std::vector<std::uint8_t> data_;
     std::int64_t pos_ = 0;
+    const std::uint8_t* borrowed_ = nullptr;  // the content of a borrowed read buffer
+    std::size_t borrowedSize_ = 0;
 };
 
 }  // namespace vantrel

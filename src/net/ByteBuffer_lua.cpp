@@ -1,10 +1,13 @@
 // Script binding of ByteBuffer: `ByteBuffer.new()` makes a write buffer, `ByteBuffer.new(bytes)`
 // a read buffer over a Lua string; byte arrays are Lua strings in both directions.
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "net/ByteBuffer.h"
-#include "net/NetBindingsDetail.h"
+#include "net/NetBindings.h"
+#include "net/Utf8.h"
 #include "platform/lua/LuaClass.h"
 
 namespace vantrel::detail {
@@ -12,6 +15,18 @@ namespace {
 
 std::span<const std::uint8_t> AsBytes(std::string_view s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// Text read from a buffer, for the script string made from it at once: the bytes themselves
+// when they are well-formed UTF-8 already (no copy), else the repaired text.
+std::string_view Text(std::span<const std::uint8_t> bytes) {
+    if (utf8::IsWellFormed(bytes)) {
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+    thread_local std::string repaired;
+    repaired.clear();
+    utf8::AppendDecoded(bytes, repaired);
+    return repaired;
 }
 
 }  // namespace
@@ -31,6 +46,9 @@ void RegisterByteBuffer(lua::LuaState& state) {
             "A read buffer over the Lua string `bytes`; without it (or with nil) an empty write "
             "buffer.",
             "bytes")
+        // A received message's buffer lives in its script value with its bytes; one the host
+        // keeps moves to the heap.
+        .Adopt([](const ByteBuffer& b) { return std::make_shared<ByteBuffer>(b.Owned()); })
         .Method("WriteByte", &ByteBuffer::WriteByte)
         .Doc("Appends one byte (0..255).", "v")
         .Method("WriteBoolean", &ByteBuffer::WriteBoolean)
@@ -73,9 +91,16 @@ void RegisterByteBuffer(lua::LuaState& state) {
         .Doc("Reads a 32-bit IEEE 754 value.")
         .Method("ReadDouble", &ByteBuffer::ReadDouble)
         .Doc("Reads a 64-bit IEEE 754 value.")
-        .Method("ReadString", &ByteBuffer::ReadString)
+        .Method("ReadString", [](ByteBuffer& b) { return Text(b.ReadStringBytes()); })
         .Doc("Reads a 16-bit count and that many UTF-8 bytes (what remains if fewer).")
-        .Method("ReadUTF", &ByteBuffer::ReadUTF)
+        .Method("ReadUTF",
+                [](ByteBuffer& b) -> std::optional<std::string_view> {
+                    const auto bytes = b.ReadUTFBytes();
+                    if (!bytes) {
+                        return std::nullopt;
+                    }
+                    return Text(*bytes);
+                })
         .Doc("Reads the UTF string form: nil for the length 0, \"\" for 1.")
         .Method("ReadLength", &ByteBuffer::ReadLength)
         .Doc("Reads a 1, 2 or 4-byte length field.")

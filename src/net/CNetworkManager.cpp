@@ -7,6 +7,7 @@
 #include "net/SocketClient.h"
 #include "net/Utf8.h"
 #include "platform/engine/Log.h"
+#include "platform/lua/LuaError.h"
 
 namespace vantrel {
 namespace {
@@ -31,6 +32,7 @@ std::string ReasonText(const std::shared_ptr<ByteBuffer>& payload) {
 }  // namespace
 
 std::mutex CNetworkManager::lockObject;
+INetworkEvents* CNetworkManager::eventTarget_ = nullptr;
 
 CNetworkManager& CNetworkManager::Inst() {
     // Lives until the process ends: completion threads may still post while statics unwind.
@@ -50,9 +52,7 @@ CNetworkManager::~CNetworkManager() {
 
 void CNetworkManager::Init() {
     socketClient = std::make_unique<zor::mgr::SocketClient>(
-        [this](std::int32_t id, std::shared_ptr<ByteBuffer> buffer) {
-            Post({id, std::move(buffer), true});
-        });
+        [this](NetworkEvent event) { Post(std::move(event)); });
     socketClient->OnRegister();
 }
 
@@ -90,91 +90,73 @@ void CNetworkManager::CloseConnect() {
 }
 
 void CNetworkManager::AddEvent(std::int32_t eventId, std::shared_ptr<ByteBuffer> byteBuffer) {
-    // The caller may hold the buffer, and may have handed it to the scripts already.
-    Post({eventId, std::move(byteBuffer), false});
+    Post({eventId, std::move(byteBuffer), nullptr, 0, 0, false});
 }
 
-void CNetworkManager::Post(Event event) {
+void CNetworkManager::Post(NetworkEvent event) {
     const std::lock_guard lock(lockObject);
     events.push_back(std::move(event));
     pending_.store(true, std::memory_order_release);
 }
 
-bool CNetworkManager::TakeEvents() {
+bool CNetworkManager::Take(NetworkEvent& event) {
     if (!pending_.load(std::memory_order_acquire)) {
         return false;
     }
     const std::lock_guard lock(lockObject);
-    pending_.store(false, std::memory_order_relaxed);
     if (events.empty()) {
+        pending_.store(false, std::memory_order_relaxed);
         return false;
     }
-    // One lock for everything queued so far, rather than one per event: the socket thread
-    // posts while the scripts run. Order is unchanged.
-    taking_.swap(events);
+    event = std::move(events.front());
+    events.pop_front();
+    pending_.store(!events.empty(), std::memory_order_relaxed);
     return true;
 }
 
 void CNetworkManager::Update() {
-    while (TakeEvents()) {
-        try {
-            while (!taking_.empty()) {
-                const Event event = std::move(taking_.front());
-                taking_.pop_front();
-                Handle(event);
-            }
-        } catch (...) {
-            // A handler's error reaches the caller; the events behind it stay first in line.
-            const std::lock_guard lock(lockObject);
-            events.insert(events.begin(), std::make_move_iterator(taking_.begin()),
-                          std::make_move_iterator(taking_.end()));
-            pending_.store(!events.empty(), std::memory_order_release);
-            taking_.clear();
-            throw;
-        }
+    // One event at a time off the one queue: a handler that calls Update (or fails) leaves the
+    // events behind its own where they were, in order.
+    NetworkEvent event;
+    while (Take(event)) {
+        Handle(event);
     }
 }
 
-void CNetworkManager::Handle(const Event& event) {
-    const auto& [id, payload, fresh] = event;
+void CNetworkManager::Handle(const NetworkEvent& event) {
+    INetworkEvents* target = eventTarget_;
+    const std::int32_t id = event.id;
     switch (id) {
-        case 0: {
-            // The same as CallMessageRecieve(protocolManager, protocolRecieve, payload), without
-            // building the name for every message.
-            static const std::string kReceiver =
-                std::string(protocolManager) + "." + protocolRecieve;
-            if (messageCaller_) {
-                messageCaller_(kReceiver, payload, fresh);
-            }
+        case kReceivedMessage:
+            Deliver(event);
             return;
-        }
         case static_cast<std::int32_t>(EProtocolType::Connect):
-            if (eventTarget_) {
-                eventTarget_->OnConnectServer(id);
+            if (target != nullptr) {
+                target->OnConnectServer(id);
             }
             return;
         case static_cast<std::int32_t>(EProtocolType::Exception):
-            if (eventTarget_) {
-                eventTarget_->OnConnectException(ReasonText(payload));
+            if (target != nullptr) {
+                target->OnConnectException(ReasonText(event.payload));
             }
             return;
         case static_cast<std::int32_t>(EProtocolType::ConnectFailed):
-            if (eventTarget_) {
-                eventTarget_->OnDisconnectServer(id);
+            if (target != nullptr) {
+                target->OnDisconnectServer(id);
             }
             return;
         case static_cast<std::int32_t>(EProtocolType::Reconnect):
             engine::Log::Info("reconnect success");
-            if (eventTarget_) {
-                eventTarget_->OnReconnectServer(id);
+            if (target != nullptr) {
+                target->OnReconnectServer(id);
             }
             return;
         case static_cast<std::int32_t>(EProtocolType::UserDisconnect):
             if (socketClient) {
                 socketClient->Close();
             }
-            if (eventTarget_) {
-                eventTarget_->OnUserDisconnectServer(id);
+            if (target != nullptr) {
+                target->OnUserDisconnectServer(id);
             }
             return;
         default:
@@ -182,10 +164,29 @@ void CNetworkManager::Handle(const Event& event) {
     }
 }
 
+void CNetworkManager::Deliver(const NetworkEvent& event) {
+    INetworkEvents* target = eventTarget_;
+    if (target == nullptr) {
+        return;
+    }
+    // CallMessageRecieve(protocolManager, protocolRecieve, payload), without building the name
+    // for every message. A failing script function must not hold back the events behind it.
+    static const std::string kReceiver = std::string(protocolManager) + "." + protocolRecieve;
+    try {
+        if (event.received) {
+            target->OnMessage(kReceiver, event.Body());
+        } else {
+            target->OnMessage(kReceiver, event.payload);
+        }
+    } catch (const lua::ScriptError& e) {
+        engine::Log::Error(e.what());
+    }
+}
+
 void CNetworkManager::CallMessageRecieve(const std::string& moudle, const std::string& funcName,
                                          const std::shared_ptr<ByteBuffer>& buffer) {
-    if (messageCaller_) {
-        messageCaller_(moudle + "." + funcName, buffer, false);
+    if (eventTarget_ != nullptr) {
+        eventTarget_->OnMessage(moudle + "." + funcName, buffer);
     }
 }
 

@@ -5,14 +5,14 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <utility>
 
 #include "net/ByteBuffer.h"
+#include "net/EProtocolType.h"
 #include "net/INetworkEvents.h"
+#include "net/NetworkEvent.h"
 
 namespace vantrel {
 
@@ -20,33 +20,18 @@ namespace zor::mgr {
 class SocketClient;
 }
 
-/// @brief Network event ids; a received message is 0 and has no name.
-enum class EProtocolType : std::int32_t {
-    Connect = 101,
-    Exception = 102,
-    ConnectFailed = 103,
-    Reconnect = 104,
-    UserDisconnect = 105,
-};
-
 /// @brief The network manager: owns the socket client and delivers its events on `Update`.
 class CNetworkManager {
   public:
-    /// @brief Calls the script function with the dotted name `name` with one message buffer;
-    /// `fresh` when the socket client made the buffer for this call alone (nothing else holds it,
-    /// and no host function will hand it to the scripts again).
-    using MessageCaller = std::function<void(
-        const std::string& name, const std::shared_ptr<ByteBuffer>& buffer, bool fresh)>;
-
     /// @brief Script table and function that receive every message.
     static constexpr const char* protocolManager = "ProtocolManager";
     static constexpr const char* protocolRecieve = "recieve";
 
-    /// @brief Guards every instance's event queue.
-    static std::mutex lockObject;
-
     /// @brief The single instance, made on first use (main thread).
     static CNetworkManager& Inst();
+
+    /// @brief Where every manager delivers its events (the Lua manager); none: they are dropped.
+    static void SetEventTarget(INetworkEvents* target) { eventTarget_ = target; }
 
     CNetworkManager();
     ~CNetworkManager();
@@ -68,36 +53,30 @@ class CNetworkManager {
     void CloseConnect();
     /// @brief Appends an event to the queue (any thread).
     void AddEvent(std::int32_t eventId, std::shared_ptr<ByteBuffer> byteBuffer);
-    /// @brief Delivers every queued event, including those posted while it runs (main thread).
+    /// @brief Delivers every queued event in posting order, including those posted while it runs;
+    /// a nested call (from a handler) goes on with the same queue. Errors of a message's script
+    /// function are logged; those of the connection entries reach the caller (main thread).
     void Update();
-    /// @brief Calls the script function `moudle`.`funcName` with `buffer`, when it exists.
+    /// @brief Calls the script function `moudle`.`funcName` with `buffer`, when it exists; its
+    /// error reaches the caller.
     void CallMessageRecieve(const std::string& moudle, const std::string& funcName,
                             const std::shared_ptr<ByteBuffer>& buffer);
 
-    /// @brief Where connection events go (the Lua manager); none: they are dropped.
-    void SetEventTarget(INetworkEvents* target) { eventTarget_ = target; }
-    /// @brief How messages reach the scripts (set by the script bindings).
-    void SetMessageCaller(MessageCaller caller) { messageCaller_ = std::move(caller); }
-
   private:
-    struct Event {
-        std::int32_t id = 0;
-        std::shared_ptr<ByteBuffer> payload;
-        bool fresh = false;  // posted by the socket client, which keeps no reference
-    };
-
     zor::mgr::SocketClient& Client() const;
-    void Post(Event event);
-    bool TakeEvents();
-    void Handle(const Event& event);
+    void Post(NetworkEvent event);
+    bool Take(NetworkEvent& event);
+    void Handle(const NetworkEvent& event);
+    void Deliver(const NetworkEvent& event);
 
-    std::deque<Event> events;  // guarded by lockObject
+    // Guards the queues of all managers; taken after the socket client's own lock, never before.
+    static std::mutex lockObject;
+    static INetworkEvents* eventTarget_;
+
+    std::deque<NetworkEvent> events;  // guarded by lockObject
     // Set (under lockObject) while `events` holds something: an idle Update takes no lock.
     std::atomic<bool> pending_{false};
-    std::deque<Event> taking_;  // taken out by Update, main thread only
     std::unique_ptr<zor::mgr::SocketClient> socketClient;
-    INetworkEvents* eventTarget_ = nullptr;
-    MessageCaller messageCaller_;
 };
 
 }  // namespace vantrel

@@ -1,11 +1,11 @@
-// Script binding of CNetworkManager and the event ids, and the delivery of received messages to
-// the script function "ProtocolManager.recieve".
+// Script binding of CNetworkManager and the event ids, and the calls that hand messages to script
+// functions.
+#include <cstring>
+#include <new>
+
 #include "net/CNetworkManager.h"
 #include "net/NetBindings.h"
-#include "net/NetBindingsDetail.h"
-#include "platform/engine/Log.h"
 #include "platform/lua/LuaClass.h"
-#include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 namespace detail {
@@ -21,7 +21,7 @@ void RegisterNetworkManager(lua::LuaState& state) {
     lua::Class<CNetworkManager>(state, "CNetworkManager")
         .Doc("The scripts' door to the game server; events arrive through Update.")
         .Constructor<>()
-        .Doc("A separate manager (the game uses Inst).")
+        .Doc("A separate manager with its own connection; its events reach the same scripts.")
         .StaticProperty("Inst", [] { return &CNetworkManager::Inst(); })
         .Doc("The one manager of the game.")
         .Method("Init", &CNetworkManager::Init)
@@ -42,41 +42,33 @@ void RegisterNetworkManager(lua::LuaState& state) {
         .Doc("Queues an event (105 closes the connection, then onUserDisconnectServer).",
              "eventId, byteBuffer")
         .Method("Update", &CNetworkManager::Update)
-        .Doc("Delivers every queued event now.")
+        .Doc("Delivers every queued event now, in order (also when called from a handler).")
         .Method("CallMessageRecieve", &CNetworkManager::CallMessageRecieve)
-        .Doc("Calls the global function moudle.funcName with the buffer, when it exists.",
-             "moudle, funcName, buffer");
+        .Doc(
+            "Calls the global function moudle.funcName with the buffer, when it exists; its "
+            "error reaches the caller.",
+            "moudle, funcName, buffer");
 }
 
 }  // namespace detail
 
-namespace {
-
-CNetworkManager::MessageCaller MakeScriptMessageCaller(lua::LuaState& state) {
-    return
-        [&state](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer, bool fresh) {
-            // A failing handler must not hold back the events queued behind its message.
-            try {
-                if (fresh) {
-                    // Made for this call alone: it needs an identity cache entry only once the
-                    // scripts hand it to the host, and the binding adds one then.
-                    state.CallGlobal(name, lua::FreshObject<ByteBuffer>{buffer});
-                } else {
-                    state.CallGlobal(name, buffer);
-                }
-            } catch (const lua::ScriptError& e) {
-                engine::Log::Error(e.what());
-            }
-        };
+void CallWithReadBuffer(lua::LuaState& state, std::string_view function,
+                        std::span<const std::uint8_t> body) {
+    // One garbage-collected block holds the buffer and, behind it, its bytes: no finalizer and no
+    // allocation of the host's. It enters the identity cache only if the scripts hand it to the
+    // host, and moves to the heap then.
+    const auto make = [body](void* room, unsigned char* bytes) {
+        if (!body.empty()) {
+            std::memcpy(bytes, body.data(), body.size());
+        }
+        new (room) ByteBuffer(ByteBuffer::Borrowed{}, {bytes, body.size()});
+    };
+    state.CallGlobal(function, lua::InPlace<ByteBuffer, decltype(make)>{body.size(), make});
 }
 
-}  // namespace
-
-void RegisterNetBindings(lua::LuaState& state) {
-    const lua::DocGroup group(state, "net");
-    detail::RegisterByteBuffer(state);
-    detail::RegisterNetworkManager(state);
-    CNetworkManager::Inst().SetMessageCaller(MakeScriptMessageCaller(state));
+void CallWithBuffer(lua::LuaState& state, std::string_view function,
+                    const std::shared_ptr<ByteBuffer>& buffer) {
+    state.CallGlobal(function, buffer);
 }
 
 }  // namespace vantrel

@@ -36,10 +36,9 @@ void FrameCutter::OnReceive(std::span<const std::uint8_t> bytes, const BodySink&
             if (remaining - head < body) {
                 break;
             }
-            const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_ + head);
-            std::vector<std::uint8_t> message(begin, begin + static_cast<std::ptrdiff_t>(body));
+            const std::span<const std::uint8_t> message(buffer_.data() + position_ + head, body);
             position_ += head + body;
-            sink(std::move(message));
+            sink(message);
         }
     } catch (...) {
         Compact();

@@ -16,8 +16,8 @@ namespace vantrel::zor::mgr {
 /// body, and a body is taken only once all of its bytes are buffered.
 class FrameCutter {
   public:
-    /// @brief Receives one complete body (owned by the receiver from then on).
-    using BodySink = std::function<void(std::vector<std::uint8_t>)>;
+    /// @brief Receives one complete body; the bytes are valid during the call only.
+    using BodySink = std::function<void(std::span<const std::uint8_t>)>;
 
     /// @brief Appends `bytes` and hands every complete body to `sink`, in order.
     /// @throws std::runtime_error with the bad frame text when a frame starts with a byte below

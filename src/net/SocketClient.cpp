@@ -9,8 +9,11 @@
 #include <asio.hpp>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
+#include "net/EProtocolType.h"
 #include "net/FrameCutter.h"
 #include "net/SocketErrors.h"
 #include "platform/engine/Log.h"
@@ -19,12 +22,6 @@ namespace vantrel::zor::mgr {
 namespace {
 
 using Tcp = asio::ip::tcp;
-
-constexpr std::int32_t kEventMessage = 0;
-constexpr std::int32_t kEventConnect = 101;
-constexpr std::int32_t kEventException = 102;
-constexpr std::int32_t kEventConnectFailed = 103;
-constexpr std::int32_t kEventReconnect = 104;
 
 // Send and receive time-outs of the connection, in milliseconds.
 constexpr int kTimeoutMs = 1000;
@@ -65,16 +62,23 @@ struct SocketClient::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    void Post(std::int32_t id, std::shared_ptr<ByteBuffer> buffer) const {
-        sink(id, std::move(buffer));
+    void Post(EProtocolType id, std::shared_ptr<ByteBuffer> buffer) const {
+        sink({static_cast<std::int32_t>(id), std::move(buffer), nullptr, 0, 0, false});
     }
 
+    // A loss report closes the connection when it is up; a client that is still connecting is
+    // left in place, so that its completion (101 or 103) still follows.
     void OnDisconnected(DisType dis, const std::string& msg) {
-        Close();
-        const std::int32_t id = dis == DisType::Exception ? kEventException : kEventConnectFailed;
+        {
+            const std::lock_guard lock(clientLock);
+            if (client && client->connected) {
+                Close();
+            }
+        }
         auto buffer = std::make_shared<ByteBuffer>();
         buffer->WriteUTF(msg);
-        Post(id, std::move(buffer));
+        Post(dis == DisType::Exception ? EProtocolType::Exception : EProtocolType::ConnectFailed,
+             std::move(buffer));
     }
 
     void Close() {
@@ -102,7 +106,7 @@ struct SocketClient::Impl {
                 endpoints.push_back(entry.endpoint());
             }
         } catch (const std::system_error& e) {
-            OnDisconnected(failure, SocketErrorText(e.code()));  // closes first
+            OnDisconnected(failure, e.code().message());
             return;
         } catch (const std::exception& e) {
             OnDisconnected(failure, e.what());
@@ -126,8 +130,10 @@ struct SocketClient::Impl {
             client = conn;
             StartConnect(conn, 0);
         } catch (const std::system_error& e) {
-            OnDisconnected(failure, SocketErrorText(e.code()));
+            Close();
+            OnDisconnected(failure, e.code().message());
         } catch (const std::exception& e) {
+            Close();
             OnDisconnected(failure, e.what());
         }
     }
@@ -151,6 +157,7 @@ struct SocketClient::Impl {
                 StartConnect(conn, index + 1);
                 return;
             }
+            Close();
             OnDisconnected(conn->reconnect ? DisType::Exception : DisType::Disconnect,
                            SocketErrorText(ec));
             return;
@@ -162,7 +169,8 @@ struct SocketClient::Impl {
         conn->connected = true;
         // Bytes of a frame left over from an earlier connection belong to no frame of this one.
         memStream.Clear();
-        Post(conn->reconnect ? kEventReconnect : kEventConnect, std::make_shared<ByteBuffer>());
+        Post(conn->reconnect ? EProtocolType::Reconnect : EProtocolType::Connect,
+             std::make_shared<ByteBuffer>());
         StartRead(conn);
     }
 
@@ -183,15 +191,28 @@ struct SocketClient::Impl {
             return;
         }
         if (ec) {
-            Fail(SocketErrorText(ec));
+            Fail(ec.message());
             return;
         }
+        // The bodies of one read share one block; they are posted once it is complete, before
+        // a bad frame behind them is reported.
+        auto block = std::make_shared<std::vector<std::uint8_t>>();
+        bodies.clear();
+        std::optional<std::string> failure;
         try {
-            memStream.OnReceive({byteBuffer.data(), n}, [this](std::vector<std::uint8_t> body) {
-                Post(kEventMessage, std::make_shared<ByteBuffer>(std::move(body)));
+            memStream.OnReceive({byteBuffer.data(), n}, [&](std::span<const std::uint8_t> body) {
+                bodies.emplace_back(block->size(), body.size());
+                block->insert(block->end(), body.begin(), body.end());
             });
         } catch (const std::exception& e) {
-            Fail(e.what());
+            failure = e.what();
+        }
+        std::shared_ptr<const std::vector<std::uint8_t>> shared = std::move(block);
+        for (const auto& [offset, size] : bodies) {
+            sink({kReceivedMessage, nullptr, shared, offset, size, true});
+        }
+        if (failure) {
+            Fail(*failure);
             return;
         }
         byteBuffer.fill(0);
@@ -231,7 +252,7 @@ struct SocketClient::Impl {
         }
         if (ec) {
             // The rest of a half-written frame cannot be framed again: drop what is pending.
-            engine::Log::Error("OnWrite--->>>" + SocketErrorText(ec));
+            engine::Log::Error("OnWrite--->>>" + ec.message());
             conn->writes.clear();
             conn->written = 0;
             return;
@@ -250,8 +271,9 @@ struct SocketClient::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     mutable std::recursive_mutex clientLock;
-    std::shared_ptr<Connection> client;  // guarded by clientLock
-    FrameCutter memStream;               // read processing only
+    std::shared_ptr<Connection> client;                       // guarded by clientLock
+    FrameCutter memStream;                                    // read processing only
+    std::vector<std::pair<std::size_t, std::size_t>> bodies;  // of one read: offset, size
     std::array<std::uint8_t, MAX_READ> byteBuffer{};
     std::string lastConnectedHost;
     std::int32_t lastConnectedPort = 0;

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "net/ByteBuffer.h"
+#include "net/NetworkEvent.h"
 
 namespace vantrel::zor::mgr {
 
 /// @brief Kind of a connection loss: `Exception` posts event 102, `Disconnect` event 103.
 enum class DisType : int { Exception = -1, Disconnect = -2 };
 
-/// @brief Receives the client's events (id, payload); called from any thread.
-using EventSink = std::function<void(std::int32_t, std::shared_ptr<ByteBuffer>)>;
+/// @brief Receives the client's events; called from any thread.
+using EventSink = std::function<void(NetworkEvent)>;
 
 /// @brief TCP client of the game server (its script-facing name is Zor.Mgr.SocketClient).
 ///
@@ -51,7 +52,8 @@ class SocketClient {
     void WriteMessage(std::vector<std::uint8_t> message);
     /// @brief The same as `WriteMessage`.
     void SessionSend(std::vector<std::uint8_t> bytes);
-    /// @brief Shuts the connection (or a connect still under way) down, without an event.
+    /// @brief Shuts the connection (or a connect still under way) down, without an event. A loss
+    /// report closes only a connection that is up: a connect under way goes on.
     void Close();
     /// @brief Logs the read buffer at error level as uppercase hexadecimal.
     void PrintBytes();

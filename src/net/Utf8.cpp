@@ -97,6 +97,25 @@ const unsigned char* Bytes(std::string_view s) {
 
 }  // namespace
 
+bool IsWellFormed(std::span<const unsigned char> bytes) {
+    const unsigned char* p = bytes.data();
+    std::size_t n = bytes.size();
+    while (n > 0) {
+        if (*p < 0x80) {
+            ++p;
+            --n;
+            continue;
+        }
+        const Scan s = ScanOne(p, n, false);
+        if (!s.valid) {
+            return false;
+        }
+        p += s.size;
+        n -= s.size;
+    }
+    return true;
+}
+
 void AppendDecoded(std::span<const unsigned char> bytes, std::string& out) {
     const unsigned char* p = bytes.data();
     std::size_t n = bytes.size();

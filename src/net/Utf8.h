@@ -8,6 +8,10 @@
 
 namespace vantrel::utf8 {
 
+/// @brief True when `bytes` are standard UTF-8 already (`AppendDecoded` would copy them as they
+/// are).
+bool IsWellFormed(std::span<const unsigned char> bytes);
+
 /// @brief Appends `bytes` to `out` as standard UTF-8, each malformed sequence replaced by U+FFFD.
 void AppendDecoded(std::span<const unsigned char> bytes, std::string& out);
 

@@ -25,7 +25,7 @@ class HostWiringTest : public ::testing::Test {
     }
     void TearDown() override {
         AppHooks::Current() = AppHooks{};
-        CNetworkManager::Inst().SetEventTarget(nullptr);
+        CNetworkManager::SetEventTarget(nullptr);
         engine::Engine::Instance().Reset();
     }
 };

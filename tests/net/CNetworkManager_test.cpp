@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 
 #include "LoopbackServer.h"
 #include "platform/engine/Log.h"
+#include "platform/lua/LuaError.h"
 
 namespace vantrel {
 namespace {
@@ -19,9 +22,25 @@ namespace {
 using testing::Bytes;
 using testing::LoopbackServer;
 
-/// Records every call the manager makes into the scripts, in order.
+/// Records every call the manager makes into the scripts, in order; `onMessage` (when set) runs
+/// inside each message call, with the message's text.
 class ScriptCalls : public INetworkEvents {
   public:
+    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override {
+        Message(function, std::string(body.begin(), body.end()), true);
+    }
+    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override {
+        const auto data = buffer ? buffer->Data() : std::span<const std::uint8_t>();
+        Message(function, std::string(data.begin(), data.end()), false);
+    }
+    void Message(std::string_view function, const std::string& text, bool isFresh) {
+        fresh.push_back(isFresh);
+        if (onMessage) {
+            onMessage(text);
+            return;
+        }
+        calls.push_back(std::string(function) + " " + text);
+    }
     void OnConnectServer(int netState) override { Add("onConnectServer", netState); }
     void OnDisconnectServer(int netState) override { Add("onDisconnectServer", netState); }
     void OnUserDisconnectServer(int netState) override { Add("onUserDisconnectServer", netState); }
@@ -34,6 +53,8 @@ class ScriptCalls : public INetworkEvents {
     }
 
     std::vector<std::string> calls;
+    std::vector<bool> fresh;  // per message: made from received bytes
+    std::function<void(const std::string&)> onMessage;
 };
 
 std::shared_ptr<ByteBuffer> Reason(std::optional<std::string_view> text) {
@@ -46,13 +67,13 @@ class NetworkManagerTest : public ::testing::Test {
   protected:
     NetworkManagerTest() {
         engine::Log::SetStderr(false);
-        manager.SetEventTarget(&scripts);
-        manager.SetMessageCaller(
-            [this](const std::string& name, const std::shared_ptr<ByteBuffer>& buffer, bool) {
-                const auto data = buffer->Data();
-                scripts.calls.push_back(name + " " + std::string(data.begin(), data.end()));
-            });
+        CNetworkManager::SetEventTarget(&scripts);
         manager.Init();
+    }
+    ~NetworkManagerTest() override { CNetworkManager::SetEventTarget(nullptr); }
+
+    static std::shared_ptr<ByteBuffer> Text(std::string_view text) {
+        return std::make_shared<ByteBuffer>(Bytes(text.begin(), text.end()));
     }
 
     /// Runs Update until `count` script calls were made (events arrive from another thread).
@@ -107,36 +128,65 @@ TEST_F(NetworkManagerTest, DeliversEventsInPostedOrderInOneUpdate) {
 }
 
 TEST_F(NetworkManagerTest, EventsPostedDuringUpdateArriveInTheSameCall) {
-    manager.SetMessageCaller([this](const std::string&, const std::shared_ptr<ByteBuffer>&, bool) {
+    scripts.onMessage = [this](const std::string&) {
         scripts.calls.emplace_back("message");
         manager.AddEvent(101, nullptr);
-    });
+    };
     manager.AddEvent(0, std::make_shared<ByteBuffer>(Bytes{}));
     manager.Update();
     EXPECT_EQ(scripts.calls, (std::vector<std::string>{"message", "onConnectServer 101"}));
 }
 
-// A failing handler's error reaches the caller; the events behind it come with the next Update,
-// in order, even when nothing new was posted in between.
-TEST_F(NetworkManagerTest, EventsBehindAFailingHandlerComeWithTheNextUpdate) {
-    manager.SetMessageCaller(
-        [this](const std::string&, const std::shared_ptr<ByteBuffer>& buffer, bool) {
-            const auto data = buffer->Data();
-            const std::string text(data.begin(), data.end());
-            if (text == "bad") {
-                throw std::runtime_error("handler failed");
-            }
-            scripts.calls.push_back(text);
-        });
-    for (const char* text : {"a", "bad", "b", "c"}) {
-        const std::string_view s(text);
-        manager.AddEvent(0, std::make_shared<ByteBuffer>(Bytes(s.begin(), s.end())));
-    }
-    EXPECT_THROW(manager.Update(), std::runtime_error);
-    EXPECT_EQ(scripts.calls, std::vector<std::string>{"a"});
+// A handler that calls Update itself goes on with the same queue: everything already queued
+// comes first, then what the handler posted, each once.
+TEST_F(NetworkManagerTest, NestedUpdateKeepsThePostingOrder) {
+    scripts.onMessage = [this](const std::string& text) {
+        scripts.calls.push_back(text);
+        if (text == "a") {
+            manager.AddEvent(0, Text("c"));
+            manager.Update();
+        }
+    };
+    manager.AddEvent(0, Text("a"));
+    manager.AddEvent(0, Text("b"));
+    manager.AddEvent(103, nullptr);
     manager.Update();
-    EXPECT_EQ(scripts.calls, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(scripts.calls, (std::vector<std::string>{"a", "b", "onDisconnectServer 103", "c"}));
 }
+
+// A failing connection entry's error reaches the caller; the events behind it come with the next
+// Update, in order, even when nothing new was posted in between. A failing message function is
+// logged and the next event follows at once.
+TEST_F(NetworkManagerTest, FailingHandlers) {
+    struct Failing : ScriptCalls {
+        void OnConnectServer(int) override { throw lua::ScriptError("connect handler failed"); }
+    } failing;
+    failing.onMessage = [&failing](const std::string& text) {
+        if (text == "bad") {
+            throw lua::ScriptError("message handler failed");
+        }
+        failing.calls.push_back(text);
+    };
+    CNetworkManager::SetEventTarget(&failing);
+    const engine::LogCapture log;
+    for (const char* text : {"a", "bad", "b"}) {
+        manager.AddEvent(0, Text(text));
+    }
+    manager.AddEvent(101, nullptr);
+    manager.AddEvent(0, Text("c"));
+    EXPECT_THROW(manager.Update(), lua::ScriptError);
+    EXPECT_EQ(failing.calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(log.Has("[error] message handler failed"));
+    manager.Update();
+    EXPECT_EQ(failing.calls, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(NetworkManagerTest, CallMessageRecieveRaisesTheScriptError) {
+    scripts.onMessage = [](const std::string&) { throw lua::ScriptError("recieve failed"); };
+    EXPECT_THROW(manager.CallMessageRecieve("ProtocolManager", "recieve", Text("x")),
+                 lua::ScriptError);
+}
+
 TEST_F(NetworkManagerTest, FramesWholeContentWhateverThePosition) {
     Connect();
     ByteBuffer big;
@@ -178,7 +228,7 @@ TEST_F(NetworkManagerTest, UserDisconnectClosesThenTellsTheScripts) {
     } probe;
     probe.manager = &manager;
     probe.connected = &connectedDuringCall;
-    manager.SetEventTarget(&probe);
+    CNetworkManager::SetEventTarget(&probe);
     manager.AddEvent(105, nullptr);
     manager.Update();
     EXPECT_EQ(probe.calls, std::vector<std::string>{"onUserDisconnectServer 105"});
@@ -202,25 +252,32 @@ TEST_F(NetworkManagerTest, ReceivesAndReconnects) {
     EXPECT_TRUE(manager.IsConnected());
 }
 
-// Only a buffer the socket client made for a message goes out as fresh: a buffer a caller posts
-// or passes may be known to the scripts already.
-TEST_F(NetworkManagerTest, OnlyBuffersFromTheConnectionAreFresh) {
-    std::vector<bool> fresh;
-    manager.SetMessageCaller([&fresh](const std::string&, const std::shared_ptr<ByteBuffer>&,
-                                      bool isFresh) { fresh.push_back(isFresh); });
+// Only a message from the connection is handed over as bytes: a buffer a caller posts or passes
+// may be known to the scripts already.
+TEST_F(NetworkManagerTest, OnlyMessagesFromTheConnectionAreFresh) {
     Connect();
     server.Send({0x82, 'h', 'i'});
-    for (int i = 0; i < 5000 && fresh.empty(); ++i) {
-        manager.Update();
-        if (fresh.empty()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    const auto buffer = std::make_shared<ByteBuffer>(Bytes{'x'});
-    manager.AddEvent(0, buffer);
+    UpdateUntil(1);
+    manager.AddEvent(0, Text("x"));
     manager.Update();
-    manager.CallMessageRecieve("ProtocolManager", "recieve", buffer);
-    EXPECT_EQ(fresh, (std::vector<bool>{true, false, false}));
+    manager.CallMessageRecieve("ProtocolManager", "recieve", Text("y"));
+    EXPECT_EQ(scripts.calls,
+              (std::vector<std::string>{"ProtocolManager.recieve hi", "ProtocolManager.recieve x",
+                                        "ProtocolManager.recieve y"}));
+    EXPECT_EQ(scripts.fresh, (std::vector<bool>{true, false, false}));
+}
+
+// Every manager delivers to the one target, also one the scripts made.
+TEST(NetworkManagerRoute, EveryInstanceDelivers) {
+    ScriptCalls scripts;
+    CNetworkManager::SetEventTarget(&scripts);
+    CNetworkManager other;
+    other.AddEvent(0, std::make_shared<ByteBuffer>(Bytes{'m'}));
+    other.AddEvent(101, nullptr);
+    other.Update();
+    CNetworkManager::SetEventTarget(nullptr);
+    EXPECT_EQ(scripts.calls,
+              (std::vector<std::string>{"ProtocolManager.recieve m", "onConnectServer 101"}));
 }
 
 TEST(NetworkManagerBeforeInit, RefusesToWork) {

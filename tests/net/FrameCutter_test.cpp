@@ -45,7 +45,9 @@ TEST(FrameCutter, CutsAcrossReadBoundaries) {
         FrameCutter cutter;
         std::vector<Bytes> got;
         for (std::size_t i = 0; i < c.reads.size(); ++i) {
-            cutter.OnReceive(c.reads[i], [&](Bytes body) { got.push_back(std::move(body)); });
+            cutter.OnReceive(c.reads[i], [&](std::span<const std::uint8_t> body) {
+                got.emplace_back(body.begin(), body.end());
+            });
             EXPECT_EQ(got.size(), c.bodiesAfterEachRead[i]) << c.name << " read " << i;
         }
         EXPECT_EQ(got, c.bodies) << c.name;
@@ -57,8 +59,9 @@ TEST(FrameCutter, BadFirstByteNamesTheBufferedCount) {
     FrameCutter cutter;
     std::vector<Bytes> got;
     try {
-        cutter.OnReceive(Bytes{0x81, 1, 0x05, 1, 2, 3, 4},
-                         [&](Bytes body) { got.push_back(std::move(body)); });
+        cutter.OnReceive(Bytes{0x81, 1, 0x05, 1, 2, 3, 4}, [&](std::span<const std::uint8_t> body) {
+            got.emplace_back(body.begin(), body.end());
+        });
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Zor.Mgr.SocketClient readLength, invalid number:5");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "net/ByteBuffer.h"
+#include "net/NetworkEvent.h"
 
 namespace vantrel::testing {
 
@@ -98,6 +99,13 @@ class LoopbackServer {
         return Wait(client_) && ::recv(client_, &b, 1, 0) <= 0;
     }
 
+    /// @brief Closes the connection with a reset instead of an end of stream.
+    void ResetClient() {
+        const linger hard{1, 0};
+        ::setsockopt(client_, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        CloseClient();
+    }
+
     void CloseClient() {
         if (client_ >= 0) {
             ::close(client_);
@@ -147,7 +155,7 @@ class RefusingPort {
 struct RecordedEvent {
     std::int32_t id = 0;
     Bytes payload;
-    bool reader = false;  // the payload is a read buffer
+    bool reader = false;  // a received message, or a read buffer
 
     /// @brief The reason text of a 102/103 payload.
     std::string Reason() const {
@@ -159,13 +167,17 @@ struct RecordedEvent {
 /// @brief Collects events from any thread; `WaitFor` blocks until enough have arrived.
 class EventRecorder {
   public:
-    void Add(std::int32_t id, const std::shared_ptr<ByteBuffer>& buffer) {
+    void Add(const NetworkEvent& event) {
         RecordedEvent e;
-        e.id = id;
-        if (buffer) {
-            const auto data = buffer->Data();
+        e.id = event.id;
+        if (event.received) {
+            const auto body = event.Body();
+            e.payload.assign(body.begin(), body.end());
+            e.reader = true;
+        } else if (event.payload) {
+            const auto data = event.payload->Data();
             e.payload.assign(data.begin(), data.end());
-            e.reader = buffer->IsReader();
+            e.reader = event.payload->IsReader();
         }
         const std::lock_guard lock(mutex_);
         events_.push_back(std::move(e));

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,12 +28,9 @@ class NetBindingsTest : public ::testing::Test, public INetworkEvents {
     NetBindingsTest() {
         engine::Log::SetStderr(false);
         RegisterNetBindings(state);
-        CNetworkManager::Inst().SetEventTarget(this);
+        CNetworkManager::SetEventTarget(this);
     }
-    ~NetBindingsTest() override {
-        CNetworkManager::Inst().SetEventTarget(nullptr);
-        CNetworkManager::Inst().SetMessageCaller(nullptr);
-    }
+    ~NetBindingsTest() override { CNetworkManager::SetEventTarget(nullptr); }
 
     void Run(const std::string& code) {
         try {
@@ -41,6 +40,12 @@ class NetBindingsTest : public ::testing::Test, public INetworkEvents {
         }
     }
 
+    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override {
+        CallWithReadBuffer(state, function, body);
+    }
+    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override {
+        CallWithBuffer(state, function, buffer);
+    }
     void OnConnectServer(int n) override {
         calls.push_back("onConnectServer " + std::to_string(n));
     }
@@ -182,12 +187,89 @@ TEST_F(NetBindingsTest, ScriptsPostUserDisconnect) {
               (std::vector<std::string>{"onConnectServer 101", "onUserDisconnectServer 105"}));
 }
 
+// A received message's buffer lives inside its script value; whatever the scripts do with it, and
+// after the collector ran, it reads the same and the host never sees freed memory.
+TEST_F(NetBindingsTest, ReceivedBuffersSurviveEveryUse) {
+    Run(R"(
+        kept = {}
+        ProtocolManager = {}
+        function ProtocolManager.recieve(buf)
+            kept[#kept + 1] = buf
+            if #kept == 1 then
+                -- posted again and dropped by the script: the queue keeps it alive
+                CNetworkManager.Inst:AddEvent(0, buf)
+                kept[1] = buf:ReadInt()
+            elseif #kept == 2 then
+                second = buf:ReadUTF()  -- the same buffer, read on where it stopped
+            end
+        end
+        function ProtocolManager.misuse(buf)
+            assert(not pcall(buf.WriteInt, buf, 1))
+            assert(not pcall(buf.ToBytes, buf))
+            buf.Position = 100
+            assert(not pcall(buf.ReadByte, buf))
+            buf.Position = 0
+            assert(buf:GetStreamLen() == 7 and buf:ReadByte() == 0)
+            buf:Close()
+            assert(not pcall(buf.ReadByte, buf))
+            buf:Close()
+            closed = buf
+        end
+    )");
+    const Bytes body = {0, 0, 0, 7, 0x83, 'h', 'i'};
+    CallWithReadBuffer(state, "ProtocolManager.recieve", body);
+    CallWithReadBuffer(state, "ProtocolManager.misuse", body);
+    state.Collect();
+    state.Collect();
+    CNetworkManager::Inst().Update();
+    state.Collect();
+    Run(R"(
+        assert(kept[1] == 7 and #kept == 2 and second == "hi", tostring(second))
+        assert(not pcall(closed.ReadByte, closed))
+        assert(tostring(closed):find("ByteBuffer", 1, true))
+    )");
+
+    // A pointer the host takes through a script value stays good after the collector ran.
+    CallWithReadBuffer(state, "ProtocolManager.recieve", body);
+    ByteBuffer* held =
+        state.GetGlobal("kept").AsTable().GetIndex<lua::LuaValue>(3).AsObject().As<ByteBuffer>();
+    ASSERT_NE(held, nullptr);
+    const lua::LuaObject handle =
+        state.GetGlobal("kept").AsTable().GetIndex<lua::LuaValue>(3).AsObject();
+    Run("kept = nil");
+    state.Collect();
+    state.Collect();
+    EXPECT_EQ(handle.As<ByteBuffer>(), held);
+    EXPECT_EQ(held->ReadInt(), 7);
+}
+
+// A manager the scripts make delivers like the game's own; a script calling CallMessageRecieve
+// gets the function's error (the frame step's own delivery logs it and goes on).
+TEST_F(NetBindingsTest, ScriptMadeManagerAndCallMessageRecieve) {
+    Run(R"(
+        got = {}
+        ProtocolManager = {}
+        function ProtocolManager.recieve(buf) got[#got + 1] = buf:ReadByte() end
+        function ProtocolManager.fails(buf) error("fails " .. buf:ReadByte()) end
+        local net = CNetworkManager.new()
+        net:AddEvent(0, ByteBuffer.new("\7"))
+        net:AddEvent(EProtocolType.Connect, nil)
+        net:Update()
+        assert(#got == 1 and got[1] == 7, #got)
+        local ok, err = pcall(function()
+            net:CallMessageRecieve("ProtocolManager", "fails", ByteBuffer.new("\9"))
+        end)
+        assert(not ok and string.find(tostring(err), "fails 9", 1, true), tostring(err))
+        net:CallMessageRecieve("ProtocolManager", "missing", ByteBuffer.new("\9"))
+    )");
+    EXPECT_EQ(calls, std::vector<std::string>{"onConnectServer 101"});
+}
+
 TEST(NetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     RegisterNetBindings(state);
     const auto dir = std::filesystem::path(VANTREL_SOURCE_DIR "/docs/lua-api");
     EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"net"}), std::vector<std::string>{});
-    CNetworkManager::Inst().SetMessageCaller(nullptr);
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ class SocketClientTest : public ::testing::Test {
 
     LoopbackServer server;
     EventRecorder recorder;
-    SocketClient client{
-        [this](std::int32_t id, const std::shared_ptr<ByteBuffer>& b) { recorder.Add(id, b); }};
+    SocketClient client{[this](const NetworkEvent& e) { recorder.Add(e); }};
 };
 
 TEST_F(SocketClientTest, DeliversEachFrameOnceAsAReadBuffer) {
@@ -190,6 +189,9 @@ class FullListener {
 
     int port() const { return port_; }
 
+    /// Takes the queued connection off the queue: the next handshake attempt gets through.
+    void MakeRoom() const { ::close(::accept(listener_, nullptr, nullptr)); }
+
   private:
     int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -204,6 +206,41 @@ TEST_F(SocketClientTest, CloseStopsAConnectUnderWay) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(recorder.Events().empty());
     EXPECT_FALSE(client.IsConnected());
+}
+
+// The loss that a send reports must not end a connect under way: its completion still follows.
+TEST_F(SocketClientTest, SendDuringAConnectLeavesTheConnectInPlace) {
+    const FullListener listener;
+    client.ConnectServer("127.0.0.1", listener.port());
+    client.WriteMessage({0x80});
+    listener.MakeRoom();  // the handshake is retried about a second later
+    const auto events = recorder.WaitFor(2);
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0].id, 102);
+    EXPECT_EQ(events[0].Reason(), "client.Connected is false");
+    EXPECT_EQ(events[1].id, 101);
+    EXPECT_TRUE(client.IsConnected());
+}
+
+// Only connect and reconnect completions report a socket number; every other failure carries
+// its own message.
+TEST_F(SocketClientTest, ReadAndResolutionFailuresCarryTheirMessage) {
+    const engine::LogCapture log;
+    Connect();
+    server.ResetClient();
+    auto events = recorder.WaitFor(2);
+    ASSERT_EQ(events.size(), 2U);
+    const std::string reset = std::error_code(ECONNRESET, std::system_category()).message();
+    EXPECT_EQ(events[1].id, 102);
+    EXPECT_EQ(events[1].Reason(), reset);
+    EXPECT_TRUE(log.Has("[info] " + reset));
+
+    client.ConnectServer("no-such-host.invalid", 1);
+    events = recorder.WaitFor(3);
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[2].id, 103);
+    EXPECT_NE(events[2].Reason().find_first_not_of("0123456789"), std::string::npos)
+        << events[2].Reason();
 }
 
 TEST_F(SocketClientTest, PrintBytesLogsTheReadBufferAsHex) {

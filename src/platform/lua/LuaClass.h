@@ -392,6 +392,19 @@ class Class {
         return *this;
     }
 
+    /// @brief Lets objects of T live inside their script values (`InPlace`): `adopt(T&)` returns
+    /// a heap copy (std::shared_ptr<T>) that the value refers to from then on, made when the
+    /// host takes a pointer to the object. `adopt` is a function object without captures.
+    template <class F>
+    Class& Adopt(F /*adopt*/) {
+        static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>,
+                      "an adopt function without captures");
+        ClassOf<T>().adopt = [](void* p) -> std::shared_ptr<void> {
+            return F{}(*static_cast<T*>(p));
+        };
+        return *this;
+    }
+
     /// @brief Describes the member registered last (or the class, before any member) in the
     /// script API's definition files; `params` names its parameters ("bytes, pos").
     Class& Doc(const char* text, const char* params = "") {

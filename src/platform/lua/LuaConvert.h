@@ -68,6 +68,9 @@ struct ClassInfo {
     bool (*isNull)(const void*) = nullptr;
     /// @brief Joint ownership of an object that already lives in a shared_ptr (else null).
     std::shared_ptr<void> (*share)(void*) = nullptr;
+    /// @brief Moves an object that lives inside its script value (`InPlace`) to the heap, for a
+    /// host that keeps a pointer to it (null: the class has no such objects).
+    std::shared_ptr<void> (*adopt)(void*) = nullptr;
     /// @brief Name of the C++ type, for messages about unregistered classes.
     const char* cppName = nullptr;
 };
@@ -161,6 +164,13 @@ void PushObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<voi
 /// scripts hand it back to the host as a pointer or shared_ptr (CheckObject, LuaObject::Cast);
 /// its class's functions must keep no reference they get through `T&` (nor return `this`).
 void PushFreshObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_ptr<void> owner);
+/// Alignment of the room in a collected value (that of the VM's own blocks).
+inline constexpr std::size_t kRoomAlign = alignof(void*);
+/// Pushes a new script value of class `cls` that holds the object itself: returns `size` bytes
+/// of room for it inside the value, aligned to kRoomAlign. The value has no finalizer, so the
+/// object's destructor never runs: it must own nothing outside the room. When the host takes a
+/// pointer to it (as CheckObject allows), the object moves to the heap through `cls.adopt`.
+void* PushCollectedObject(lua_State* L, const ClassInfo& cls, std::size_t size);
 /// Records the C++ type of a registered class, so that objects reach the scripts as their
 /// most derived registered class.
 void RecordType(const std::type_info& type, const ClassInfo& cls);
@@ -286,6 +296,29 @@ struct Convert<FreshObject<T>> {
     }
     static constexpr const char* kName = "object";
     using FreshClass = T;
+};
+
+/// @brief A host object made in place inside a new script value, one garbage-collected block
+/// with `extra` bytes of its own after it: `make(room, extra)` constructs a T at `room` (and
+/// must not throw); the bytes at `extra` follow the object. Its class needs an adopt function
+/// (`Class::Adopt`); the rules are at detail::PushCollectedObject.
+template <class T, class Make>
+struct InPlace {
+    std::size_t extra = 0;
+    Make make;
+};
+
+template <class T, class Make>
+struct Convert<InPlace<T, Make>> {
+    static_assert(alignof(T) <= detail::kRoomAlign, "the object needs a stricter alignment");
+    static void Push(lua_State* L, const InPlace<T, Make>& v) {
+        constexpr std::size_t kObject =
+            (sizeof(T) + detail::kRoomAlign - 1) / detail::kRoomAlign * detail::kRoomAlign;
+        auto* room = static_cast<unsigned char*>(
+            detail::PushCollectedObject(L, ClassOf<T>(), kObject + v.extra));
+        v.make(room, room + kObject);
+    }
+    static constexpr const char* kName = "object";
 };
 
 template <>

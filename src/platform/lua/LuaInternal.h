@@ -47,6 +47,13 @@ struct NameSlot {
     int ref = LUA_NOREF;
 };
 
+/// A dotted global name the host calls functions by, split once into its parts, each kept as a
+/// script string in a registry slot.
+struct DottedSlot {
+    std::string text;
+    std::vector<int> parts;
+};
+
 /// What every handle of one state shares; outlives the state while handles remain.
 struct StateCore {
     lua_State* L = nullptr;  // main thread; null once the state is closed
@@ -55,10 +62,14 @@ struct StateCore {
     double serial = 0;         // creation stamp of the newest handle
     bool anyReleased = false;  // the scripts released something at least once
     int tracebackRef = LUA_NOREF;
-    int releasedRef = LUA_NOREF;     // weak-keyed: value -> serial at its release
-    int cacheRef = LUA_NOREF;        // weak-valued: object address -> its script value
-    int int64Ref = LUA_NOREF;        // helpers for boxed 64-bit integers
-    std::array<NameSlot, 16> names;  // called names, by the address of the caller's text
+    int releasedRef = LUA_NOREF;       // weak-keyed: value -> serial at its release
+    int cacheRef = LUA_NOREF;          // weak-valued: object address -> its script value
+    int int64Ref = LUA_NOREF;          // helpers for boxed 64-bit integers
+    std::array<NameSlot, 16> names;    // called names, by the address of the caller's text
+    std::array<DottedSlot, 8> dotted;  // called global names, the same way
+    // The collected values' metatable of the class pushed last (PushCollectedObject).
+    const ClassInfo* collectedClass = nullptr;
+    int collectedMetaRef = LUA_NOREF;
     std::vector<std::unique_ptr<BoundBase>> bound;
     std::vector<ClassDoc> docs;
     std::string docGroup;  // group of the classes registered now
@@ -115,12 +126,16 @@ struct Box {
     const ClassInfo* cls = nullptr;
     std::shared_ptr<void> owner;
     bool cached = true;  // false while the identity cache does not know it (PushFreshObject)
+    // The object lives inside this value (PushCollectedObject): no finalizer, no owner.
+    bool collected = false;
 };
 
 /// The box at `idx`, or null when the slot holds no host object.
 Box* ToBox(lua_State* L, int idx);
 /// Enters the box at `idx` into the identity cache, when it is not there yet: the host is
-/// taking a pointer to a fresh object that it may hand to the scripts again.
+/// taking a pointer to a fresh object that it may hand to the scripts again. An object that
+/// lives inside its value moves to the heap first (ClassInfo::adopt), so the host's pointer
+/// stays good for as long as the host holds it.
 void KeepIdentity(lua_State* L, int idx, Box& box);
 /// True when `derived` is `base` or inherits from it.
 bool Inherits(const ClassInfo* derived, const ClassInfo* base);

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "platform/lua/LuaClass.h"
@@ -18,6 +19,7 @@ namespace {
 
 char kGenericMetaKey;
 char kFactoryKey;
+char kCollectedMetaKey;  // in a class's metatable: the same without the finalizer
 
 // Makes the tables of one class. Member lookups run in Lua, so the JIT compiles them; only
 // the bound functions themselves are C.
@@ -190,10 +192,12 @@ void PushDynamic(lua_State* L, void* p, void* full, const std::type_info& type,
 }
 
 Box* ToBox(lua_State* L, int idx) {
-    if (lua_type(L, idx) != LUA_TUSERDATA || lua_objlen(L, idx) != sizeof(Box)) {
+    // Every bound method asks this for its object. A light userdata has no length, so the length
+    // test also keeps it out; collected values carry their object behind the box.
+    auto* box = static_cast<Box*>(lua_touserdata(L, idx));
+    if (box == nullptr || lua_objlen(L, idx) < sizeof(Box)) {
         return nullptr;
     }
-    auto* box = static_cast<Box*>(lua_touserdata(L, idx));
     return box->magic == Box::kMagic ? box : nullptr;
 }
 
@@ -285,11 +289,91 @@ void PushFreshObject(lua_State* L, void* p, const ClassInfo& cls, std::shared_pt
     NewBox(L, p, cls, std::move(owner)).cached = false;
 }
 
+namespace {
+
+// Offset of the object's room behind the box in a collected value.
+constexpr std::size_t kRoomOffset = (sizeof(Box) + kRoomAlign - 1) / kRoomAlign * kRoomAlign;
+
+// Keeps the metatable on top of the stack in a registry slot, for the next value of `cls`.
+void RememberCollectedMeta(lua_State* L, StateCore& core, const ClassInfo& cls) {
+    if (core.collectedMetaRef == LUA_NOREF) {
+        lua_pushvalue(L, -1);
+        core.collectedMetaRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    } else {
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, LUA_REGISTRYINDEX, core.collectedMetaRef);
+    }
+    core.collectedClass = &cls;
+}
+
+// Pushes the metatable of cls's collected values: the class's own, without __gc.
+void PushCollectedMeta(lua_State* L, const ClassInfo& cls) {
+    StateCore* core = CoreOf(L);
+    if (core->collectedClass == &cls) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, core->collectedMetaRef);
+        return;
+    }
+    PushObjectMeta(L, cls);
+    lua_pushlightuserdata(L, &kCollectedMetaKey);
+    lua_rawget(L, -2);
+    if (lua_istable(L, -1)) {
+        lua_remove(L, -2);
+        RememberCollectedMeta(L, *core, cls);
+        return;
+    }
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushnil(L);
+    while (lua_next(L, -3) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && std::string_view(lua_tostring(L, -2)) == "__gc") {
+            lua_pop(L, 1);
+            continue;
+        }
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_pushlightuserdata(L, &kCollectedMetaKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+    lua_remove(L, -2);
+    RememberCollectedMeta(L, *core, cls);
+}
+
+// The object of a collected value moves to the heap; the value now owns it like any other.
+void Adopt(lua_State* L, int idx, Box& box) {
+    if (box.cls->adopt == nullptr) {
+        throw std::logic_error(std::string("no adopt function for class ") + box.cls->name);
+    }
+    box.owner = box.cls->adopt(box.ptr);
+    box.ptr = box.owner.get();
+    box.collected = false;
+    PushObjectMeta(L, *box.cls);
+    lua_setmetatable(L, idx);
+}
+
+}  // namespace
+
+void* PushCollectedObject(lua_State* L, const ClassInfo& cls, std::size_t size) {
+    void* mem = lua_newuserdata(L, kRoomOffset + size);
+    auto* box = new (mem) Box;
+    box->ptr = static_cast<unsigned char*>(mem) + kRoomOffset;
+    box->cls = &cls;
+    box->cached = false;
+    box->collected = true;
+    PushCollectedMeta(L, cls);
+    lua_setmetatable(L, -2);
+    return box->ptr;
+}
+
 void KeepIdentity(lua_State* L, int idx, Box& box) {
     if (box.cached) {
         return;
     }
     idx = AbsIndex(L, idx);
+    if (box.collected) {
+        Adopt(L, idx, box);
+    }
     lua_rawgeti(L, LUA_REGISTRYINDEX, CoreOf(L)->cacheRef);
     lua_pushlightuserdata(L, box.ptr);
     lua_pushvalue(L, idx);
@@ -337,6 +421,7 @@ void* CheckObject(lua_State* L, int idx, const ClassInfo& cls, bool allowNil) {
     if (allowNil) {
         // A pointer the host may keep, and push again later.
         KeepIdentity(L, idx, *box);
+        p = Upcast(*box, cls);
     }
     if (box->cls->isNull != nullptr && box->cls->isNull(box->ptr)) {
         if (allowNil) {

@@ -73,23 +73,45 @@ void PushName(StateCore& core, std::string_view name) {
 
 void PushDotted(StateCore& core, std::string_view dotted) {
     lua_State* L = core.L;
+    // As with PushName: a name called again and again is split and interned once.
+    const auto at = reinterpret_cast<std::uintptr_t>(dotted.data()) + dotted.size();
+    DottedSlot& slot = core.dotted[(at >> 3U) % core.dotted.size()];
+    if (slot.parts.empty() || slot.text != dotted) {
+        for (const int ref : slot.parts) {
+            luaL_unref(L, LUA_REGISTRYINDEX, ref);
+        }
+        slot.parts.clear();
+        slot.text.clear();
+        std::string_view rest = dotted;
+        for (;;) {
+            const std::size_t dot = rest.find('.');
+            const std::string_view part = rest.substr(0, dot);
+            lua_pushlstring(L, part.data(), part.size());
+            slot.parts.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
+            if (dot == std::string_view::npos) {
+                break;
+            }
+            rest = rest.substr(dot + 1);
+        }
+        slot.text = dotted;
+    }
     lua_pushvalue(L, LUA_GLOBALSINDEX);
-    std::string_view rest = dotted;
-    for (;;) {
+    for (const int part : slot.parts) {
         if (!lua_istable(L, -1)) {
             lua_pop(L, 1);
             lua_pushnil(L);
             return;
         }
-        const std::size_t dot = rest.find('.');
-        PushName(core, rest.substr(0, dot));
-        IndexProtected(L, -2, -1);
-        lua_replace(L, -3);
-        lua_pop(L, 1);
-        if (dot == std::string_view::npos) {
-            return;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, part);
+        lua_rawget(L, -2);
+        if (lua_isnil(L, -1) && lua_getmetatable(L, -2) != 0) {
+            // Only a missing field asks the table's metatable.
+            lua_pop(L, 2);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, part);
+            IndexProtected(L, -2, -1);
+            lua_remove(L, -2);
         }
-        rest = rest.substr(dot + 1);
+        lua_replace(L, -2);
     }
 }
 

@@ -20,7 +20,9 @@ void* LuaObject::Cast(const ClassInfo& cls) const {
         p = nullptr;
     }
     if (p != nullptr && box != nullptr) {
-        detail::KeepIdentity(L, -1, *box);  // the host may keep the pointer
+        // The host may keep the pointer: an object living inside its value moves out first.
+        detail::KeepIdentity(L, -1, *box);
+        p = detail::ToObject(L, -1, cls, nullptr);
     }
     lua_pop(L, 1);
     return p;

@@ -2,6 +2,8 @@
 #include "platform/engine/ui/Graphic.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
@@ -28,15 +30,26 @@ void Graphic::SetVerticesDirty() {
 
 void Graphic::Rebuild() {
     ++rebuildCount_;
-    VertexHelper vh;
-    OnPopulateMesh(vh);
+    // Scratch helpers are reused from rebuild to rebuild, so that a warm rebuild allocates
+    // nothing; a rebuild started from inside another takes a helper of its own.
+    static std::vector<std::unique_ptr<VertexHelper>> spare;
+    std::unique_ptr<VertexHelper> vh;
+    if (spare.empty()) {
+        vh = std::make_unique<VertexHelper>();
+    } else {
+        vh = std::move(spare.back());
+        spare.pop_back();
+    }
+    vh->Clear();
+    OnPopulateMesh(*vh);
     for (const auto& component : sceneObject().components()) {
         auto* effect = dynamic_cast<IMeshModifier*>(component.get());
         if (effect != nullptr && component->isActiveAndEnabled()) {
-            effect->ModifyMesh(vh);
+            effect->ModifyMesh(*vh);
         }
     }
-    vh.FillMesh(mesh_);
+    vh->SwapMesh(mesh_);
+    spare.push_back(std::move(vh));
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ui/UIVertex.h"
@@ -37,6 +38,11 @@ class VertexHelper {
     const UIMesh& mesh() const { return mesh_; }
     /// @brief Copies the mesh built so far into `target`.
     void FillMesh(UIMesh& target) const { target = mesh_; }
+    /// @brief Hands the mesh built so far to `target` and takes `target`'s old storage.
+    void SwapMesh(UIMesh& target) {
+        std::swap(target.vertices, mesh_.vertices);
+        std::swap(target.indices, mesh_.indices);
+    }
 
   private:
     UIMesh mesh_;
