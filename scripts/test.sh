@@ -42,7 +42,7 @@ done
 
 echo "== fuzz targets"
 if scripts/build.sh fuzz; then
-  for target in build/fuzz/fuzz/*/*_fuzz build/fuzz/fuzz/*/*/*_fuzz; do
+  for target in build/fuzz/fuzz/*/*_fuzz build/fuzz/fuzz/*/*/*_fuzz build/fuzz/fuzz/*/*/*/*_fuzz; do
     [ -x "$target" ] || continue
     if "$target" -max_total_time=20 -rss_limit_mb=2048 -artifact_prefix="$target-" \
         >"$target.log" 2>&1; then

@@ -14,7 +14,9 @@
 #include "net/CNetworkManager.h"
 #include "net/INetworkEvents.h"
 #include "net/NetBindings.h"
+#include "platform/engine/ui/CameraDrawing.h"
 #include "platform/lua/EngineBindings.h"
+#include "platform/lua/TextBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 #include "update/CResourceManager.h"
@@ -58,6 +60,7 @@ class LuaManagerEvents final : public INetworkEvents {
 
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
+    lua::RegisterTextBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);
     RegisterNetBindings(state);
@@ -69,6 +72,7 @@ void RegisterHostBindings(lua::LuaState& state) {
 void WireHost() {
     AppHooks& hooks = AppHooks::Current();
     hooks.registerBindings = &RegisterHostBindings;
+    ui::DrawCanvasesInCameraRenders();
     hooks.startResources = &CResourceManager::Init;
     hooks.dispatchNetwork = [] { CNetworkManager::Inst().Update(); };
     hooks.analyticsEvent = &CUMengSDK::CustomEvent;

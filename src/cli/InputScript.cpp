@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace vantrel::cli {
 namespace {
@@ -23,6 +24,81 @@ T Number(int line, const std::string& text) {
         Fail(line, "'" + text + "' is not a valid number");
     }
     return value;
+}
+
+/// The most fingers a script may hold down at once (fingers 0 to kFingers - 1).
+constexpr int kFingers = 10;
+/// The most moves of one drag.
+constexpr int kMaxSteps = 10000;
+
+/// True when `text` is a whole finite number.
+bool IsNumber(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+float Coordinate(int line, const std::string& text) {
+    if (!IsNumber(text)) {
+        Fail(line, "'" + text + "' is not a valid screen coordinate");
+    }
+    return Number<float>(line, text);
+}
+
+/// Reads a finger action's arguments: WHERE (required unless `optionalWhere`), then for drags
+/// DX DY, then `finger F` and `steps N` in any order.
+void ReadPointer(int line, const std::string& action, std::istringstream& in, InputEvent& event,
+                 bool optionalWhere) {
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) {
+        words.push_back(w);
+    }
+    std::size_t i = 0;
+    const auto keyword = [](const std::string& w) { return w == "finger" || w == "steps"; };
+    if (i < words.size() && !keyword(words[i])) {
+        if (IsNumber(words[i])) {
+            if (i + 1 >= words.size()) {
+                Fail(line, action + " needs X Y or an object path");
+            }
+            event.position =
+                engine::Vector2{Coordinate(line, words[i]), Coordinate(line, words[i + 1])};
+            i += 2;
+        } else {
+            event.target = words[i++];
+        }
+    } else if (!optionalWhere) {
+        Fail(line, action + " needs X Y or an object path");
+    }
+    if (event.kind == InputEvent::Kind::Drag) {
+        if (i + 1 >= words.size() || keyword(words[i])) {
+            Fail(line, "drag needs how far to move: DX DY after where it starts");
+        }
+        event.offset = {Coordinate(line, words[i]), Coordinate(line, words[i + 1])};
+        i += 2;
+    }
+    while (i < words.size()) {
+        const std::string& word = words[i];
+        if (word == "finger" && i + 1 < words.size()) {
+            event.finger = Number<int>(line, words[i + 1]);
+            if (event.finger < 0 || event.finger >= kFingers) {
+                Fail(line, "the finger must be 0 to " + std::to_string(kFingers - 1));
+            }
+        } else if (word == "steps" && i + 1 < words.size() &&
+                   event.kind == InputEvent::Kind::Drag) {
+            event.steps = Number<int>(line, words[i + 1]);
+            if (event.steps < 1 || event.steps > kMaxSteps) {
+                Fail(line, "a drag takes 1 to " + std::to_string(kMaxSteps) + " steps");
+            }
+        } else {
+            std::string why = "unexpected '";
+            why += word;
+            why += "' after ";
+            why += action;
+            Fail(line, why);
+        }
+        i += 2;
+    }
 }
 
 /// The rest of the stream after one separating space, or "".
@@ -43,6 +119,11 @@ std::vector<InputEvent> ParseInputScript(std::string_view script) {
         {"background", InputEvent::Kind::Background},
         {"foreground", InputEvent::Kind::Foreground},
         {"click", InputEvent::Kind::Click},
+        {"press", InputEvent::Kind::Press},
+        {"move", InputEvent::Kind::Move},
+        {"release", InputEvent::Kind::Release},
+        {"drag", InputEvent::Kind::Drag},
+        {"type", InputEvent::Kind::Type},
         {"message", InputEvent::Kind::Message},
         {"quit", InputEvent::Kind::Quit},
     };
@@ -91,6 +172,18 @@ std::vector<InputEvent> ParseInputScript(std::string_view script) {
                                      (event.kind == InputEvent::Kind::Key ? "key name" : "path"));
                 }
                 break;
+            case InputEvent::Kind::Press:
+            case InputEvent::Kind::Move:
+            case InputEvent::Kind::Drag:
+            case InputEvent::Kind::Release:
+                ReadPointer(number, action, in, event, event.kind == InputEvent::Kind::Release);
+                break;
+            case InputEvent::Kind::Type:
+                event.text = Rest(in);
+                if (event.text.empty()) {
+                    Fail(number, "type needs the text to type");
+                }
+                break;
             case InputEvent::Kind::Message:
                 if (!(in >> event.target >> event.method)) {
                     Fail(number, "message needs OBJECT METHOD [TEXT]");
@@ -103,7 +196,8 @@ std::vector<InputEvent> ParseInputScript(std::string_view script) {
                 break;
         }
         std::string extra;
-        if (event.kind != InputEvent::Kind::Message && in >> extra) {
+        if (event.kind != InputEvent::Kind::Message && event.kind != InputEvent::Kind::Type &&
+            in >> extra) {
             std::string why = "unexpected '";
             why += extra;
             why += "' after ";

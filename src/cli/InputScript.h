@@ -1,5 +1,6 @@
 // Timed input for a run (`--input FILE`): key presses, going to the background and back,
-// clicks on scene objects named by path, native messages to named objects, and quit.
+// clicks on scene objects named by path, fingers pressed, moved, released and dragged at screen
+// positions or on objects, typed text, native messages to named objects, and quit.
 //
 // One event per line; blank lines and lines starting with '#' are ignored:
 //
@@ -8,19 +9,38 @@
 //
 // Actions: `key NAME` (a press: down in that frame, up in the next), `background`,
 // `foreground`, `click PATH` (a tap on the active scene object at PATH from a root),
-// `message OBJECT METHOD [TEXT...]` (a native message; TEXT is the rest of the line), `quit`.
+// `press WHERE`, `move WHERE`, `release [WHERE]`, `drag WHERE DX DY [steps N]` (a finger; WHERE
+// is `X Y` in screen pixels from the lower left, or an object PATH meaning the centre of its
+// rectangle; each takes `finger F`, 0 by default), `type TEXT...` (typed into the focused input
+// field), `message OBJECT METHOD [TEXT...]` (a native message; TEXT is the rest of the line),
+// `quit`.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/Math.h"
 
 namespace vantrel::cli {
 
 /// @brief One timed input event.
 struct InputEvent {
-    enum class Kind { Key, Background, Foreground, Click, Message, Quit };
+    enum class Kind {
+        Key,
+        Background,
+        Foreground,
+        Click,
+        Press,
+        Move,
+        Release,
+        Drag,
+        Type,
+        Message,
+        Quit
+    };
     /// @brief True: `frame` says when; false: `time` (game seconds) says when.
     bool byFrame = true;
     std::uint64_t frame = 0;
@@ -30,8 +50,16 @@ struct InputEvent {
     std::string target;
     /// @brief Message method.
     std::string method;
-    /// @brief Message text.
+    /// @brief Message text, or the typed text.
     std::string text;
+    /// @brief Finger actions: the screen position when no object path is given (a release
+    /// without either stays where the finger is).
+    std::optional<engine::Vector2> position;
+    /// @brief Drags: how far the finger moves.
+    engine::Vector2 offset;
+    /// @brief Drags: the number of moves, one per frame.
+    int steps = 5;
+    int finger = 0;
     /// @brief Line number in the script, for messages.
     int line = 0;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -16,7 +17,9 @@
 #include "app/CApp.h"
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
+#include "cli/FrameOutput.h"
 #include "cli/HostWiring.h"
+#include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
@@ -114,6 +117,8 @@ void SetFacts(const RunOptions& options, const Package& package, const std::stri
     facts.version = !options.appVersion.empty() ? options.appVersion : package.version;
     facts.persistentDataPath = dataDir;
     facts.dataPath = package.path;
+    facts.screenWidth = options.screenWidth;
+    facts.screenHeight = options.screenHeight;
 }
 
 /// The reason of a JSON syntax error with the line and column where it was found ("line 3,
@@ -161,35 +166,6 @@ void ConfigureNative(const std::string& path) {
     }
 }
 
-/// Applies one due input event.
-void Apply(const InputEvent& event) {
-    switch (event.kind) {
-        case InputEvent::Kind::Key:
-            engine::Input::InjectKeyPress(*engine::ParseKeyCode(event.target));
-            break;
-        case InputEvent::Kind::Background:
-            engine::Engine::Instance().SetPaused(true);
-            break;
-        case InputEvent::Kind::Foreground:
-            engine::Engine::Instance().SetPaused(false);
-            break;
-        case InputEvent::Kind::Click:
-            if (auto target = engine::SceneObject::FindByName(event.target)) {
-                engine::Input::InjectClick(target);
-            } else {
-                Log::Error("input line " + std::to_string(event.line) +
-                           ": no active scene object at '" + event.target + "'");
-            }
-            break;
-        case InputEvent::Kind::Message:
-            native::JavaSide::Instance().SendMessage(event.target, event.method, event.text);
-            break;
-        case InputEvent::Kind::Quit:
-            engine::Application::Quit();
-            break;
-    }
-}
-
 /// Runs `step`, writing an escaping error to the log instead of ending the run.
 template <class F>
 void Reported(F&& step) {
@@ -207,8 +183,9 @@ constexpr const char* kUpdateGaveUp =
 /// Everything one run holds.
 class Runner {
   public:
-    Runner(RunOptions options, std::vector<InputEvent> input, std::ostream& err)
-        : options_(std::move(options)), input_(std::move(input)), err_(err) {}
+    Runner(RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
+           std::ostream& err)
+        : options_(std::move(options)), input_(std::move(input)), output_(output), err_(err) {}
 
     /// Runs frames until the run ends, then the quit path; returns the exit status.
     int Run() {
@@ -221,8 +198,10 @@ class Runner {
         auto& engine = engine::Engine::Instance();
         const auto start = std::chrono::steady_clock::now();
         while (!g_signalled) {
-            ApplyDueInput();
+            output_.BeforeFrame();
+            input_.ApplyDue();
             Reported([&] { engine.RunFrame(); });
+            output_.AfterFrame(engine.frameCount() - 1);
             WatchProgress();
             if (options_.fps > 0) {
                 engine::Time::SetTargetFrameRate(*options_.fps);
@@ -237,8 +216,18 @@ class Runner {
             }
         }
         progress_.Finish();
+        // The screenshot shows the last frame, before the quit path can change the scene.
+        std::string screenshotError;
+        try {
+            output_.Finish();
+        } catch (const std::runtime_error& e) {
+            screenshotError = e.what();
+        }
         Reported([&] { engine.NotifyQuit(); });
         engine::Settings::Save();
+        if (!screenshotError.empty()) {
+            throw std::runtime_error(screenshotError);
+        }
         if (strict && strict->failure()) {
             err_ << "vantrel run: --strict: " << *strict->failure() << "\n";
             return 1;
@@ -299,19 +288,6 @@ class Runner {
                         std::chrono::duration<double>(engine::Time::unscaledTime())));
     }
 
-    /// Applies, in file order, every waiting event that is due at the start of this frame.
-    void ApplyDueInput() {
-        const std::uint64_t frame = engine::Engine::Instance().frameCount();
-        const double now = engine::Time::time();
-        std::erase_if(input_, [&](const InputEvent& event) {
-            const bool due = event.byFrame ? event.frame <= frame : event.time <= now;
-            if (due) {
-                Reported([&] { Apply(event); });
-            }
-            return due;
-        });
-    }
-
     bool LimitReached() const {
         if (options_.frames && engine::Engine::Instance().frameCount() >= *options_.frames) {
             return true;
@@ -320,7 +296,8 @@ class Runner {
     }
 
     RunOptions options_;
-    std::vector<InputEvent> input_;
+    InputPlayer input_;
+    FrameOutput& output_;
     std::ostream& err_;
     std::shared_ptr<ui::Text> progressText_;
     std::shared_ptr<CHotUpdateManager> updater_;
@@ -333,6 +310,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     RunOptions options;
     Package package;
     std::vector<InputEvent> input;
+    std::optional<FrameOutput> output;
     try {
         options = ParseRunOptions(args);
         if (options.help) {
@@ -382,6 +360,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             engine::Time::SetFixedStep(*options.fixedDt);
         }
         engine::Time::SetUnthrottled(options.fps == 0);
+        output.emplace(options);
         AppConst::UpdateMode = !options.noUpdate;
         if (!options.nativeActivity.empty()) {
             AppConst::NativeActivity = options.nativeActivity;
@@ -402,7 +381,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
     try {
-        return Runner(std::move(options), std::move(input), err).Run();
+        return Runner(std::move(options), std::move(input), *output, err).Run();
     } catch (const std::exception& e) {
         err << "vantrel run: " << e.what() << "\n";
         return 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace vantrel::cli {
 namespace {
@@ -39,6 +40,29 @@ std::string OneOf(const std::string& option, const std::string& text,
         list += list.empty() ? c : std::string("|") + c;
     }
     throw UsageError("option " + option + ": '" + text + "' is not one of " + list);
+}
+
+/// The largest screen side accepted, in pixels.
+constexpr int kMaxScreenSide = 8192;
+
+/// "WxH" with both sides from 1 to kMaxScreenSide.
+void ParseScreen(RunOptions& o, const std::string& text) {
+    const auto x = text.find('x');
+    int width = 0;
+    int height = 0;
+    const auto whole = [](std::string_view part, int& value) {
+        const char* end = part.data() + part.size();
+        const auto [ptr, ec] = std::from_chars(part.data(), end, value);
+        return ec == std::errc() && ptr == end && !part.empty();
+    };
+    if (x == std::string::npos || !whole(std::string_view(text).substr(0, x), width) ||
+        !whole(std::string_view(text).substr(x + 1), height) || width < 1 || height < 1 ||
+        width > kMaxScreenSide || height > kMaxScreenSide) {
+        throw UsageError("option --screen: expected WIDTHxHEIGHT in pixels, each 1 to " +
+                         std::to_string(kMaxScreenSide) + " (e.g. 720x1280), got '" + text + "'");
+    }
+    o.screenWidth = width;
+    o.screenHeight = height;
 }
 
 using Setter = std::function<void(RunOptions&, const std::string&)>;
@@ -84,6 +108,29 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--native", [](RunOptions& o, const std::string& v) { o.nativeFile = v; }},
         {"--input", [](RunOptions& o, const std::string& v) { o.inputFile = v; }},
         {"--native-activity", [](RunOptions& o, const std::string& v) { o.nativeActivity = v; }},
+        {"--screen", ParseScreen},
+        {"--screenshot",
+         [](RunOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 throw UsageError("option --screenshot needs a file name");
+             }
+             o.screenshotFile = v;
+         }},
+        {"--capture",
+         [](RunOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 throw UsageError("option --capture needs a folder");
+             }
+             o.captureDir = v;
+         }},
+        {"--every",
+         [](RunOptions& o, const std::string& v) {
+             const auto every = ParseNumber<std::uint64_t>("--every", v);
+             if (every == 0) {
+                 throw UsageError("option --every: expected 1 or more frames");
+             }
+             o.captureEvery = every;
+         }},
     };
     return options;
 }
@@ -95,6 +142,7 @@ const std::map<std::string, std::function<void(RunOptions&)>>& Flags() {
         {"--test-model", [](RunOptions& o) { o.testModel = true; }},
         {"--strict", [](RunOptions& o) { o.strict = true; }},
         {"--dev", [](RunOptions& o) { o.dev = true; }},
+        {"--window", [](RunOptions& o) { o.window = true; }},
         {"--help", [](RunOptions& o) { o.help = true; }},
         {"-h", [](RunOptions& o) { o.help = true; }},
     };
@@ -137,6 +185,9 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     }
     if (options.package.empty() && !options.help) {
         throw UsageError("missing PACKAGE (see vantrel run --help)");
+    }
+    if (options.captureEvery && options.captureDir.empty()) {
+        throw UsageError("option --every needs --capture DIR");
     }
     return options;
 }
@@ -195,8 +246,22 @@ Running:
                             time 1.5 background
                             time 2.5 foreground
                             time 3 click Canvas/StartButton
+                            time 3.5 drag Canvas/List 0 300 steps 6
+                            time 3.5 press 100 200 finger 1
+                            time 3.8 release finger 1
+                            time 3.9 type Ada
                             time 4 message SDKManager ListenCallBack onLogin|ok
                             time 6 quit
+
+Screen and drawing:
+  --screen WxH            screen size in pixels (default: 720x1280, a phone held upright)
+  --screenshot FILE       after the last frame, write it to FILE as PNG
+  --capture DIR           write frames to DIR as PNG files frame-NNNNNN.png (NNNNNN: the
+                          frame number, from 0); DIR is created when missing
+  --every N               with --capture: every N-th frame, from frame 0 (default: 1)
+  --window                show the frames in a window: the mouse is a finger, Escape is the
+                          back key, typing goes to the focused input field, and closing the
+                          window quits the game
 
 Output and native side:
   --log FILE              also write the engine log to FILE

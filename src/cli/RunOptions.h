@@ -39,6 +39,16 @@ struct RunOptions {
     std::string nativeFile;
     std::string inputFile;
     std::string nativeActivity;
+    /// @brief The screen in pixels (phone portrait by default).
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    /// @brief Where the last frame goes as PNG; empty: no screenshot.
+    std::string screenshotFile;
+    /// @brief Folder for a PNG of every `captureEvery`-th frame; empty: no capture.
+    std::string captureDir;
+    std::optional<std::uint64_t> captureEvery;
+    /// @brief Shows the frames in a desktop window that takes mouse and keyboard input.
+    bool window = false;
     bool help = false;
 };
 

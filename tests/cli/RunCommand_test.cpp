@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/Package.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Texture.h"
 #include "support/TempDir.h"
 
 namespace vantrel::cli {
@@ -44,7 +49,7 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
     fs::create_directories(dir_ / "bare");
     const std::string pkg = (dir_ / "pkg").string();
     const std::string apk = (dir_ / "empty.apk").string();
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "vantrel run: unknown option '--bogus'"},
         {{(dir_ / "absent").string()}, "does not exist"},
         {{(dir_ / "pkg.txt").string()}, "neither a directory nor an .apk/.zip"},
@@ -54,6 +59,11 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
         {{pkg, "--native", (dir_ / "bad-native.json").string()}, "expected an object"},
         {{pkg, "--data", (dir_ / "pkg.txt").string()}, "cannot create the data directory"},
         {{pkg, "--data", (dir_ / "d").string(), "--language", "Klingon"}, "unknown language"},
+        {{pkg, "--data", (dir_ / "d").string(), "--screenshot", pkg}, "'" + pkg + "' is a folder"},
+        {{pkg, "--data", (dir_ / "d").string(), "--screenshot", (dir_ / "pkg.txt/s.png").string()},
+         "cannot create the screenshot folder"},
+        {{pkg, "--data", (dir_ / "d").string(), "--capture", (dir_ / "pkg.txt").string()},
+         "cannot create the capture folder"},
         {{(dir_ / "bare").string()}, "has no StreamingAssets/ folder"},
         {{pkg, "--platform", "ios"}, "has no Raw/ folder"},
         {{pkg, "--platform", "android"}, "--platform android needs an .apk/.zip package"},
@@ -63,6 +73,43 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
     for (const auto& [args, message] : cases) {
         EXPECT_EQ(Run(args), 2) << ::testing::PrintToString(args);
         EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+    }
+}
+
+TEST_F(RunCommandTest, AWindowThatCannotOpenRefusesTheRun) {
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = old != nullptr ? old : "";
+    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    const int status = Run({(dir_ / "pkg").string(), "--data", (dir_ / "d").string(), "--window"});
+    old != nullptr ? ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err_.str().find("option --window: cannot open a window"), std::string::npos)
+        << err_.str();
+}
+
+TEST_F(RunCommandTest, WritesTheLastFrameAndEveryNthFrameAsScreenSizedPngs) {
+    engine::Engine::Instance().Reset();  // frames count from 0 again after an earlier run
+    const fs::path shot = dir_ / "out" / "shots" / "last.png";
+    const fs::path frames = dir_ / "frames";
+    ASSERT_EQ(Run({(dir_ / "pkg").string(), "--data", (dir_ / "d").string(), "--no-update",
+                   "--fixed-dt", "0.1", "--frames", "5", "--screen", "48x64", "--screenshot",
+                   shot.string(), "--capture", frames.string(), "--every", "2"}),
+              0)
+        << err_.str();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(frames)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"frame-000000.png", "frame-000002.png",
+                                               "frame-000004.png"}));
+    for (const fs::path& png : {shot, frames / "frame-000004.png"}) {
+        std::ifstream in(png, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        engine::Texture2D image(1, 1);
+        ASSERT_TRUE(image.LoadImage(bytes)) << png;
+        EXPECT_EQ(image.width(), 48);
+        EXPECT_EQ(image.height(), 64);
     }
 }
 

@@ -42,7 +42,15 @@ TEST(RunOptions, ReadsEveryOption) {
                                           "--input",
                                           "i",
                                           "--native-activity",
-                                          "com.x.A"});
+                                          "com.x.A",
+                                          "--screen",
+                                          "320x480",
+                                          "--screenshot",
+                                          "s.png",
+                                          "--capture=frames",
+                                          "--every",
+                                          "10",
+                                          "--window"});
     EXPECT_EQ(o.package, "pkg");
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_EQ(o.platform, "ios");
@@ -64,6 +72,12 @@ TEST(RunOptions, ReadsEveryOption) {
     EXPECT_EQ(o.nativeFile, "n");
     EXPECT_EQ(o.inputFile, "i");
     EXPECT_EQ(o.nativeActivity, "com.x.A");
+    EXPECT_EQ(o.screenWidth, 320);
+    EXPECT_EQ(o.screenHeight, 480);
+    EXPECT_EQ(o.screenshotFile, "s.png");
+    EXPECT_EQ(o.captureDir, "frames");
+    EXPECT_EQ(o.captureEvery, 10u);
+    EXPECT_TRUE(o.window);
     EXPECT_FALSE(o.help);
 }
 
@@ -74,6 +88,9 @@ TEST(RunOptions, DefaultsLeaveTheChoiceToThePackage) {
     EXPECT_EQ(o.language, "English");
     EXPECT_EQ(o.reachability, "lan");
     EXPECT_FALSE(o.frames || o.seconds || o.fixedDt || o.fps);
+    EXPECT_EQ(o.screenWidth, 720);  // a phone held upright
+    EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_TRUE(o.screenshotFile.empty() && o.captureDir.empty() && !o.window);
     EXPECT_TRUE(ParseRunOptions({"--help"}).help);
 }
 
@@ -90,6 +107,16 @@ TEST(RunOptions, RefusesBadCommandLines) {
         {{"p", "--fps", "-5"}, "0 or more"},
         {{"p", "--platform", "windows"}, "not one of android|ios|desktop"},
         {{"p", "--reachability", "wifi"}, "not one of none|carrier|lan"},
+        {{"p", "--screen", "720"}, "expected WIDTHxHEIGHT"},
+        {{"p", "--screen", "0x10"}, "expected WIDTHxHEIGHT"},
+        {{"p", "--screen", "10x-4"}, "expected WIDTHxHEIGHT"},
+        {{"p", "--screen", "x10"}, "expected WIDTHxHEIGHT"},
+        {{"p", "--screen", "9000x10"}, "each 1 to 8192"},
+        {{"p", "--screen", "10x10x10"}, "expected WIDTHxHEIGHT"},
+        {{"p", "--screenshot="}, "--screenshot needs a file name"},
+        {{"p", "--capture", ""}, "--capture needs a folder"},
+        {{"p", "--capture", "d", "--every", "0"}, "1 or more frames"},
+        {{"p", "--every", "3"}, "--every needs --capture DIR"},
     };
     for (const auto& [args, message] : cases) {
         try {
@@ -104,10 +131,12 @@ TEST(RunOptions, RefusesBadCommandLines) {
 TEST(RunOptions, HelpDescribesEveryOption) {
     const std::string help = RunHelpText();
     for (const char* option :
-         {"--data", "--platform", "--app-version", "--language", "--device-model", "--reachability",
-          "--native-activity", "--update-url", "--no-update", "--test-model", "--frames",
-          "--seconds", "--fixed-dt", "--fps", "--input", "--log", "--journal", "--native",
-          "vantrel-app.json"}) {
+         {"--data",         "--platform",     "--app-version",     "--language",
+          "--device-model", "--reachability", "--native-activity", "--update-url",
+          "--no-update",    "--test-model",   "--frames",          "--seconds",
+          "--fixed-dt",     "--fps",          "--input",           "--log",
+          "--journal",      "--native",       "--screen",          "--screenshot",
+          "--capture",      "--every",        "--window",          "vantrel-app.json"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

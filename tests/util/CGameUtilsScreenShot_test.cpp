@@ -5,9 +5,13 @@
 #include "UtilFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/WholeFile.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CameraDrawing.h"
+#include "platform/engine/ui/Image.h"
 #include "util/CGameUtils.h"
 
 namespace vantrel::test {
@@ -93,6 +97,26 @@ TEST_F(ScreenShotTest, TheAlphaComesFromTheRedChannelOnly) {
     // black shot red 0.5 (128), white shot red 1.0: alpha = 0.5 - 1 + 1.
     EXPECT_NEAR(c.a, 128.0f / 255.0f, 1.0f / 255.0f);
     EXPECT_NEAR(c.r, 128.0f / 255.0f, 1e-6f);
+}
+
+TEST_F(ScreenShotTest, TheCanvasesAreCapturedWithTheirOwnAlpha) {
+    ui::DrawCanvasesInCameraRenders();
+    auto canvas = engine::SceneObject::CreateUI("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    auto square = engine::SceneObject::CreateUI("square", canvas.get());
+    engine::RectTransform* r = square->rectTransform();
+    r->SetAnchorMin({0, 0});
+    r->SetAnchorMax({0, 0});
+    r->SetPivot({0, 0});
+    r->SetSizeDelta({4, 4});
+    r->SetAnchoredPosition({2, 2});
+    square->AddComponent<ui::Image>()->SetColor(Color(1, 1, 0, 1));
+    engine::Engine::Instance().RunFrames(1);
+
+    const auto shot = CGameUtils::ScreenShot(*camera_, {0, 0, 16, 8}, dir_.string(), "ui.png");
+    EXPECT_EQ(shot->GetPixel(3, 3), Color(1, 1, 0, 1));
+    EXPECT_EQ(shot->GetPixel(0, 0), Color(0, 0, 0, 0));
+    EXPECT_EQ(shot->GetPixel(6, 3), Color(0, 0, 0, 0));
 }
 
 TEST_F(ScreenShotTest, ScriptsGetErrorsForBadRectanglesAndFiles) {

@@ -86,6 +86,32 @@ void Component::StopAllRoutines() {
     detail::StopAllOf(*this);
 }
 
+void Component::HandlePointer(PointerEventKind kind, const PointerEvent& e) {
+    switch (kind) {
+        case PointerEventKind::Down:
+            OnPointerDown(e);
+            return;
+        case PointerEventKind::Up:
+            OnPointerUp(e);
+            return;
+        case PointerEventKind::Click:
+            OnPointerClick(e);
+            return;
+        case PointerEventKind::BeginDrag:
+            OnBeginDrag(e);
+            return;
+        case PointerEventKind::Drag:
+            OnDrag(e);
+            return;
+        case PointerEventKind::EndDrag:
+            OnEndDrag(e);
+            return;
+        case PointerEventKind::Scroll:
+            OnScroll(e);
+            return;
+    }
+}
+
 void Component::MarkForRebuild() {
     if (rebuildQueued_ || destroyed_) {
         return;

@@ -67,6 +67,8 @@ class Component : public std::enable_shared_from_this<Component> {
 
     /// @brief Asks for a Rebuild call in this frame's UI rebuild pass.
     void MarkForRebuild();
+    /// @brief True while a Rebuild call is waiting in the rebuild pass.
+    bool rebuildPending() const { return rebuildQueued_; }
 
     /// @brief A copy for a cloned object; components that return null are not copied.
     /// Derive from `CloneableComponent<T>` to get a copy through the copy constructor.
@@ -85,12 +87,24 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    /// @brief The pointer handlers. Pointer events go to the nearest object, from the one
+    /// under the pointer up through its ancestors, with a live component whose
+    /// handledPointerKinds() holds the event's kind; every such component of that object gets
+    /// it. Override a handler and name its kind in handledPointerKinds().
     virtual void OnPointerDown(const PointerEvent& /*e*/) {}
     virtual void OnPointerUp(const PointerEvent& /*e*/) {}
     virtual void OnPointerClick(const PointerEvent& /*e*/) {}
     virtual void OnBeginDrag(const PointerEvent& /*e*/) {}
     virtual void OnDrag(const PointerEvent& /*e*/) {}
     virtual void OnEndDrag(const PointerEvent& /*e*/) {}
+    virtual void OnScroll(const PointerEvent& /*e*/) {}
+    /// @brief The pointer event kinds this component handles (none by default).
+    virtual PointerKinds handledPointerKinds() const { return {}; }
+    /// @brief Calls the handler of `kind`.
+    void HandlePointer(PointerEventKind kind, const PointerEvent& e);
+
+    /// @brief The object's rectangle may have changed size (UI objects only).
+    virtual void OnRectResized() {}
 
     /// @brief The UI rebuild step (mesh and mesh effects), run once in the frame's rebuild
     /// pass after MarkForRebuild.

@@ -8,38 +8,43 @@
 #include <set>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/PointerRouter.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/StepGuard.h"
 
 namespace vantrel::engine {
 namespace {
 
-enum class EventKind { KeyDown, KeyUp, Touch, PointerDown, PointerUp, BeginDrag, Drag, EndDrag };
+enum class EventKind { KeyDown, KeyUp, Text, Touch, PointerDown, PointerMove, PointerUp, Scroll };
 
 struct InputEvent {
     EventKind kind;
     KeyCode key = KeyCode::None;
+    std::string text;
     Touch touch;
+    int pointerId = -1;
     std::weak_ptr<SceneObject> target;
+    bool targeted = false;
     Vector2 position;
     Vector2 delta;
-    bool click = false;
+    /// A release whose touch ends in the next frame (a tap: down and up in one frame).
+    bool touchEndsLater = false;
 };
 
 struct InputState {
     std::set<KeyCode> held;
     std::set<KeyCode> down;
     std::set<KeyCode> up;
+    std::string typed;
     std::vector<Touch> touches;
     std::array<bool, 3> mouseHeld{};
     std::array<bool, 3> mouseDown{};
     std::array<bool, 3> mouseUp{};
     Vector2 mousePosition;
     bool multiTouch = false;
-    bool overUI = false;
+    std::set<int> overUI;
     std::weak_ptr<SceneObject> selected;
-    Vector2 pressPosition;
+    PointerRouter router;
     // Injected events by frame: front is the next frame.
     std::deque<std::vector<InputEvent>> pending;
 };
@@ -57,38 +62,73 @@ std::vector<InputEvent>& Bucket(std::size_t framesAhead) {
     return pending[framesAhead];
 }
 
-// The centre of a UI object's rectangle on the screen, or the origin.
-Vector2 CentreOf(const SceneObject& o) {
-    if (const RectTransform* r = o.rectTransform()) {
-        const Rect rect = r->rect();
-        return r->TransformPoint(Vector3(rect.center())).xy();
-    }
-    return o.transform().position().xy();
+// The mouse is pointer -1; finger 0 drives the mouse too, as on a phone.
+bool IsMouse(int pointerId) {
+    return pointerId <= 0;
 }
 
-using Handler = void (Component::*)(const PointerEvent&);
+int FingerOf(int pointerId) {
+    return pointerId < 0 ? 0 : pointerId;
+}
 
-void Dispatch(const std::shared_ptr<SceneObject>& target, Handler handler, const PointerEvent& e) {
-    if (IsNull(target) || !target->ActiveInHierarchy()) {
-        return;
+void NoteOverUI(int pointerId) {
+    InputState& s = State();
+    auto current = s.router.Current(pointerId);
+    if (current && current->rectTransform() != nullptr) {
+        s.overUI.insert(pointerId);
     }
-    auto components = target->components();
-    for (const auto& c : components) {
-        if (c->isActiveAndEnabled()) {
-            detail::Guarded([&] { (c.get()->*handler)(e); });
+}
+
+void ApplyPointer(const InputEvent& ev) {
+    InputState& s = State();
+    const int finger = FingerOf(ev.pointerId);
+    switch (ev.kind) {
+        case EventKind::PointerDown: {
+            if (IsMouse(ev.pointerId)) {
+                s.mouseHeld[0] = true;
+                s.mouseDown[0] = true;
+                s.mousePosition = ev.position;
+            }
+            s.touches.push_back(Touch{finger, ev.position, {}, TouchPhase::Began, 1});
+            const auto target = ev.target.lock();
+            s.router.Down(ev.pointerId, ev.position, ev.targeted ? &target : nullptr);
+            if (auto hit = s.router.Current(ev.pointerId); hit && hit->rectTransform()) {
+                s.selected = hit;
+            }
+            NoteOverUI(ev.pointerId);
+            return;
         }
+        case EventKind::PointerMove:
+            if (IsMouse(ev.pointerId)) {
+                s.mousePosition = ev.position;
+            }
+            if (s.router.IsDown(ev.pointerId)) {
+                s.touches.push_back(Touch{finger, ev.position, ev.delta, TouchPhase::Moved, 1});
+            }
+            s.router.Move(ev.pointerId, ev.position);
+            NoteOverUI(ev.pointerId);
+            return;
+        case EventKind::PointerUp:
+            if (IsMouse(ev.pointerId)) {
+                s.mouseHeld[0] = false;
+                s.mouseUp[0] = true;
+                s.mousePosition = ev.position;
+            }
+            if (!ev.touchEndsLater) {
+                s.touches.push_back(Touch{finger, ev.position, {}, TouchPhase::Ended, 1});
+            }
+            s.router.Up(ev.pointerId, ev.position);
+            return;
+        case EventKind::Scroll:
+            s.router.Scroll(ev.position, ev.delta);
+            return;
+        default:
+            return;
     }
 }
 
 void Apply(const InputEvent& ev) {
     InputState& s = State();
-    auto target = ev.target.lock();
-    PointerEvent pe;
-    pe.position = ev.position;
-    pe.delta = ev.delta;
-    pe.pressPosition = s.pressPosition;
-    pe.pressed = target;
-    pe.current = target;
     switch (ev.kind) {
         case EventKind::KeyDown:
             if (s.held.insert(ev.key).second) {
@@ -100,53 +140,29 @@ void Apply(const InputEvent& ev) {
                 s.up.insert(ev.key);
             }
             return;
+        case EventKind::Text:
+            s.typed += ev.text;
+            return;
         case EventKind::Touch:
             s.touches.push_back(ev.touch);
             return;
-        case EventKind::PointerDown:
-            s.pressPosition = ev.position;
-            pe.pressPosition = ev.position;
-            s.mouseHeld[0] = true;
-            s.mouseDown[0] = true;
-            s.mousePosition = ev.position;
-            s.touches.push_back(Touch{0, ev.position, {}, TouchPhase::Began, 1});
-            s.overUI = target && target->rectTransform() != nullptr;
-            if (s.overUI) {
-                s.selected = target;
-            }
-            Dispatch(target, &Component::OnPointerDown, pe);
-            return;
-        case EventKind::PointerUp:
-            s.mouseHeld[0] = false;
-            s.mouseUp[0] = true;
-            s.mousePosition = ev.position;
-            pe.clickCount = ev.click ? 1 : 0;
-            Dispatch(target, &Component::OnPointerUp, pe);
-            if (ev.click) {
-                Dispatch(target, &Component::OnPointerClick, pe);
-            }
-            return;
-        case EventKind::BeginDrag:
-            pe.dragging = true;
-            Dispatch(target, &Component::OnBeginDrag, pe);
-            return;
-        case EventKind::Drag:
-            s.mousePosition = ev.position;
-            s.touches.push_back(Touch{0, ev.position, ev.delta, TouchPhase::Moved, 1});
-            s.overUI = target && target->rectTransform() != nullptr;
-            pe.dragging = true;
-            Dispatch(target, &Component::OnDrag, pe);
-            return;
-        case EventKind::EndDrag:
-            Dispatch(target, &Component::OnEndDrag, pe);
+        default:
+            ApplyPointer(ev);
             return;
     }
 }
 
-InputEvent Pointer(EventKind kind, const std::shared_ptr<SceneObject>& target, Vector2 position) {
+InputEvent Pointer(EventKind kind, int pointerId, Vector2 position) {
     InputEvent ev{kind};
-    ev.target = target;
+    ev.pointerId = pointerId;
     ev.position = position;
+    return ev;
+}
+
+InputEvent Targeted(EventKind kind, const std::shared_ptr<SceneObject>& target, Vector2 position) {
+    InputEvent ev = Pointer(kind, -1, position);
+    ev.target = target;
+    ev.targeted = true;
     return ev;
 }
 
@@ -203,6 +219,10 @@ bool Input::GetKey(KeyCode key) {
     return State().held.contains(key);
 }
 
+const std::string& Input::inputString() {
+    return State().typed;
+}
+
 int Input::touchCount() {
     return static_cast<int>(State().touches.size());
 }
@@ -239,8 +259,9 @@ void Input::SetMultiTouchEnabled(bool on) {
     State().multiTouch = on;
 }
 
-bool Input::IsPointerOverUI(int /*pointerId*/) {
-    return State().overUI;
+bool Input::IsPointerOverUI(int pointerId) {
+    const auto& over = State().overUI;
+    return pointerId == -1 ? !over.empty() : over.contains(pointerId);
 }
 
 std::shared_ptr<SceneObject> Input::selectedObject() {
@@ -250,6 +271,12 @@ std::shared_ptr<SceneObject> Input::selectedObject() {
 
 void Input::SetSelectedObject(const std::shared_ptr<SceneObject>& object) {
     State().selected = object;
+}
+
+void Input::InjectText(std::string_view text) {
+    InputEvent ev{EventKind::Text};
+    ev.text = std::string(text);
+    Bucket(0).push_back(ev);
 }
 
 void Input::InjectKeyDown(KeyCode key) {
@@ -279,11 +306,11 @@ void Input::InjectTouch(const Touch& touch) {
 
 void Input::InjectClick(const std::shared_ptr<SceneObject>& target,
                         std::optional<Vector2> position) {
-    const Vector2 at = position ? *position : (target ? CentreOf(*target) : Vector2{});
+    const Vector2 at = position ? *position : (target ? ScreenPositionOf(*target) : Vector2{});
     auto& now = Bucket(0);
-    now.push_back(Pointer(EventKind::PointerDown, target, at));
-    InputEvent up = Pointer(EventKind::PointerUp, target, at);
-    up.click = true;
+    now.push_back(Targeted(EventKind::PointerDown, target, at));
+    InputEvent up = Targeted(EventKind::PointerUp, target, at);
+    up.touchEndsLater = true;
     now.push_back(up);
     Bucket(1).push_back(TouchEnd(at));
 }
@@ -291,23 +318,58 @@ void Input::InjectClick(const std::shared_ptr<SceneObject>& target,
 void Input::InjectDrag(const std::shared_ptr<SceneObject>& target, Vector2 from, Vector2 to,
                        int steps) {
     steps = std::max(steps, 1);
-    Bucket(0).push_back(Pointer(EventKind::PointerDown, target, from));
+    Bucket(0).push_back(Targeted(EventKind::PointerDown, target, from));
     Vector2 at = from;
     for (int i = 1; i <= steps; ++i) {
         const Vector2 next = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
-        auto& frame = Bucket(static_cast<std::size_t>(i));
-        if (i == 1) {
-            frame.push_back(Pointer(EventKind::BeginDrag, target, at));
-        }
-        InputEvent drag = Pointer(EventKind::Drag, target, next);
-        drag.delta = next - at;
-        frame.push_back(drag);
+        InputEvent move = Targeted(EventKind::PointerMove, target, next);
+        move.delta = next - at;
+        Bucket(static_cast<std::size_t>(i)).push_back(move);
         at = next;
     }
-    auto& last = Bucket(static_cast<std::size_t>(steps) + 1);
-    last.push_back(Pointer(EventKind::EndDrag, target, to));
-    last.push_back(Pointer(EventKind::PointerUp, target, to));
-    last.push_back(TouchEnd(to));
+    Bucket(static_cast<std::size_t>(steps) + 1)
+        .push_back(Targeted(EventKind::PointerUp, target, to));
+}
+
+void Input::InjectPointerDown(int pointerId, Vector2 position) {
+    Bucket(0).push_back(Pointer(EventKind::PointerDown, pointerId, position));
+}
+
+void Input::InjectPointerMove(int pointerId, Vector2 position) {
+    Bucket(0).push_back(Pointer(EventKind::PointerMove, pointerId, position));
+}
+
+void Input::InjectPointerUp(int pointerId, Vector2 position) {
+    Bucket(0).push_back(Pointer(EventKind::PointerUp, pointerId, position));
+}
+
+void Input::InjectScroll(Vector2 position, Vector2 delta) {
+    InputEvent ev = Pointer(EventKind::Scroll, -1, position);
+    ev.delta = delta;
+    Bucket(0).push_back(ev);
+}
+
+Vector2 Input::ScreenPositionOf(const SceneObject& o) {
+    if (const RectTransform* r = o.rectTransform()) {
+        return r->TransformPoint(Vector3(r->rect().center())).xy();
+    }
+    return o.transform().position().xy();
+}
+
+void Input::SetRaycaster(Raycaster raycaster) {
+    State().router.SetRaycaster(std::move(raycaster));
+}
+
+float Input::dragThreshold() {
+    return State().router.dragThreshold();
+}
+
+void Input::SetDragThreshold(float pixels) {
+    State().router.SetDragThreshold(pixels);
+}
+
+bool Input::IsPointerDown(int pointerId) {
+    return State().router.IsDown(pointerId);
 }
 
 bool Input::HasPendingInput() {
@@ -319,10 +381,17 @@ void Input::BeginFrame() {
     InputState& s = State();
     s.down.clear();
     s.up.clear();
+    s.typed.clear();
     s.touches.clear();
     s.mouseDown = {};
     s.mouseUp = {};
-    s.overUI = false;
+    s.overUI.clear();
+    // Pointers still held stay over what they were over.
+    for (int id = -1; id < 16; ++id) {
+        if (s.router.IsDown(id)) {
+            NoteOverUI(id);
+        }
+    }
     if (s.pending.empty()) {
         return;
     }
@@ -334,7 +403,10 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    State() = InputState{};
+    InputState& s = State();
+    Raycaster raycaster = s.router.raycaster();
+    s = InputState{};
+    s.router.SetRaycaster(std::move(raycaster));  // the UI toolkit stays installed
 }
 
 }  // namespace vantrel::engine

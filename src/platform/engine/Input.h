@@ -1,16 +1,21 @@
 // Input: keys, touches, the mouse pointer and the UI event system's view of them. The runner
 // (or a test) injects input; injected events take effect in the input step of the next frame.
-// A click injected on a scene object also dispatches pointer down, up and click to its
-// components in that frame; a drag dispatches down, begin drag, one drag per step, end drag and
-// up over the following frames.
+// Pointer input (the mouse is pointer -1, fingers are 0 and up) is routed to components as
+// pointer events (see PointerRouter): presses at screen positions hit what the installed
+// raycaster finds there; a click or drag injected on a scene object takes that object as the
+// one under the pointer. A click gives pointer down, up and click in one frame; a drag gives
+// down, then one move per step and frame (begin drag once past the drag threshold, then drag),
+// then end drag and up.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/PointerRouter.h"
 
 namespace vantrel::engine {
 
@@ -93,6 +98,8 @@ class Input {
     static bool GetKeyUp(KeyCode key);
     /// @brief The key is held.
     static bool GetKey(KeyCode key);
+    /// @brief The text typed in this frame (UTF-8), for the focused input field.
+    static const std::string& inputString();
 
     static int touchCount();
     /// @brief The touch at `index` in this frame (index below touchCount()).
@@ -105,13 +112,15 @@ class Input {
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool on);
 
-    /// @brief The event system reports the pointer (-1: mouse, else finger id) over a UI
-    /// object in this frame.
+    /// @brief The pointer (finger id; -1 asks for any pointer) pressed or moved over a UI
+    /// object in this frame, or is held over one.
     static bool IsPointerOverUI(int pointerId = -1);
     /// @brief The event system's currently selected object (the last UI object pressed).
     static std::shared_ptr<SceneObject> selectedObject();
     static void SetSelectedObject(const std::shared_ptr<SceneObject>& object);
 
+    /// @brief Text (UTF-8) typed in the next frame.
+    static void InjectText(std::string_view text);
     /// @brief Key goes down in the next frame and stays held until InjectKeyUp.
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
@@ -127,6 +136,27 @@ class Input {
     /// @brief A drag on `target` from `from` to `to` in `steps` moves, one per frame.
     static void InjectDrag(const std::shared_ptr<SceneObject>& target, Vector2 from, Vector2 to,
                            int steps);
+    /// @brief Pointer `pointerId` (-1: the mouse) goes down at a screen position next frame.
+    static void InjectPointerDown(int pointerId, Vector2 position);
+    /// @brief The held pointer moves to a screen position next frame.
+    static void InjectPointerMove(int pointerId, Vector2 position);
+    /// @brief The pointer goes up at a screen position next frame.
+    static void InjectPointerUp(int pointerId, Vector2 position);
+    /// @brief A scroll (mouse wheel) of `delta` at a screen position next frame.
+    static void InjectScroll(Vector2 position, Vector2 delta);
+    /// @brief The screen position of the centre of the object's rectangle (UI objects) or of
+    /// its position.
+    static Vector2 ScreenPositionOf(const SceneObject& o);
+    /// @brief True while the pointer is held down.
+    static bool IsPointerDown(int pointerId);
+
+    /// @brief Installs what finds the object under a screen position (the UI event system);
+    /// it stays across Reset.
+    static void SetRaycaster(Raycaster raycaster);
+    /// @brief Pixels a pressed pointer moves before a drag begins (10 by default).
+    static float dragThreshold();
+    static void SetDragThreshold(float pixels);
+
     /// @brief True while injected input is still waiting for its frame.
     static bool HasPendingInput();
 

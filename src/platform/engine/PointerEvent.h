@@ -1,6 +1,7 @@
 // The pointer event record handed to the pointer handlers of components.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "platform/engine/Math.h"
@@ -8,6 +9,37 @@
 namespace vantrel::engine {
 
 class SceneObject;
+
+/// @brief The kinds of pointer event a component can handle.
+enum class PointerEventKind { Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
+
+/// @brief A set of pointer event kinds.
+class PointerKinds {
+  public:
+    constexpr PointerKinds() = default;
+    constexpr PointerKinds(std::initializer_list<PointerEventKind> kinds) {
+        for (const PointerEventKind k : kinds) {
+            bits_ |= Bit(k);
+        }
+    }
+    /// @brief Every kind.
+    static constexpr PointerKinds All() {
+        return {PointerEventKind::Down,      PointerEventKind::Up,   PointerEventKind::Click,
+                PointerEventKind::BeginDrag, PointerEventKind::Drag, PointerEventKind::EndDrag,
+                PointerEventKind::Scroll};
+    }
+    constexpr bool Has(PointerEventKind k) const { return (bits_ & Bit(k)) != 0; }
+    constexpr PointerKinds operator|(PointerKinds o) const { return FromBits(bits_ | o.bits_); }
+
+  private:
+    static constexpr unsigned Bit(PointerEventKind k) { return 1U << static_cast<unsigned>(k); }
+    static constexpr PointerKinds FromBits(unsigned bits) {
+        PointerKinds p;
+        p.bits_ = bits;
+        return p;
+    }
+    unsigned bits_ = 0;
+};
 
 /// @brief Which mouse button or touch produced a pointer event.
 enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
@@ -27,6 +59,8 @@ struct PointerEvent {
     int clickCount = 0;
     /// @brief True between begin drag and end drag.
     bool dragging = false;
+    /// @brief Wheel or two-finger scroll amount (scroll events).
+    Vector2 scrollDelta;
     /// @brief The scene object the pointer went down on.
     std::weak_ptr<SceneObject> pressed;
     /// @brief The scene object under the pointer now.

@@ -27,12 +27,63 @@ Vector2 RectTransform::anchorReference() const {
     return lo + Vector2::Scale(hi - lo, pivot_);
 }
 
+void RectTransform::Change(Vector2& field, Vector2 v) {
+    if (field == v) {
+        return;
+    }
+    field = v;
+    NotifyResized();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    Change(anchorMin_, v);
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    Change(anchorMax_, v);
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    Change(pivot_, v);
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    Change(sizeDelta_, v);
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parentSize = parentRect().size();
+    Vector2 delta = sizeDelta_;
     if (axis == Axis::Horizontal) {
-        sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        delta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
     } else {
-        sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        delta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    }
+    SetSizeDelta(delta);
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+    const Rect r = rect();
+    return {TransformPoint({r.xMin(), r.yMin()}), TransformPoint({r.xMin(), r.yMax()}),
+            TransformPoint({r.xMax(), r.yMax()}), TransformPoint({r.xMax(), r.yMin()})};
+}
+
+void RectTransform::NotifyResized() {
+    auto owner = sceneObjectPtr();
+    if (!owner) {
+        return;
+    }
+    for (const auto& c : owner->components()) {
+        if (!c->destroyed()) {
+            c->OnRectResized();
+        }
+    }
+    for (const auto& child : owner->children()) {
+        RectTransform* r = child->rectTransform();
+        // A child with both anchors at one point keeps its size whatever the parent's is.
+        if (r != nullptr && r->anchorMin_ != r->anchorMax_) {
+            r->NotifyResized();
+        }
     }
 }
 

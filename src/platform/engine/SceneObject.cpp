@@ -207,6 +207,9 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         transform_->SetPosition(position);
     }
     RefreshActive(parent_ == nullptr || parent_->activeInHierarchy_);
+    if (RectTransform* r = rectTransform()) {
+        r->NotifyResized();  // the rectangle may follow the new parent's size
+    }
     return true;
 }
 

@@ -5,12 +5,15 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/engine/RenderTexture.h"
 
 namespace vantrel::engine {
 namespace {
+
+std::atomic<std::uint64_t> g_revisions{0};
 
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -26,7 +29,21 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
       format_(format),
       mipmaps_(mipmaps),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-              Color32{0, 0, 0, 0}) {}
+              Color32{0, 0, 0, 0}) {
+    Touch();
+}
+
+void Texture2D::Touch() {
+    revision_ = g_revisions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void Texture2D::Resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                   Color32{0, 0, 0, 0});
+    Touch();
+}
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
     int w = 0;
@@ -60,6 +77,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
         }
     }
     stbi_image_free(data);
+    Touch();
     return true;
 }
 
@@ -126,11 +144,35 @@ void Texture2D::SetPixel(int x, int y, Color c) {
         v = Color32{0, 0, 0, v.a};
     }
     pixels_[Index(x, y)] = v;
+    Touch();
+}
+
+void Texture2D::SetPixelBlock(int x, int y, int w, int h, std::span<const Color32> block) {
+    if (w <= 0 || h <= 0 ||
+        block.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
+        return;
+    }
+    for (int row = 0; row < h; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= height_) {
+            continue;
+        }
+        for (int col = 0; col < w; ++col) {
+            const int tx = x + col;
+            if (tx >= 0 && tx < width_) {
+                pixels_[Index(tx, ty)] =
+                    block[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
+                          static_cast<std::size_t>(col)];
+            }
+        }
+    }
+    Touch();
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
     pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     pixels_ = std::move(pixels);
+    Touch();
 }
 
 bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
@@ -160,6 +202,7 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
                                  static_cast<std::size_t>(sx)];
         }
     }
+    Touch();
     return true;
 }
 

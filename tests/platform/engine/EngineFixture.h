@@ -50,6 +50,7 @@ class Recorder : public CloneableComponent<Recorder> {
     void OnBeginDrag(const PointerEvent&) override { Note("BeginDrag"); }
     void OnDrag(const PointerEvent&) override { Note("Drag"); }
     void OnEndDrag(const PointerEvent&) override { Note("EndDrag"); }
+    PointerKinds handledPointerKinds() const override { return PointerKinds::All(); }
     void Note(const std::string& step) { trace_->push_back(tag_ + ":" + step); }
 
   private:

@@ -28,6 +28,16 @@ TEST_F(InputTest, KeyPressIsDownOneFrameAndUpTheNext) {
     EXPECT_FALSE(Input::HasPendingInput());
 }
 
+TEST_F(InputTest, TypedTextLastsOneFrame) {
+    Input::InjectText("h");
+    Input::InjectText("é世");
+    EXPECT_EQ(Input::inputString(), "");
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "hé世");
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST_F(InputTest, ParsesKeyNames) {
     EXPECT_EQ(ParseKeyCode("Escape"), KeyCode::Escape);
     EXPECT_EQ(ParseKeyCode("escape"), KeyCode::Escape);
@@ -79,6 +89,7 @@ TEST_F(InputTest, DragRunsOverSeveralFrames) {
     struct Deltas : Component {
         std::vector<Vector2> seen;
         void OnDrag(const PointerEvent& e) override { seen.push_back(e.delta); }
+        PointerKinds handledPointerKinds() const override { return {PointerEventKind::Drag}; }
     };
     auto o = SceneObject::CreateUI("list");
     o->AddComponent<Recorder>(&t);

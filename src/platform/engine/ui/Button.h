@@ -17,6 +17,9 @@ class Button : public engine::CloneableComponent<Button, Selectable> {
     /// @brief Runs the click listeners when the button is interactable.
     void Press();
     void OnPointerClick(const engine::PointerEvent& e) override;
+    engine::PointerKinds handledPointerKinds() const override {
+        return {engine::PointerEventKind::Click};
+    }
 
   private:
     UiEvent<> onClick_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,7 +21,8 @@ struct DrawItem {
     std::span<const std::uint32_t> indices;
     /// @brief Null draws untextured (white).
     const engine::Texture2D* texture = nullptr;
-    /// @brief Screen rectangle outside which nothing of this item is drawn (masks).
+    /// @brief Screen rectangle outside which nothing of this item is drawn (masks). Indices
+    /// count from the item's first vertex.
     std::optional<engine::Rect> clip;
 };
 
@@ -33,7 +35,11 @@ class DrawList {
     std::span<const DrawItem> items() const { return items_; }
 
   private:
+    struct Walk;
+
     std::vector<DrawItem> items_;
+    /// @brief Keeps the drawn textures alive until the next Collect.
+    std::vector<std::shared_ptr<engine::Texture2D>> textures_;
     std::vector<UIVertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

@@ -22,6 +22,11 @@ engine::RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<engine::RectTransform*>(&transform());
 }
 
+bool Graphic::HitsLocalPoint(engine::Vector2 local) const {
+    const engine::RectTransform* r = rectTransform();
+    return r != nullptr && r->rect().Contains(local);
+}
+
 void Graphic::SetVerticesDirty() {
     if (isActiveAndEnabled()) {
         MarkForRebuild();

@@ -36,6 +36,12 @@ class Graphic : public engine::Component {
     /// @brief The object's rect transform, or null when it has a plain transform.
     engine::RectTransform* rectTransform() const;
 
+    /// @brief True when the rectangular masks above clip this graphic.
+    virtual bool IsMaskable() const { return false; }
+    /// @brief True when a pointer at `local` (a point of the rectangle, in its local space)
+    /// hits the graphic; the default takes the whole rectangle.
+    virtual bool HitsLocalPoint(engine::Vector2 local) const;
+
     /// @brief Asks for a rebuild in this frame's UI rebuild pass.
     void SetVerticesDirty();
     /// @brief Fills the mesh: OnPopulateMesh, then every enabled mesh effect of the object.
@@ -48,6 +54,7 @@ class Graphic : public engine::Component {
     /// @brief The mesh step; the default is one quad over the rectangle in the colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
     void OnEnable() override { SetVerticesDirty(); }
+    void OnRectResized() override { SetVerticesDirty(); }
 
   private:
     engine::Color color_ = engine::Color::White();

@@ -1,5 +1,6 @@
-// Selectables: the UI controls the user can operate (buttons, sliders). A control that is not
-// interactable, or not live, ignores the pointer.
+// Selectables: the UI controls the user can operate (buttons, toggles, sliders, dropdowns,
+// input fields). A control that is not interactable, not live, or below a canvas group that is
+// not interactable, ignores the pointer.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -11,8 +12,9 @@ class Selectable : public engine::Component {
   public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
-    /// @brief Interactable and live, so that pointer input reaches the control.
-    bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+    /// @brief Interactable, live and allowed by the canvas groups above, so that pointer input
+    /// operates the control.
+    bool IsInteractable() const;
 
   protected:
     Selectable() = default;

@@ -1,11 +1,23 @@
 // Slider: a value between a minimum and a maximum, optionally whole numbers only, with
 // listeners told of every change. The value is kept inside the range when the range changes.
+// The fill rectangle spans from the start of the slider to the value and the handle sits at
+// the value (both by their anchors, in the direction of the slider); pressing or dragging on
+// an interactable slider sets the value from the pointer's place along it.
 #pragma once
+
+#include <memory>
 
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiEvent.h"
 
+namespace vantrel::engine {
+class RectTransform;
+}
+
 namespace vantrel::ui {
+
+/// @brief Which way a slider's value grows.
+enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 /// @brief A slider control.
 class Slider : public engine::CloneableComponent<Slider, Selectable> {
@@ -30,16 +42,41 @@ class Slider : public engine::CloneableComponent<Slider, Selectable> {
     float normalizedValue() const;
     void SetNormalizedValue(float t);
 
+    SliderDirection direction() const { return direction_; }
+    void SetDirection(SliderDirection d);
+    std::shared_ptr<engine::RectTransform> fillRect() const { return fillRect_.lock(); }
+    void SetFillRect(const std::shared_ptr<engine::RectTransform>& r);
+    std::shared_ptr<engine::RectTransform> handleRect() const { return handleRect_.lock(); }
+    void SetHandleRect(const std::shared_ptr<engine::RectTransform>& r);
+
     /// @brief Listeners of value changes, given the new value.
     UiEvent<float>& onValueChanged() { return onValueChanged_; }
 
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnDrag(const engine::PointerEvent& e) override;
+    engine::PointerKinds handledPointerKinds() const override {
+        using K = engine::PointerEventKind;
+        return {K::Down, K::BeginDrag, K::Drag, K::EndDrag};
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+  protected:
+    void OnEnable() override { UpdateVisuals(); }
+
   private:
     void Set(float v, bool notify);
+    /// @brief Places the fill and the handle for the value.
+    void UpdateVisuals() const;
+    /// @brief Sets the value from a screen position along the slider.
+    void SetFromPointer(engine::Vector2 screen);
 
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
+    SliderDirection direction_ = SliderDirection::LeftToRight;
+    std::weak_ptr<engine::RectTransform> fillRect_;
+    std::weak_ptr<engine::RectTransform> handleRect_;
     UiEvent<float> onValueChanged_;
 };
 

@@ -1,30 +1,149 @@
-// Text: state changes that need a rebuild.
+// Text: field changes, generator settings and the mesh step.
 #include "platform/engine/ui/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/FontLibrary.h"
 
 namespace vantrel::ui {
 
-void Text::SetText(std::string text) {
-    if (text_ == text) {
+template <class T>
+void Text::Change(T& field, T value) {
+    if (field == value) {
         return;
     }
-    text_ = std::move(text);
+    field = std::move(value);
     SetVerticesDirty();
+}
+
+void Text::SetText(std::string text) {
+    Change(text_, std::move(text));
+}
+
+std::shared_ptr<Font> Text::font() const {
+    return font_ != nullptr ? font_ : FontLibrary::Default();
+}
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+    Change(font_, std::move(font));
 }
 
 void Text::SetFontSize(int size) {
-    if (fontSize_ == size) {
-        return;
-    }
-    fontSize_ = size;
-    SetVerticesDirty();
+    Change(fontSize_, size);
+}
+
+void Text::SetFontStyle(FontStyle style) {
+    Change(fontStyle_, style);
+}
+
+void Text::SetLineSpacing(float spacing) {
+    Change(lineSpacing_, spacing);
+}
+
+void Text::SetSupportRichText(bool on) {
+    Change(richText_, on);
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
-    if (alignment_ == alignment) {
-        return;
+    Change(alignment_, alignment);
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    Change(horizontalOverflow_, mode);
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode mode) {
+    Change(verticalOverflow_, mode);
+}
+
+void Text::SetResizeTextForBestFit(bool on) {
+    Change(bestFit_, on);
+}
+
+void Text::SetResizeTextMinSize(int size) {
+    Change(bestFitMin_, size);
+}
+
+void Text::SetResizeTextMaxSize(int size) {
+    Change(bestFitMax_, size);
+}
+
+std::shared_ptr<engine::Texture2D> Text::mainTexture() const {
+    return font()->texture();
+}
+
+float Text::pixelsPerUnit() const {
+    if (sceneObjectPtr() == nullptr) {
+        return 1.0f;
     }
-    alignment_ = alignment;
-    SetVerticesDirty();
+    const float scale = std::abs(transform().lossyScale().y);
+    return std::isfinite(scale) ? std::clamp(scale, 0.25f, 4.0f) : 1.0f;
+}
+
+TextSettings Text::GenerationSettings(engine::Vector2 extents) const {
+    TextSettings s;
+    s.font = font();
+    s.fontSize = fontSize_;
+    s.fontStyle = fontStyle_;
+    s.lineSpacing = lineSpacing_;
+    s.richText = richText_;
+    s.alignment = alignment_;
+    s.horizontalOverflow = horizontalOverflow_;
+    s.verticalOverflow = verticalOverflow_;
+    s.bestFit = bestFit_;
+    s.bestFitMinSize = bestFitMin_;
+    s.bestFitMaxSize = bestFitMax_;
+    s.color = color();
+    s.extents = extents;
+    const engine::RectTransform* rt = sceneObjectPtr() != nullptr ? rectTransform() : nullptr;
+    s.pivot = rt != nullptr ? rt->pivot() : engine::Vector2{0.5f, 0.5f};
+    s.scaleFactor = pixelsPerUnit();
+    return s;
+}
+
+engine::Rect Text::LocalRect() const {
+    const engine::RectTransform* rt = sceneObjectPtr() != nullptr ? rectTransform() : nullptr;
+    return rt != nullptr ? rt->rect() : engine::Rect{};
+}
+
+float Text::preferredWidth() {
+    return generator_.PreferredWidth(text_, GenerationSettings({}));
+}
+
+float Text::preferredHeight() {
+    const engine::Rect r = LocalRect();
+    return generator_.PreferredHeight(text_, GenerationSettings({r.width, r.height}));
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    const engine::Rect r = LocalRect();
+    const TextSettings settings = GenerationSettings({r.width, r.height});
+    settings.font->Track(std::static_pointer_cast<Graphic>(shared_from_this()));
+    generator_.Populate(text_, settings);
+    if (generator_.cut()) {
+        engine::Log::Error("Text: a text longer than " +
+                           std::to_string(TextGenerator::kMaxCharacters) +
+                           " characters is shown cut");
+    }
+    const float unit = settings.scaleFactor;
+    const std::vector<UIVertex>& verts = generator_.vertices();
+    std::array<UIVertex, 4> quad;
+    for (std::size_t k = 0; k + 3 < verts.size(); k += 4) {
+        // Characters that draw nothing have an empty quad at the pen.
+        if (verts[k].position.x == verts[k + 2].position.x &&
+            verts[k].position.y == verts[k + 2].position.y) {
+            continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            quad[i] = verts[k + i];
+            quad[i].position = quad[i].position * (1.0f / unit);
+        }
+        vh.AddUIVertexQuad(quad);
+    }
 }
 
 }  // namespace vantrel::ui

@@ -1,27 +1,19 @@
-// Text: a UI graphic that shows a string in a font of a given size.
+// Text: a UI graphic that shows a string, laid out by the text generator in its rectangle and
+// drawn from its font's glyph atlas. The generator of the last rebuild stays readable, so that
+// widgets building their own mesh from the same layout (rich text, input fields) can use it.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Font.h"
+#include "platform/engine/ui/MaskableGraphic.h"
+#include "platform/engine/ui/TextGenerator.h"
 
 namespace vantrel::ui {
 
-/// @brief Horizontal and vertical placement of text inside its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-
 /// @brief A text component.
-class Text : public engine::CloneableComponent<Text, Graphic> {
+class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
   public:
     Text() = default;
     explicit Text(std::string text) : text_(std::move(text)) {}
@@ -29,15 +21,71 @@ class Text : public engine::CloneableComponent<Text, Graphic> {
     const std::string& text() const { return text_; }
     /// @brief Sets the shown string; a change is rebuilt in this frame.
     void SetText(std::string text);
+    /// @brief The font; never null (the default font unless another was set).
+    std::shared_ptr<Font> font() const;
+    /// @brief Sets the font; null sets the default font.
+    void SetFont(std::shared_ptr<Font> font);
     int fontSize() const { return fontSize_; }
+    /// @brief Sets the size in pixels (kept within 1..512 when laid out).
     void SetFontSize(int size);
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle style);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+    /// @brief True (the default) when the generator's tags are read.
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool on);
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment);
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode mode);
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool on);
+    int resizeTextMinSize() const { return bestFitMin_; }
+    void SetResizeTextMinSize(int size);
+    int resizeTextMaxSize() const { return bestFitMax_; }
+    void SetResizeTextMaxSize(int size);
+
+    /// @brief The font's glyph atlas.
+    std::shared_ptr<engine::Texture2D> mainTexture() const override;
+    /// @brief Generator pixels per pixel of the rectangle: the object's world scale, so that
+    /// glyphs are rasterized at the size they are seen (within 1/4..4).
+    float pixelsPerUnit() const;
+    /// @brief The generator settings for a box of `extents` pixels with this text's fields.
+    TextSettings GenerationSettings(engine::Vector2 extents) const;
+    /// @brief The generator of the last rebuild.
+    const TextGenerator& cachedTextGenerator() const { return generator_; }
+    /// @brief The same generator, for widgets that lay out their own string with it.
+    TextGenerator& cachedTextGenerator() { return generator_; }
+    /// @brief Width the text needs without wrapping, in pixels.
+    float preferredWidth();
+    /// @brief Height the text needs at the rectangle's width, in pixels.
+    float preferredHeight();
+
+  protected:
+    /// @brief Lays the text out for the rectangle and adds one quad per drawn glyph.
+    void OnPopulateMesh(VertexHelper& vh) override;
 
   private:
+    template <class T>
+    void Change(T& field, T value);
+    engine::Rect LocalRect() const;
+
     std::string text_;
+    std::shared_ptr<Font> font_;
     int fontSize_ = 14;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    float lineSpacing_ = 1.0f;
+    bool richText_ = true;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+    bool bestFit_ = false;
+    int bestFitMin_ = 10;
+    int bestFitMax_ = 40;
+    TextGenerator generator_;
 };
 
 }  // namespace vantrel::ui

@@ -1,0 +1,112 @@
+// Field registry: lookups by name and by component, with base types' fields first.
+#include "platform/engine/ui/FieldRegistry.h"
+
+#include "platform/engine/ui/ToolkitFields.h"
+
+namespace vantrel::ui {
+
+ComponentRegistry& ComponentRegistry::Instance() {
+    static ComponentRegistry registry = [] {
+        ComponentRegistry r;
+        RegisterToolkitFields(r);
+        return r;
+    }();
+    return registry;
+}
+
+void ComponentRegistry::Register(ComponentType type) {
+    for (auto& t : types_) {
+        if (t.name == type.name) {
+            t = std::move(type);
+            return;
+        }
+    }
+    types_.push_back(std::move(type));
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+    for (const auto& t : types_) {
+        if (t.name == name) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+const ComponentType* ComponentRegistry::TypeOf(const engine::Component& c) const {
+    const std::type_index exact = typeid(c);
+    const ComponentType* best = nullptr;
+    for (const auto& t : types_) {
+        if (t.type == exact) {
+            return &t;
+        }
+        // Otherwise the deepest registered base.
+        if (t.is(c) && (best == nullptr || Derives(t, best->name))) {
+            best = &t;
+        }
+    }
+    return best;
+}
+
+std::vector<const FieldInfo*> ComponentRegistry::FieldsOf(const ComponentType& type) const {
+    std::vector<const FieldInfo*> out;
+    if (const ComponentType* base = type.base.empty() ? nullptr : Find(type.base)) {
+        out = FieldsOf(*base);
+    }
+    for (const auto& f : type.fields) {
+        out.push_back(&f);
+    }
+    return out;
+}
+
+const FieldInfo* ComponentRegistry::FindField(const ComponentType& type,
+                                              std::string_view name) const {
+    for (const FieldInfo* f : FieldsOf(type)) {
+        if (f->name == name) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+bool ComponentRegistry::Derives(const ComponentType& type, std::string_view ancestor) const {
+    for (const ComponentType* t = &type; t != nullptr;
+         t = t->base.empty() ? nullptr : Find(t->base)) {
+        if (t->name == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view FieldKindName(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Bool:
+            return "boolean";
+        case FieldKind::Int:
+            return "integer";
+        case FieldKind::Float:
+            return "number";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Vector2:
+            return "Vector2";
+        case FieldKind::Vector3:
+            return "Vector3";
+        case FieldKind::Color:
+            return "Color";
+        case FieldKind::Enum:
+            return "integer";
+        case FieldKind::Sprite:
+            return "Sprite";
+        case FieldKind::Object:
+            return "SceneObject";
+        case FieldKind::Component:
+            return "Component";
+        case FieldKind::Options:
+            return "DropdownOption[]";
+    }
+    return "any";
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,212 @@
+// Field registry: for every UI component type, its name, how to make one, and its editor
+// fields (name, kind, description, how to read and write it). The template loader and writer,
+// the script properties and the generated docs all read it, so a component type added later
+// (by the host's own widgets) declares its fields once, here, through Register.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/ui/Dropdown.h"
+
+namespace vantrel::engine {
+class SceneObject;
+}
+
+namespace vantrel::ui {
+
+/// @brief What a field holds.
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vector2,
+    Vector3,
+    Color,
+    /// An integer with names (stored as its index).
+    Enum,
+    Sprite,
+    /// A scene object of the same tree (a template refers to it by path).
+    Object,
+    /// A component on an object of the same tree (by path; the first of the field's type).
+    Component,
+    /// Dropdown options.
+    Options,
+};
+
+/// @brief The value of a field.
+using FieldValue =
+    std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
+                 std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>>;
+
+/// @brief One editor field of a component type.
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Int;
+    std::string doc;
+    /// @brief Enum fields: the names of the values 0, 1, ...
+    std::vector<std::string> enumNames;
+    /// @brief Component fields: the registered type name the target must be (or derive from).
+    std::string componentType;
+    std::function<FieldValue(const engine::Component&)> get;
+    std::function<void(engine::Component&, const FieldValue&)> set;
+};
+
+/// @brief One registered component type.
+struct ComponentType {
+    std::string name;
+    std::string doc;
+    /// @brief The registered base type's name ("" for none): its fields come first.
+    std::string base;
+    std::type_index type = typeid(void);
+    /// @brief True when a component is of this type or derives from it.
+    std::function<bool(const engine::Component&)> is;
+    /// @brief A new component; null for abstract types.
+    std::function<std::shared_ptr<engine::Component>()> create;
+    /// @brief The type's own fields, in the order they are applied.
+    std::vector<FieldInfo> fields;
+};
+
+/// @brief The component types known to templates, scripts and docs.
+class ComponentRegistry {
+  public:
+    /// @brief The registry, with the toolkit's own types registered.
+    static ComponentRegistry& Instance();
+
+    /// @brief Adds a type (replacing one of the same name).
+    void Register(ComponentType type);
+    /// @brief The type named `name`, or null.
+    const ComponentType* Find(std::string_view name) const;
+    /// @brief The most derived registered type of `c`, or null.
+    const ComponentType* TypeOf(const engine::Component& c) const;
+    /// @brief The fields of `type` with those of its bases first.
+    std::vector<const FieldInfo*> FieldsOf(const ComponentType& type) const;
+    /// @brief The field `name` of `type` or of a base, or null.
+    const FieldInfo* FindField(const ComponentType& type, std::string_view name) const;
+    /// @brief True when `type` is `ancestor` or derives from it.
+    bool Derives(const ComponentType& type, std::string_view ancestor) const;
+    /// @brief Every type in order of registration (entries never move once registered).
+    const std::deque<ComponentType>& types() const { return types_; }
+
+  private:
+    std::deque<ComponentType> types_;
+};
+
+/// @brief The script type name of a field kind, for docs ("number", "Vector2", ...).
+std::string_view FieldKindName(FieldKind kind);
+
+namespace detail {
+
+template <class V>
+constexpr FieldKind KindOf() {
+    if constexpr (std::is_same_v<V, bool>) {
+        return FieldKind::Bool;
+    } else if constexpr (std::is_same_v<V, int>) {
+        return FieldKind::Int;
+    } else if constexpr (std::is_same_v<V, float>) {
+        return FieldKind::Float;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        return FieldKind::String;
+    } else if constexpr (std::is_same_v<V, engine::Vector2>) {
+        return FieldKind::Vector2;
+    } else if constexpr (std::is_same_v<V, engine::Vector3>) {
+        return FieldKind::Vector3;
+    } else if constexpr (std::is_same_v<V, engine::Color>) {
+        return FieldKind::Color;
+    } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::Sprite>>) {
+        return FieldKind::Sprite;
+    } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
+        return FieldKind::Object;
+    } else {
+        static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
+        return FieldKind::Options;
+    }
+}
+
+}  // namespace detail
+
+/// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
+/// object or options), read by `get(const T&)` and written by `set(T&, V)`.
+template <class T, class V, class Get, class Set>
+FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = detail::KindOf<V>();
+    f.doc = std::move(doc);
+    f.get = [get](const engine::Component& c) -> FieldValue {
+        return V(get(dynamic_cast<const T&>(c)));
+    };
+    f.set = [set](engine::Component& c, const FieldValue& v) {
+        set(dynamic_cast<T&>(c), std::get<V>(v));
+    };
+    return f;
+}
+
+/// @brief An enumeration field of T: E's values 0.. are named `names`.
+template <class T, class E, class Get, class Set>
+FieldInfo EnumField(std::string name, std::string doc, std::vector<std::string> names, Get get,
+                    Set set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldKind::Enum;
+    f.doc = std::move(doc);
+    f.enumNames = std::move(names);
+    f.get = [get](const engine::Component& c) -> FieldValue {
+        return static_cast<int>(get(dynamic_cast<const T&>(c)));
+    };
+    f.set = [set](engine::Component& c, const FieldValue& v) {
+        set(dynamic_cast<T&>(c), static_cast<E>(std::get<int>(v)));
+    };
+    return f;
+}
+
+/// @brief A field of T referring to a C (registered as `typeName`) on an object of the tree.
+template <class T, class C, class Get, class Set>
+FieldInfo ComponentField(std::string name, std::string typeName, std::string doc, Get get,
+                         Set set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldKind::Component;
+    f.componentType = std::move(typeName);
+    f.doc = std::move(doc);
+    f.get = [get](const engine::Component& c) -> FieldValue {
+        return std::shared_ptr<engine::Component>(get(dynamic_cast<const T&>(c)));
+    };
+    f.set = [set](engine::Component& c, const FieldValue& v) {
+        set(dynamic_cast<T&>(c),
+            std::dynamic_pointer_cast<C>(std::get<std::shared_ptr<engine::Component>>(v)));
+    };
+    return f;
+}
+
+/// @brief The type entry of T with `fields`; `create` is false for abstract types.
+template <class T>
+ComponentType TypeEntry(std::string name, std::string base, std::string doc,
+                        std::vector<FieldInfo> fields, bool create = true) {
+    ComponentType t;
+    t.name = std::move(name);
+    t.base = std::move(base);
+    t.doc = std::move(doc);
+    t.type = typeid(T);
+    t.is = [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if (create) {
+            t.create = [] { return std::make_shared<T>(); };
+        }
+    }
+    t.fields = std::move(fields);
+    return t;
+}
+
+}  // namespace vantrel::ui

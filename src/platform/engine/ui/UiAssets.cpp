@@ -1,0 +1,118 @@
+// UI assets: safe names, file and bundle reads, and the decoded-image cache.
+#include "platform/engine/ui/UiAssets.h"
+
+#include <stb/stb_image.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/engine/AssetBundle.h"
+
+namespace vantrel::ui {
+namespace {
+
+constexpr std::size_t kMaxAssetBytes = 64U * 1024U * 1024U;
+
+}  // namespace
+
+std::shared_ptr<UiAssets> UiAssets::FromDirectory(std::string directory) {
+    auto a = std::make_shared<UiAssets>();
+    a->origin_ = directory;
+    a->directory_ = std::move(directory);
+    return a;
+}
+
+std::shared_ptr<UiAssets> UiAssets::FromBundle(std::shared_ptr<engine::AssetBundle> bundle) {
+    auto a = std::make_shared<UiAssets>();
+    a->origin_ = bundle ? bundle->path() : std::string("(no bundle)");
+    a->bundle_ = std::move(bundle);
+    return a;
+}
+
+bool UiAssets::IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> UiAssets::Load(std::string_view name) const {
+    if (!IsSafeName(name)) {
+        return std::nullopt;
+    }
+    if (bundle_) {
+        return bundle_->LoadAsset(name);
+    }
+    std::ifstream in(directory_ + "/" + std::string(name), std::ios::binary | std::ios::ate);
+    if (!in) {
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(in.tellg());
+    if (size > kMaxAssetBytes) {
+        return std::nullopt;
+    }
+    in.seekg(0);
+    std::vector<std::uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (!in) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::shared_ptr<engine::Texture2D> UiAssets::Texture(std::string_view name) {
+    if (const auto it = textures_.find(name); it != textures_.end()) {
+        return it->second;
+    }
+    std::shared_ptr<engine::Texture2D> texture;
+    if (const auto bytes = Load(name);
+        bytes && bytes->size() < static_cast<std::size_t>(INT32_MAX)) {
+        int w = 0;
+        int h = 0;
+        int channels = 0;
+        // The size is checked before decoding, so a small file cannot ask for a huge image.
+        if (stbi_info_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h,
+                                  &channels) != 0 &&
+            w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide) {
+            texture = std::make_shared<engine::Texture2D>(1, 1);
+            if (texture->LoadImage(*bytes)) {
+                texture->name = std::string(name);
+            } else {
+                texture = nullptr;
+            }
+        }
+    }
+    textures_.emplace(std::string(name), texture);
+    return texture;
+}
+
+std::shared_ptr<engine::Sprite> UiAssets::Sprite(std::string_view name,
+                                                 std::optional<engine::Rect> rect,
+                                                 engine::Vector4 border) {
+    auto texture = Texture(name);
+    if (!texture) {
+        return nullptr;
+    }
+    const auto w = static_cast<float>(texture->width());
+    const auto h = static_cast<float>(texture->height());
+    const engine::Rect r = rect.value_or(engine::Rect{0, 0, w, h});
+    if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.xMax() > w || r.yMax() > h) {
+        return nullptr;
+    }
+    auto sprite = engine::Sprite::Create(std::move(texture), r, {0.5f, 0.5f});
+    sprite->border = border;
+    sprite->name = std::string(name);
+    return sprite;
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,760 @@
+// UI templates: reading and checking the JSON, building copies, and writing live trees back.
+#include "platform/engine/ui/UiTemplate.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/UiAssets.h"
+
+namespace vantrel::ui {
+
+using json = nlohmann::json;
+using engine::Vector2;
+
+namespace {
+
+/// A reference field's target: an object of the template by node index, or none (null).
+struct Ref {
+    std::optional<std::size_t> node;
+};
+
+/// A field value as read: final, or a reference resolved when the copy is built.
+using Pending = std::variant<FieldValue, Ref>;
+
+}  // namespace
+
+struct UiTemplate::Node {
+    std::string name;
+    std::string path;
+    std::optional<std::size_t> parent;
+    bool active = true;
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100.0f, 100.0f};
+    engine::Vector3 scale = engine::Vector3::One();
+    engine::Vector3 rotation;
+    struct Component {
+        const ComponentType* type = nullptr;
+        std::vector<std::pair<const FieldInfo*, Pending>> fields;
+    };
+    std::vector<Component> components;
+    /// The reference fields' paths, checked once every node exists.
+    struct PathRef {
+        std::size_t component;
+        std::size_t field;
+        std::string targetPath;
+    };
+    std::vector<PathRef> refs;
+};
+
+struct UiTemplate::Data {
+    std::string file;
+    std::vector<Node> nodes;  // depth first: a parent before its children
+};
+
+TemplateError::TemplateError(const std::string& file, const std::string& path,
+                             const std::string& what)
+    : std::runtime_error(file + ": " + (path.empty() ? std::string() : path + ": ") + what),
+      file_(file),
+      path_(path) {}
+
+namespace {
+
+using Node = UiTemplate::Node;
+
+/// Reads one template; every failure throws with the file and the object's path.
+class Reader {
+  public:
+    Reader(std::string file, std::shared_ptr<UiAssets> assets)
+        : file_(std::move(file)), assets_(std::move(assets)) {}
+
+    std::vector<Node> Read(std::string_view text) {
+        if (text.size() > UiTemplate::kMaxBytes) {
+            Fail("", "larger than " + std::to_string(UiTemplate::kMaxBytes) + " bytes");
+        }
+        CheckNesting(text);
+        const json doc = json::parse(text, nullptr, false);
+        if (doc.is_discarded()) {
+            Fail("", "not valid JSON");
+        }
+        if (!doc.is_object() || !doc.contains("root")) {
+            Fail("", "expected an object with \"version\" and \"root\"");
+        }
+        if (!doc.contains("version") || doc["version"] != 1) {
+            Fail("", "unsupported \"version\" (expected 1)");
+        }
+        for (const auto& [key, value] : doc.items()) {
+            if (key != "version" && key != "root") {
+                Fail("", "unknown key \"" + key + "\"");
+            }
+        }
+        ReadNode(doc["root"], std::nullopt, "", 1);
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            ResolveRefs(i);
+        }
+        return std::move(nodes_);
+    }
+
+  private:
+    [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
+        throw TemplateError(file_, path, what);
+    }
+
+    // Bounds the nesting before parsing, so that no input nests without end.
+    void CheckNesting(std::string_view text) const {
+        int depth = 0;
+        bool inString = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char ch = text[i];
+            if (inString) {
+                if (ch == '\\') {
+                    ++i;
+                } else if (ch == '"') {
+                    inString = false;
+                }
+            } else if (ch == '"') {
+                inString = true;
+            } else if (ch == '{' || ch == '[') {
+                if (++depth > 4 * UiTemplate::kMaxDepth) {
+                    Fail("", "nested too deeply");
+                }
+            } else if (ch == '}' || ch == ']') {
+                --depth;
+            }
+        }
+    }
+
+    void ReadNode(const json& j, std::optional<std::size_t> parent, const std::string& parentPath,
+                  int depth) {
+        if (!j.is_object()) {
+            Fail(parentPath, "an object must be a JSON object");
+        }
+        if (depth > UiTemplate::kMaxDepth) {
+            Fail(parentPath, "objects nested deeper than " + std::to_string(UiTemplate::kMaxDepth));
+        }
+        if (nodes_.size() >= UiTemplate::kMaxObjects) {
+            Fail(parentPath, "more than " + std::to_string(UiTemplate::kMaxObjects) + " objects");
+        }
+        const auto name = j.find("name");
+        if (name == j.end() || !name->is_string() || name->get<std::string>().empty() ||
+            name->get<std::string>().find('/') != std::string::npos) {
+            Fail(parentPath, "an object needs a \"name\" (a non-empty string without '/')");
+        }
+        Node node;
+        node.name = name->get<std::string>();
+        node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        node.parent = parent;
+        const std::string& path = node.path;
+        for (const auto& [key, value] : j.items()) {
+            if (key == "name" || key == "components" || key == "children") {
+                continue;
+            }
+            if (key == "active") {
+                node.active = As<bool>(value, path, "\"active\"");
+            } else if (key == "rect") {
+                ReadRect(value, node);
+            } else if (key == "scale") {
+                node.scale = Vector3Of(value, path, "\"scale\"");
+            } else if (key == "rotation") {
+                node.rotation = Vector3Of(value, path, "\"rotation\"");
+            } else {
+                Fail(path, "unknown key \"" + key + "\"");
+            }
+        }
+        const std::size_t index = nodes_.size();
+        nodes_.push_back(std::move(node));
+        if (const auto comps = j.find("components"); comps != j.end()) {
+            if (!comps->is_array()) {
+                Fail(path, "\"components\" must be an array");
+            }
+            for (std::size_t k = 0; k < comps->size(); ++k) {
+                ReadComponent((*comps)[k], index, k);
+            }
+        }
+        if (const auto children = j.find("children"); children != j.end()) {
+            if (!children->is_array()) {
+                Fail(nodes_[index].path, "\"children\" must be an array");
+            }
+            for (const auto& child : *children) {
+                ReadNode(child, index, nodes_[index].path, depth + 1);
+            }
+        }
+    }
+
+    void ReadRect(const json& j, Node& node) const {
+        if (!j.is_object()) {
+            Fail(node.path, "\"rect\" must be an object");
+        }
+        for (const auto& [key, value] : j.items()) {
+            const std::string what = "\"rect\"." + key;
+            if (key == "anchorMin") {
+                node.anchorMin = Vector2Of(value, node.path, what);
+            } else if (key == "anchorMax") {
+                node.anchorMax = Vector2Of(value, node.path, what);
+            } else if (key == "pivot") {
+                node.pivot = Vector2Of(value, node.path, what);
+            } else if (key == "anchoredPosition") {
+                node.anchoredPosition = Vector2Of(value, node.path, what);
+            } else if (key == "sizeDelta") {
+                node.sizeDelta = Vector2Of(value, node.path, what);
+            } else {
+                Fail(node.path, "unknown key " + what);
+            }
+        }
+    }
+
+    void ReadComponent(const json& j, std::size_t index, std::size_t k) {
+        const std::string path = nodes_[index].path;
+        const std::string where = "component " + std::to_string(k + 1);
+        if (!j.is_object() || !j.contains("component") || !j["component"].is_string()) {
+            Fail(path, where + ": expected an object with a \"component\" type name");
+        }
+        const std::string typeName = j["component"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+        if (type == nullptr) {
+            Fail(path, where + ": unknown component type \"" + typeName + "\"");
+        }
+        if (!type->create) {
+            Fail(path, where + ": \"" + typeName + "\" cannot be added to an object");
+        }
+        Node::Component comp;
+        comp.type = type;
+        Node& node = nodes_[index];
+        // Fields apply in the registry's order, whatever the order in the file.
+        for (const FieldInfo* f : ComponentRegistry::Instance().FieldsOf(*type)) {
+            const auto it = j.find(f->name);
+            if (it == j.end()) {
+                continue;
+            }
+            const std::string what = where + " (" + typeName + "), field \"" + f->name + "\"";
+            if (f->kind == FieldKind::Object || f->kind == FieldKind::Component) {
+                if (!it->is_null() && !it->is_string()) {
+                    Fail(path, what + ": expected a path to an object of the template, or null");
+                }
+                if (it->is_string()) {
+                    node.refs.push_back(
+                        {node.components.size(), comp.fields.size(), it->get<std::string>()});
+                }
+                comp.fields.emplace_back(f, Ref{});
+            } else {
+                comp.fields.emplace_back(f, ValueOf(*f, *it, path, what));
+            }
+        }
+        for (const auto& [key, value] : j.items()) {
+            if (key != "component" &&
+                ComponentRegistry::Instance().FindField(*type, key) == nullptr) {
+                Fail(path, where + " (" + typeName + "): unknown field \"" + key + "\"");
+            }
+        }
+        node.components.push_back(std::move(comp));
+    }
+
+    std::optional<std::size_t> FindPath(const std::string& target) const {
+        if (target == ".") {
+            return 0;
+        }
+        std::size_t at = 0;
+        std::size_t start = 0;
+        while (start <= target.size()) {
+            const std::size_t end = std::min(target.find('/', start), target.size());
+            const std::string part = target.substr(start, end - start);
+            std::optional<std::size_t> next;
+            for (std::size_t i = at + 1; i < nodes_.size() && !next; ++i) {
+                if (nodes_[i].parent == at && nodes_[i].name == part) {
+                    next = i;
+                }
+            }
+            if (!next) {
+                return std::nullopt;
+            }
+            at = *next;
+            start = end + 1;
+        }
+        return at;
+    }
+
+    void ResolveRefs(std::size_t index) {
+        Node& node = nodes_[index];
+        for (const auto& ref : node.refs) {
+            auto& [field, value] = node.components[ref.component].fields[ref.field];
+            const std::string what = "field \"" + field->name + "\": ";
+            const auto target = FindPath(ref.targetPath);
+            if (!target) {
+                Fail(node.path, what + "no object \"" + ref.targetPath + "\" in the template");
+            }
+            if (field->kind == FieldKind::Component && !Carries(nodes_[*target], *field)) {
+                Fail(node.path,
+                     what + "no " + field->componentType + " on \"" + ref.targetPath + "\"");
+            }
+            value = Ref{target};
+        }
+    }
+
+    static bool Carries(const Node& node, const FieldInfo& field) {
+        if (field.componentType == "RectTransform") {
+            return true;  // every template object has one
+        }
+        for (const auto& c : node.components) {
+            if (ComponentRegistry::Instance().Derives(*c.type, field.componentType)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    template <class T>
+    T As(const json& v, const std::string& path, const std::string& what) const {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (v.is_boolean()) {
+                return v.get<bool>();
+            }
+            Fail(path, what + ": expected true or false");
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (v.is_string()) {
+                return v.get<std::string>();
+            }
+            Fail(path, what + ": expected a string");
+        } else if constexpr (std::is_same_v<T, int>) {
+            if (v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                v.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+                return v.get<int>();
+            }
+            Fail(path, what + ": expected an integer");
+        } else {
+            static_assert(std::is_same_v<T, float>);
+            if (v.is_number() && std::isfinite(v.get<double>()) &&
+                std::abs(v.get<double>()) <= std::numeric_limits<float>::max()) {
+                return v.get<float>();
+            }
+            Fail(path, what + ": expected a number");
+        }
+    }
+
+    std::vector<float> Numbers(const json& v, std::size_t lo, std::size_t hi,
+                               const std::string& path, const std::string& what) const {
+        if (!v.is_array() || v.size() < lo || v.size() > hi) {
+            Fail(path, what + ": expected an array of " + std::to_string(lo) +
+                           (lo == hi ? "" : " to " + std::to_string(hi)) + " numbers");
+        }
+        std::vector<float> out;
+        for (const auto& n : v) {
+            out.push_back(As<float>(n, path, what));
+        }
+        return out;
+    }
+
+    Vector2 Vector2Of(const json& v, const std::string& path, const std::string& what) const {
+        const auto n = Numbers(v, 2, 2, path, what);
+        return {n[0], n[1]};
+    }
+
+    engine::Vector3 Vector3Of(const json& v, const std::string& path,
+                              const std::string& what) const {
+        const auto n = Numbers(v, 3, 3, path, what);
+        return {n[0], n[1], n[2]};
+    }
+
+    engine::Color ColorOf(const json& v, const std::string& path, const std::string& what) const {
+        if (v.is_string()) {
+            const std::string s = v.get<std::string>();
+            const bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                             s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            if (!hex) {
+                Fail(path, what + ": expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+            }
+            auto byte = [&s](std::size_t at) {
+                return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+            };
+            return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+        }
+        const auto n = Numbers(v, 3, 4, path, what);
+        return {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
+    }
+
+    std::shared_ptr<engine::Sprite> SpriteOf(const json& v, const std::string& path,
+                                             const std::string& what) const {
+        if (v.is_null()) {
+            return nullptr;
+        }
+        std::string asset;
+        std::optional<engine::Rect> rect;
+        engine::Vector4 border;
+        if (v.is_string()) {
+            asset = v.get<std::string>();
+        } else if (v.is_object() && v.contains("asset")) {
+            for (const auto& [key, value] : v.items()) {
+                if (key == "asset") {
+                    asset = As<std::string>(value, path, what + ".asset");
+                } else if (key == "rect") {
+                    const auto n = Numbers(value, 4, 4, path, what + ".rect");
+                    rect = engine::Rect{n[0], n[1], n[2], n[3]};
+                } else if (key == "border") {
+                    const auto n = Numbers(value, 4, 4, path, what + ".border");
+                    if (n[0] < 0 || n[1] < 0 || n[2] < 0 || n[3] < 0) {
+                        Fail(path, what + ".border: borders cannot be negative");
+                    }
+                    border = {n[0], n[1], n[2], n[3]};
+                } else {
+                    Fail(path, what + ": unknown key \"" + key + "\"");
+                }
+            }
+        } else {
+            Fail(path,
+                 what + ": expected an asset name, {\"asset\", \"rect\", \"border\"} or null");
+        }
+        auto sprite = assets_ ? assets_->Sprite(asset, rect, border) : nullptr;
+        if (!sprite) {
+            Fail(path, what + ": no image \"" + asset + "\"" + (rect ? " with that rect" : "") +
+                           " in " + (assets_ ? assets_->origin() : std::string("the assets")));
+        }
+        return sprite;
+    }
+
+    FieldValue ValueOf(const FieldInfo& f, const json& v, const std::string& path,
+                       const std::string& what) const {
+        switch (f.kind) {
+            case FieldKind::Bool:
+                return As<bool>(v, path, what);
+            case FieldKind::Int:
+                return As<int>(v, path, what);
+            case FieldKind::Float:
+                return As<float>(v, path, what);
+            case FieldKind::String:
+                return As<std::string>(v, path, what);
+            case FieldKind::Vector2:
+                return Vector2Of(v, path, what);
+            case FieldKind::Vector3:
+                return Vector3Of(v, path, what);
+            case FieldKind::Color:
+                return ColorOf(v, path, what);
+            case FieldKind::Enum:
+                return EnumOf(f, v, path, what);
+            case FieldKind::Sprite:
+                return SpriteOf(v, path, what);
+            case FieldKind::Options:
+                return OptionsOf(v, path, what);
+            case FieldKind::Object:
+            case FieldKind::Component:
+                break;
+        }
+        Fail(path, what + ": not a value field");
+    }
+
+    int EnumOf(const FieldInfo& f, const json& v, const std::string& path,
+               const std::string& what) const {
+        if (v.is_string()) {
+            for (std::size_t i = 0; i < f.enumNames.size(); ++i) {
+                if (f.enumNames[i] == v.get<std::string>()) {
+                    return static_cast<int>(i);
+                }
+            }
+        } else if (v.is_number_integer() && v.get<std::int64_t>() >= 0 &&
+                   v.get<std::int64_t>() < static_cast<std::int64_t>(f.enumNames.size())) {
+            return v.get<int>();
+        }
+        std::string names;
+        for (const auto& n : f.enumNames) {
+            names += (names.empty() ? "" : ", ") + n;
+        }
+        Fail(path, what + ": expected one of " + names);
+    }
+
+    std::vector<DropdownOption> OptionsOf(const json& v, const std::string& path,
+                                          const std::string& what) const {
+        if (!v.is_array()) {
+            Fail(path, what + ": expected an array of options");
+        }
+        std::vector<DropdownOption> out;
+        for (const auto& o : v) {
+            if (o.is_string()) {
+                out.push_back({o.get<std::string>(), nullptr});
+            } else if (o.is_object() && o.contains("text")) {
+                DropdownOption option{As<std::string>(o["text"], path, what + ".text"), nullptr};
+                for (const auto& [key, value] : o.items()) {
+                    if (key == "sprite") {
+                        option.image = SpriteOf(value, path, what + ".sprite");
+                    } else if (key != "text") {
+                        Fail(path, what + ": unknown key \"" + key + "\"");
+                    }
+                }
+                out.push_back(std::move(option));
+            } else {
+                Fail(path, what + ": an option is a text or {\"text\", \"sprite\"}");
+            }
+        }
+        return out;
+    }
+
+    std::string file_;
+    std::shared_ptr<UiAssets> assets_;
+    std::vector<Node> nodes_;
+};
+
+// The first component of the registered type `typeName` (or derived from it) on `o`.
+std::shared_ptr<engine::Component> FirstOfType(const engine::SceneObject& o,
+                                               const std::string& typeName) {
+    const ComponentType* wanted = ComponentRegistry::Instance().Find(typeName);
+    for (const auto& c : o.components()) {
+        if (wanted != nullptr && wanted->is(*c)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::shared_ptr<UiTemplate> UiTemplate::Parse(std::string_view json, const std::string& file,
+                                              std::shared_ptr<UiAssets> assets) {
+    auto data = std::make_shared<Data>();
+    data->file = file;
+    data->nodes = Reader(file, std::move(assets)).Read(json);
+    return std::make_shared<UiTemplate>(std::move(data));
+}
+
+std::shared_ptr<UiTemplate> UiTemplate::LoadFromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        throw TemplateError(path, "", "cannot be read");
+    }
+    if (static_cast<std::size_t>(in.tellg()) > kMaxBytes) {
+        throw TemplateError(path, "", "larger than " + std::to_string(kMaxBytes) + " bytes");
+    }
+    in.seekg(0);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, UiAssets::FromDirectory(DirectoryOf(path)));
+}
+
+std::shared_ptr<UiTemplate> UiTemplate::LoadFromBundle(
+    const std::shared_ptr<engine::AssetBundle>& bundle, const std::string& name) {
+    const std::string file = (bundle ? bundle->path() : std::string("(no bundle)")) + "!" + name;
+    const auto bytes = bundle ? bundle->LoadAsset(name) : std::nullopt;
+    if (!bytes) {
+        throw TemplateError(file, "", "no such asset");
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return Parse(text, file, UiAssets::FromBundle(bundle));
+}
+
+const std::string& UiTemplate::file() const {
+    return data_->file;
+}
+
+const std::string& UiTemplate::rootName() const {
+    return data_->nodes.front().name;
+}
+
+std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject* parent) const {
+    if (parent != nullptr && parent->destroyed()) {
+        return nullptr;
+    }
+    const auto& nodes = data_->nodes;
+    std::vector<std::shared_ptr<engine::SceneObject>> objects(nodes.size());
+    std::vector<std::vector<std::shared_ptr<engine::Component>>> components(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Node& n = nodes[i];
+        auto o = engine::SceneObject::CreateUI(n.name, i == 0 ? parent : objects[*n.parent].get());
+        // The root stays inactive until the copy is complete.
+        if (i == 0 || !n.active) {
+            o->SetActive(false);
+        }
+        engine::RectTransform* r = o->rectTransform();
+        r->SetAnchorMin(n.anchorMin);
+        r->SetAnchorMax(n.anchorMax);
+        r->SetPivot(n.pivot);
+        r->SetSizeDelta(n.sizeDelta);
+        r->SetAnchoredPosition(n.anchoredPosition);
+        r->SetLocalScale(n.scale);
+        r->SetLocalEulerAngles(n.rotation);
+        for (const auto& c : n.components) {
+            auto made = c.type->create();
+            o->AddComponentInstance(made);
+            components[i].push_back(std::move(made));
+        }
+        objects[i] = std::move(o);
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t k = 0; k < nodes[i].components.size(); ++k) {
+            for (const auto& [field, pending] : nodes[i].components[k].fields) {
+                FieldValue value;
+                if (const auto* ref = std::get_if<Ref>(&pending)) {
+                    if (field->kind == FieldKind::Object) {
+                        value = ref->node ? objects[*ref->node] : nullptr;
+                    } else {
+                        value = ref->node ? FirstOfType(*objects[*ref->node], field->componentType)
+                                          : nullptr;
+                    }
+                } else {
+                    value = std::get<FieldValue>(pending);
+                }
+                field->set(*components[i][k], value);
+            }
+        }
+    }
+    objects.front()->SetActive(nodes.front().active);
+    return objects.front();
+}
+
+namespace {
+
+json Vec(Vector2 v) {
+    return json::array({v.x, v.y});
+}
+
+json Vec(engine::Vector3 v) {
+    return json::array({v.x, v.y, v.z});
+}
+
+json SpriteJson(const std::shared_ptr<engine::Sprite>& s) {
+    if (!s || s->name.empty()) {
+        return nullptr;
+    }
+    const bool whole =
+        s->texture && s->rect == engine::Rect{0, 0, static_cast<float>(s->texture->width()),
+                                              static_cast<float>(s->texture->height())};
+    const bool bordered = s->border != engine::Vector4{};
+    if (whole && !bordered) {
+        return s->name;
+    }
+    json j = {{"asset", s->name}};
+    if (!whole) {
+        j["rect"] = json::array({s->rect.x, s->rect.y, s->rect.width, s->rect.height});
+    }
+    if (bordered) {
+        j["border"] = json::array({s->border.x, s->border.y, s->border.z, s->border.w});
+    }
+    return j;
+}
+
+class Writer {
+  public:
+    explicit Writer(const engine::SceneObject& root) { Paths(root, ".", true); }
+
+    json Object(const engine::SceneObject& o) const {
+        json j = {{"name", o.name()}};
+        if (!o.activeSelf()) {
+            j["active"] = false;
+        }
+        if (const engine::RectTransform* r = o.rectTransform()) {
+            j["rect"] = {{"anchorMin", Vec(r->anchorMin())},
+                         {"anchorMax", Vec(r->anchorMax())},
+                         {"pivot", Vec(r->pivot())},
+                         {"anchoredPosition", Vec(r->anchoredPosition())},
+                         {"sizeDelta", Vec(r->sizeDelta())}};
+        }
+        if (o.transform().localScale() != engine::Vector3::One()) {
+            j["scale"] = Vec(o.transform().localScale());
+        }
+        if (o.transform().localRotation() != engine::Quaternion::Identity()) {
+            j["rotation"] = Vec(o.transform().localEulerAngles());
+        }
+        json comps = json::array();
+        for (const auto& c : o.components()) {
+            const ComponentType* type = ComponentRegistry::Instance().TypeOf(*c);
+            if (c.get() == &o.transform() || c->destroyed() || type == nullptr || !type->create) {
+                continue;
+            }
+            json cj = {{"component", type->name}};
+            for (const FieldInfo* f : ComponentRegistry::Instance().FieldsOf(*type)) {
+                cj[f->name] = Value(*f, f->get(*c));
+            }
+            comps.push_back(std::move(cj));
+        }
+        if (!comps.empty()) {
+            j["components"] = std::move(comps);
+        }
+        json children = json::array();
+        for (const auto& child : o.children()) {
+            children.push_back(Object(*child));
+        }
+        if (!children.empty()) {
+            j["children"] = std::move(children);
+        }
+        return j;
+    }
+
+  private:
+    void Paths(const engine::SceneObject& o, const std::string& path, bool root) {
+        paths_[&o] = path;
+        for (const auto& child : o.children()) {
+            Paths(*child, root ? child->name() : path + "/" + child->name(), false);
+        }
+    }
+
+    json PathOf(const engine::SceneObject* o) const {
+        const auto it = o != nullptr ? paths_.find(o) : paths_.end();
+        return it != paths_.end() ? json(it->second) : json(nullptr);
+    }
+
+    json Value(const FieldInfo& f, const FieldValue& v) const {
+        switch (f.kind) {
+            case FieldKind::Bool:
+                return std::get<bool>(v);
+            case FieldKind::Int:
+                return std::get<int>(v);
+            case FieldKind::Float:
+                return std::get<float>(v);
+            case FieldKind::String:
+                return std::get<std::string>(v);
+            case FieldKind::Vector2:
+                return Vec(std::get<Vector2>(v));
+            case FieldKind::Vector3:
+                return Vec(std::get<engine::Vector3>(v));
+            case FieldKind::Color: {
+                const auto c = std::get<engine::Color>(v);
+                return json::array({c.r, c.g, c.b, c.a});
+            }
+            case FieldKind::Enum: {
+                const auto i = static_cast<std::size_t>(std::get<int>(v));
+                return i < f.enumNames.size() ? json(f.enumNames[i]) : json(std::get<int>(v));
+            }
+            case FieldKind::Sprite:
+                return SpriteJson(std::get<std::shared_ptr<engine::Sprite>>(v));
+            case FieldKind::Object:
+                return PathOf(std::get<std::shared_ptr<engine::SceneObject>>(v).get());
+            case FieldKind::Component: {
+                const auto& c = std::get<std::shared_ptr<engine::Component>>(v);
+                return c ? PathOf(c->sceneObjectPtr().get()) : json(nullptr);
+            }
+            case FieldKind::Options: {
+                json out = json::array();
+                for (const auto& o : std::get<std::vector<DropdownOption>>(v)) {
+                    out.push_back(o.image ? json{{"text", o.text}, {"sprite", SpriteJson(o.image)}}
+                                          : json(o.text));
+                }
+                return out;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unordered_map<const engine::SceneObject*, std::string> paths_;
+};
+
+}  // namespace
+
+std::string UiTemplate::Write(const engine::SceneObject& root) {
+    const json doc = {{"version", 1}, {"root", Writer(root).Object(root)}};
+    return doc.dump(2);
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,190 @@
+// Templates: a round trip with references and sprites, copies that refer into themselves,
+// loading from an asset bundle, and bad files that name the file and the object.
+#include "platform/engine/ui/UiTemplate.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "UiFixture.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollView.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/ToggleGroup.h"
+#include "platform/engine/ui/UiAssets.h"
+#include "support/ZipFile.h"
+
+namespace vantrel::ui::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScreen = R"({
+  "version": 1,
+  "root": {
+    "name": "Screen",
+    "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    "components": [
+      {"component": "Image", "sprite": {"asset": "panel.png", "border": [1, 1, 1, 1]},
+       "type": "Sliced", "color": "#FF000080"},
+      {"component": "ToggleGroup"}
+    ],
+    "children": [
+      {"name": "A", "components": [{"component": "Toggle", "graphic": "A/Check", "group": "."}],
+       "children": [{"name": "Check", "components": [{"component": "Image"}]}]},
+      {"name": "B", "active": false,
+       "components": [{"component": "Toggle", "graphic": "B/Check", "group": ".", "isOn": false}],
+       "children": [{"name": "Check", "components": [{"component": "Image"}]}]},
+      {"name": "List", "scale": [2, 2, 1],
+       "components": [{"component": "ScrollView", "content": "List/Content",
+                       "movementType": "Clamped", "decelerationRate": 0.5}],
+       "children": [{"name": "Content", "rect": {"pivot": [0, 1]}}]},
+      {"name": "Choice",
+       "components": [{"component": "Dropdown", "template": "Choice/Template",
+                       "captionText": "Choice/Label", "itemText": "Choice/Template/Item/Text",
+                       "options": ["one", {"text": "two", "sprite": "panel.png"}], "value": 1}],
+       "children": [
+         {"name": "Label", "components": [{"component": "Text", "alignment": "MiddleCenter"}]},
+         {"name": "Template", "active": false, "children": [
+           {"name": "Item", "components": [{"component": "Toggle"}],
+            "children": [{"name": "Text", "components": [{"component": "Text"}]}]}]}]}
+    ]
+  }
+})";
+
+class UiTemplateTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        dir = fs::temp_directory_path() / ("vantrel-ui-template-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        engine::Texture2D texture(4, 4);
+        texture.SetPixels(std::vector<engine::Color32>(16, engine::Color32{255, 255, 255, 255}));
+        const auto png = texture.EncodeToPNG();
+        pngBytes.assign(png.begin(), png.end());
+        Write("panel.png", pngBytes);
+        Write("screen.json", kScreen);
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        fs::remove_all(dir);
+    }
+    void Write(const std::string& name, const std::string& content) const {
+        std::ofstream(dir / name, std::ios::binary) << content;
+    }
+    /// The error message of parsing `json` as "bad.json", or "" when it parses.
+    std::string ErrorOf(const std::string& json) const {
+        try {
+            UiTemplate::Parse(json, "bad.json", UiAssets::FromDirectory(dir.string()));
+        } catch (const TemplateError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    fs::path dir;
+    std::string pngBytes;
+};
+
+TEST_F(UiTemplateTest, CopiesReferToThemselvesAndWriteBackUnchanged) {
+    const auto templ = UiTemplate::LoadFromFile((dir / "screen.json").string());
+    const auto first = templ->Instantiate(canvasObject.get());
+    const auto second = templ->Instantiate(canvasObject.get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "Screen");
+    EXPECT_EQ(first->parent(), canvasObject.get());
+
+    const auto group = second->GetComponent<ToggleGroup>();
+    const auto toggleA = second->Find("A")->GetComponent<Toggle>();
+    EXPECT_EQ(toggleA->group(), group);
+    EXPECT_EQ(toggleA->graphic()->sceneObjectPtr(), second->Find("A/Check"));
+    EXPECT_EQ(group->toggles().size(), 2U);
+    EXPECT_EQ(group->ActiveToggles(), std::vector<std::shared_ptr<Toggle>>{toggleA});
+    EXPECT_FALSE(second->Find("B")->activeSelf());
+    const auto view = second->Find("List")->GetComponent<ScrollView>();
+    EXPECT_EQ(view->content()->sceneObjectPtr(), second->Find("List/Content"));
+    EXPECT_EQ(view->movementType(), MovementType::Clamped);
+    const auto dropdown = second->Find("Choice")->GetComponent<Dropdown>();
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(dropdown->options()[1].image->texture->width(), 4);
+    EXPECT_EQ(dropdown->templateObject(), second->Find("Choice/Template"));
+    const auto image = first->GetComponent<Image>();
+    EXPECT_EQ(image->color(), (engine::Color{1, 0, 0, 128.0f / 255.0f}));
+    EXPECT_EQ(image->type(), ImageType::Sliced);
+    EXPECT_EQ(image->sprite()->border, (engine::Vector4{1, 1, 1, 1}));
+    EXPECT_EQ(image->sprite()->texture, dropdown->options()[1].image->texture)
+        << "one texture per image file";
+
+    Frames(1);
+    const std::string written = UiTemplate::Write(*first);
+    Write("again.json", written);
+    const auto again = UiTemplate::LoadFromFile((dir / "again.json").string());
+    EXPECT_EQ(UiTemplate::Write(*again->Instantiate(nullptr)), written);
+}
+
+TEST_F(UiTemplateTest, LoadsFromAnAssetBundleWithItsSprites) {
+    const std::string bundlePath = (dir / "ui.bundle").string();
+    test::WriteZip(bundlePath, {{"ui/screen.json", kScreen}, {"panel.png", pngBytes}});
+    const auto bundle = engine::AssetBundle::LoadFromFile(bundlePath);
+    const auto templ = UiTemplate::LoadFromBundle(bundle, "ui/screen.json");
+    const auto copy = templ->Instantiate(canvasObject.get());
+    EXPECT_NE(copy->GetComponent<Image>()->sprite(), nullptr);
+    try {
+        UiTemplate::LoadFromBundle(bundle, "ui/none.json");
+        FAIL() << "a missing asset loads";
+    } catch (const TemplateError& e) {
+        EXPECT_EQ(std::string(e.what()), bundlePath + "!ui/none.json: no such asset");
+    }
+}
+
+TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
+    auto doc = [](const std::string& children) {
+        return R"({"version": 1, "root": {"name": "Root", "children": [{"name": "Panel", )" +
+               children + "}]}}";
+    };
+    struct Case {
+        std::string json;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"{", "bad.json: not valid JSON"},
+        {R"({"version": 2, "root": {"name": "R"}})", "bad.json: unsupported \"version\""},
+        {doc(R"("components": [{"component": "Gizmo"}])"),
+         "bad.json: Root/Panel: component 1: unknown component type \"Gizmo\""},
+        {doc(R"("components": [{"component": "Image", "color": "red"}])"),
+         "bad.json: Root/Panel: component 1 (Image), field \"color\": expected \"#RRGGBB\""},
+        {doc(R"("components": [{"component": "Image", "fillAmount": [1]}])"),
+         "bad.json: Root/Panel: component 1 (Image), field \"fillAmount\": expected a number"},
+        {doc(R"("components": [{"component": "Image", "type": "Filled", "shine": 1}])"),
+         "bad.json: Root/Panel: component 1 (Image): unknown field \"shine\""},
+        {doc(R"("components": [{"component": "ScrollView", "content": "Panel/Gone"}])"),
+         "bad.json: Root/Panel: field \"content\": no object \"Panel/Gone\" in the template"},
+        {doc(R"("components": [{"component": "Toggle", "group": "."}])"),
+         "bad.json: Root/Panel: field \"group\": no ToggleGroup on \".\""},
+        {doc(R"("components": [{"component": "Image", "sprite": "../secret.png"}])"),
+         "bad.json: Root/Panel: component 1 (Image), field \"sprite\": no image \"../secret.png\""},
+        {doc(R"("components": [{"component": "Image", "sprite": {"asset": "panel.png", "rect": [2, 2, 4, 4]}}])"),
+         "with that rect"},
+        {doc(R"("components": [{"component": "Slider", "value": "x"}])"),
+         "bad.json: Root/Panel: component 1 (Slider), field \"value\": expected a number"},
+        {doc(R"("components": [{"component": "Graphic"}])"), "\"Graphic\" cannot be added"},
+        {doc(R"("rect": {"pivot": [0, 0, 0]})"), "bad.json: Root/Panel: \"rect\".pivot: expected"},
+        {doc(R"("visible": true)"), "bad.json: Root/Panel: unknown key \"visible\""},
+        {doc(R"("children": [{"components": []}])"), "bad.json: Root/Panel: an object needs a"},
+        {std::string(100000, '[') + std::string(100000, ']'), "bad.json: nested too deeply"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = ErrorOf(c.json);
+        EXPECT_NE(message.find(c.message), std::string::npos)
+            << "got \"" << message << "\" for " << c.json.substr(0, 120);
+    }
+    EXPECT_EQ(ErrorOf(doc(R"("components": [{"component": "Text", "text": "fine"}])")), "");
+}
+
+}  // namespace
+}  // namespace vantrel::ui::testing
