@@ -14,7 +14,11 @@
 #include "app/CLuaManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
 #include "util/CAnimationEvent.h"
 #include "util/CGameUtils.h"
 
@@ -93,25 +97,47 @@ TEST_F(DeviceTest, ClientAddressIsIpv4OrEmpty) {
 }
 
 TEST_F(DeviceTest, TouchOnUiNeedsAFreshTouchOverTheUiAndTheSelectedObject) {
-    auto button = engine::SceneObject::CreateUI("button");
-    auto other = engine::SceneObject::CreateUI("other");
-    auto world = engine::SceneObject::Create("world");
+    ui::EventSystem::Install();
+    auto canvas = engine::SceneObject::CreateUI("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    auto place = [&](const char* name, float x) {
+        auto o = engine::SceneObject::CreateUI(name, canvas.get());
+        engine::RectTransform* r = o->rectTransform();
+        r->SetAnchorMin({0, 0});
+        r->SetAnchorMax({0, 0});
+        r->SetPivot({0, 0});
+        r->SetSizeDelta({50, 50});
+        r->SetAnchoredPosition({x, 0});
+        o->AddComponent<ui::Image>();
+        return o;
+    };
+    auto button = place("button", 0);
+    auto other = place("other", 100);
     lua_.SetGlobal("button", button);
     lua_.SetGlobal("other", other);
     Run("assert(not CGameUtils.IsTouchOnUI() and not CGameUtils.IsTouchOnUI(button))");
 
-    engine::Input::InjectClick(button);
+    // Finger 0 goes down on the button: over the UI, the button selected.
+    engine::Input::InjectPointerDown(0, {25, 25});
     engine::Engine::Instance().RunFrames(1);
     Run(R"(
-        assert(CGameUtils.IsTouchOnUI() and CGameUtils.IsTouchOnUI(nil) and CGameUtils.IsTouchOnUI(button))
+        assert(CGameUtils.IsTouchOnUI(), "a fresh touch over the UI")
+        assert(CGameUtils.IsTouchOnUI(nil) and CGameUtils.IsTouchOnUI(button))
         assert(not CGameUtils.IsTouchOnUI(other))
     )");
-    engine::Engine::Instance().RunFrames(1);  // the touch has ended
-    Run("assert(not CGameUtils.IsTouchOnUI())");
-
-    engine::Input::InjectClick(world);
+    engine::Input::InjectPointerMove(0, {30, 25});
     engine::Engine::Instance().RunFrames(1);
-    Run("assert(not CGameUtils.IsTouchOnUI())");
+    Run("assert(CGameUtils.IsTouchOnUI(button), 'a moving touch')");
+    engine::Input::InjectPointerUp(0, {30, 25});
+    engine::Engine::Instance().RunFrames(1);
+    Run("assert(not CGameUtils.IsTouchOnUI(), 'an ending touch')");
+
+    // A touch that begins away from the UI.
+    engine::Input::InjectPointerDown(0, {300, 300});
+    engine::Engine::Instance().RunFrames(1);
+    Run("assert(not CGameUtils.IsTouchOnUI(), 'not over the UI')");
+    engine::Input::InjectPointerUp(0, {300, 300});
+    engine::Engine::Instance().RunFrames(1);
 
     engine::Input::InjectTouch({0, {5, 5}, {}, engine::TouchPhase::Stationary, 1});
     engine::Engine::Instance().RunFrames(1);

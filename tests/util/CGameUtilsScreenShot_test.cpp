@@ -9,8 +9,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/WholeFile.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CameraDrawing.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "util/CGameUtils.h"
 
