@@ -74,6 +74,7 @@ function(vantrel_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name}_bench ${ARG_SOURCES})
   target_link_libraries(${name}_bench PRIVATE vantrel_options ${ARG_DEPS} benchmark::benchmark)
+  target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endfunction()
 
 # vantrel_fuzz(NAME SOURCE [DEPS targets...]): one libFuzzer target.

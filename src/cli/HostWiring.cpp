@@ -17,6 +17,7 @@
 #include "platform/engine/ui/CameraDrawing.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/TextBindings.h"
+#include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 #include "update/CResourceManager.h"
@@ -60,6 +61,7 @@ class LuaManagerEvents final : public INetworkEvents {
 
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
+    lua::RegisterUiBindings(state);
     lua::RegisterTextBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <lua.hpp>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaState.h"
+#include "support/RatioReporter.h"
 
 namespace vantrel::lua {
 namespace {
@@ -214,18 +214,6 @@ BENCHMARK(InstanceMethod_Raw);
 BENCHMARK(PropertyRead_Ours);
 BENCHMARK(PropertyRead_Raw);
 
-// Keeps each run's time so that main can print ours/raw side by side.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 }  // namespace vantrel::lua
 
@@ -237,15 +225,15 @@ int main(int argc, char** argv) {
     argc = static_cast<int>(args.size());
     argv = args.data();
     benchmark::Initialize(&argc, argv);
-    vantrel::lua::RatioReporter reporter;
+    vantrel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nours / raw (goal: within 2x)\n");
     for (const char* name :
          {"TableByName", "FunctionHandle", "StaticFunction", "InstanceMethod", "PropertyRead"}) {
-        const auto ours = reporter.times.find(std::string(name) + "_Ours");
-        const auto raw = reporter.times.find(std::string(name) + "_Raw");
-        if (ours != reporter.times.end() && raw != reporter.times.end() && raw->second > 0) {
-            std::printf("  %-16s %.2fx\n", name, ours->second / raw->second);
+        const double ours = reporter.Get(std::string(name) + "_Ours");
+        const double raw = reporter.Get(std::string(name) + "_Raw");
+        if (ours > 0 && raw > 0) {
+            std::printf("  %-16s %.2fx\n", name, ours / raw);
         }
     }
     benchmark::Shutdown();

@@ -31,6 +31,9 @@ class Engine;
 /// @brief Maps each object of a cloned subtree to its copy, for remapping references.
 using CloneMap = std::unordered_map<const SceneObject*, std::shared_ptr<SceneObject>>;
 
+/// @brief Roles of UI components for the toolkit's tree walks.
+enum UiRole : unsigned { kUiGraphic = 1U, kUiCanvasGroup = 2U, kUiMask = 4U };
+
 /// @brief Base class of everything attached to a scene object.
 class Component : public std::enable_shared_from_this<Component> {
   public:
@@ -105,6 +108,9 @@ class Component : public std::enable_shared_from_this<Component> {
 
     /// @brief The object's rectangle may have changed size (UI objects only).
     virtual void OnRectResized() {}
+    /// @brief What the UI toolkit's tree walks look for in this component (`UiRole` bits), so
+    /// that they find graphics, groups and masks without a type test per component.
+    virtual unsigned uiRoles() const { return 0; }
 
     /// @brief The UI rebuild step (mesh and mesh effects), run once in the frame's rebuild
     /// pass after MarkForRebuild.

@@ -134,9 +134,15 @@ void WriteFunction(std::ostringstream& out, const ClassDoc& c, const MemberDoc& 
         << ") end\n";
 }
 
+const MemberDoc* FindSlot(const ClassDoc& c, Slot slot, const std::string& name) {
+    const auto it = std::find_if(c.members.begin(), c.members.end(), [&](const MemberDoc& m) {
+        return m.slot == slot && m.name == name;
+    });
+    return it != c.members.end() ? &*it : nullptr;
+}
+
 bool HasSlot(const ClassDoc& c, Slot slot, const std::string& name) {
-    return std::any_of(c.members.begin(), c.members.end(),
-                       [&](const MemberDoc& m) { return m.slot == slot && m.name == name; });
+    return FindSlot(c, slot, name) != nullptr;
 }
 
 std::string WriteClass(lua_State* L, const ClassDoc& c) {
@@ -156,9 +162,12 @@ std::string WriteClass(lua_State* L, const ClassDoc& c) {
         if (!HasSlot(c, setter, m.name)) {
             note += note.empty() ? "read-only" : ", read-only";
         }
+        // A read-write property's description may follow its setter.
+        const MemberDoc* set = FindSlot(c, setter, m.name);
+        const std::string& doc = m.doc.empty() && set != nullptr ? set->doc : m.doc;
         out << "---@field " << m.name << " " << type;
-        if (!note.empty() || !m.doc.empty()) {
-            out << " " << m.doc << (m.doc.empty() || note.empty() ? "" : " ")
+        if (!note.empty() || !doc.empty()) {
+            out << " " << doc << (doc.empty() || note.empty() ? "" : " ")
                 << (note.empty() ? "" : "(" + note + ")");
         }
         out << "\n";

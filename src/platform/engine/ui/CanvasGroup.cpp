@@ -14,10 +14,10 @@ void CanvasGroup::SetAlpha(float alpha) {
 
 GroupState CanvasGroup::Apply(const engine::SceneObject& o, GroupState state) {
     for (const auto& c : o.components()) {
-        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-        if (g == nullptr || !g->isActiveAndEnabled()) {
+        if ((c->uiRoles() & engine::kUiCanvasGroup) == 0 || !c->isActiveAndEnabled()) {
             continue;
         }
+        const auto* g = static_cast<const CanvasGroup*>(c.get());
         if (g->ignoreParentGroups_) {
             state = GroupState{};
         }

@@ -34,6 +34,8 @@ class CanvasGroup : public engine::CloneableComponent<CanvasGroup> {
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
+    unsigned uiRoles() const override { return engine::kUiCanvasGroup; }
+
     /// @brief Adds the live groups of `o` to `state`, the state of its parent.
     static GroupState Apply(const engine::SceneObject& o, GroupState state);
     /// @brief The state of the groups over `o` and its ancestors.

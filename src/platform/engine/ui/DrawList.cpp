@@ -34,9 +34,9 @@ struct DrawList::Walk {
         const Affine m = parent.Then(Affine::Local(o.transform()));
         group = CanvasGroup::Apply(o, group);
         for (const auto& c : o.components()) {
-            const auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g != nullptr && g->isActiveAndEnabled()) {
-                Add(*g, m, group.alpha, g->IsMaskable() ? clip : std::nullopt);
+            if ((c->uiRoles() & engine::kUiGraphic) != 0 && c->isActiveAndEnabled()) {
+                const auto& g = static_cast<const Graphic&>(*c);
+                Add(g, m, group.alpha, g.IsMaskable() ? clip : std::nullopt);
             }
         }
         clip = RectMask::Apply(o, clip);

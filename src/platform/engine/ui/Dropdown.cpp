@@ -40,7 +40,7 @@ std::optional<std::string> PathBelow(const engine::SceneObject& root,
         if (p == nullptr) {
             return std::nullopt;
         }
-        path = path.empty() ? p->name() : p->name() + "/" + path;
+        path = path.empty() ? p->name() : std::string(p->name()).append("/").append(path);
     }
     return path;
 }

@@ -24,8 +24,11 @@ void Hits(const engine::SceneObject& o, engine::Vector2 screen, GroupState group
     group = CanvasGroup::Apply(o, group);
     if (group.blocksRaycasts) {
         for (const auto& c : o.components()) {
-            auto g = std::dynamic_pointer_cast<Graphic>(c);
-            if (!g || !g->isActiveAndEnabled() || !g->raycastTarget()) {
+            if ((c->uiRoles() & engine::kUiGraphic) == 0 || !c->isActiveAndEnabled()) {
+                continue;
+            }
+            auto g = std::static_pointer_cast<Graphic>(c);
+            if (!g->raycastTarget()) {
                 continue;
             }
             if (g->IsMaskable() && clip && !clip->Contains(screen)) {

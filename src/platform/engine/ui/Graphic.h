@@ -42,6 +42,8 @@ class Graphic : public engine::Component {
     /// hits the graphic; the default takes the whole rectangle.
     virtual bool HitsLocalPoint(engine::Vector2 local) const;
 
+    unsigned uiRoles() const override { return engine::kUiGraphic; }
+
     /// @brief Asks for a rebuild in this frame's UI rebuild pass.
     void SetVerticesDirty();
     /// @brief Fills the mesh: OnPopulateMesh, then every enabled mesh effect of the object.

@@ -91,7 +91,7 @@ void Image::SetNativeSize() {
 Rect Image::DrawingRect() const {
     const engine::RectTransform* rt = rectTransform();
     Rect r = rt != nullptr ? rt->rect() : Rect{};
-    if (!preserveAspect_ || !sprite_ || sprite_->rect.width <= 0.0f ||
+    if (rt == nullptr || !preserveAspect_ || !sprite_ || sprite_->rect.width <= 0.0f ||
         sprite_->rect.height <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) {
         return r;
     }

@@ -39,9 +39,8 @@ engine::Rect RectMask::Intersect(const engine::Rect& a, const engine::Rect& b) {
 std::optional<engine::Rect> RectMask::Apply(const engine::SceneObject& o,
                                             std::optional<engine::Rect> clip) {
     for (const auto& c : o.components()) {
-        const auto* m = dynamic_cast<const RectMask*>(c.get());
-        if (m != nullptr && m->isActiveAndEnabled()) {
-            const engine::Rect r = m->screenRect();
+        if ((c->uiRoles() & engine::kUiMask) != 0 && c->isActiveAndEnabled()) {
+            const engine::Rect r = static_cast<const RectMask*>(c.get())->screenRect();
             clip = clip ? Intersect(*clip, r) : r;
         }
     }

@@ -21,6 +21,8 @@ class RectMask : public engine::CloneableComponent<RectMask> {
     /// @brief The mask's rectangle on the screen (bounds of the world corners).
     engine::Rect screenRect() const;
 
+    unsigned uiRoles() const override { return engine::kUiMask; }
+
     /// @brief `clip` narrowed by the live masks on `o` (for the objects below `o`).
     static std::optional<engine::Rect> Apply(const engine::SceneObject& o,
                                              std::optional<engine::Rect> clip);

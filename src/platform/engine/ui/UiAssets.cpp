@@ -11,7 +11,7 @@
 namespace vantrel::ui {
 namespace {
 
-constexpr std::size_t kMaxAssetBytes = 64U * 1024U * 1024U;
+constexpr std::size_t kMaxAssetBytes = std::size_t{64} * 1024 * 1024;
 
 }  // namespace
 

@@ -75,6 +75,14 @@ namespace {
 
 using Node = UiTemplate::Node;
 
+/// The parts joined into one string.
+template <class... S>
+std::string Cat(const S&... parts) {
+    std::string out;
+    (out.append(parts), ...);
+    return out;
+}
+
 /// Reads one template; every failure throws with the file and the object's path.
 class Reader {
   public:
@@ -239,7 +247,7 @@ class Reader {
             if (it == j.end()) {
                 continue;
             }
-            const std::string what = where + " (" + typeName + "), field \"" + f->name + "\"";
+            const std::string what = Cat(where, " (", typeName, "), field \"", f->name, "\"");
             if (f->kind == FieldKind::Object || f->kind == FieldKind::Component) {
                 if (!it->is_null() && !it->is_string()) {
                     Fail(path, what + ": expected a path to an object of the template, or null");
@@ -256,7 +264,7 @@ class Reader {
         for (const auto& [key, value] : j.items()) {
             if (key != "component" &&
                 ComponentRegistry::Instance().FindField(*type, key) == nullptr) {
-                Fail(path, where + " (" + typeName + "): unknown field \"" + key + "\"");
+                Fail(path, Cat(where, " (", typeName, "): unknown field \"", key, "\""));
             }
         }
         node.components.push_back(std::move(comp));
@@ -408,7 +416,7 @@ class Reader {
                     }
                     border = {n[0], n[1], n[2], n[3]};
                 } else {
-                    Fail(path, what + ": unknown key \"" + key + "\"");
+                    Fail(path, Cat(what, ": unknown key \"", key, "\""));
                 }
             }
         } else {
@@ -487,7 +495,7 @@ class Reader {
                     if (key == "sprite") {
                         option.image = SpriteOf(value, path, what + ".sprite");
                     } else if (key != "text") {
-                        Fail(path, what + ": unknown key \"" + key + "\"");
+                        Fail(path, Cat(what, ": unknown key \"", key, "\""));
                     }
                 }
                 out.push_back(std::move(option));

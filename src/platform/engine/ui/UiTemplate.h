@@ -59,7 +59,7 @@ class UiTemplate {
     const std::string& rootName() const;
 
     /// @brief Largest accepted file, nesting and object count.
-    static constexpr std::size_t kMaxBytes = 4U * 1024U * 1024U;
+    static constexpr std::size_t kMaxBytes = std::size_t{4} * 1024 * 1024;
     static constexpr int kMaxDepth = 64;
     static constexpr std::size_t kMaxObjects = 20000;
 

@@ -1,0 +1,101 @@
+// Cost of an idle UI frame: a screen of 1000 widgets whose meshes are all built (nothing is
+// rebuilt) against the same frame with an empty canvas, the frame alone and with the draw
+// list collected as for drawing. The ratios are printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/DrawList.h"
+#include "platform/engine/ui/Image.h"
+#include "support/RatioReporter.h"
+
+namespace vantrel::ui {
+namespace {
+
+using engine::Engine;
+using engine::SceneObject;
+
+// A canvas of 720 x 1280 with `widgets` buttons (an image and a button each) in rows of 20.
+std::shared_ptr<SceneObject> Screen(int widgets) {
+    engine::Log::SetStderr(false);
+    Engine::Instance().Reset();
+    engine::Time::SetFixedStep(1.0 / 30.0);
+    engine::Application::facts().screenWidth = 720;
+    engine::Application::facts().screenHeight = 1280;
+    auto canvas = SceneObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < widgets; ++i) {
+        auto o = SceneObject::CreateUI("w", canvas.get());
+        engine::RectTransform* r = o->rectTransform();
+        r->SetSizeDelta({30, 20});
+        r->SetAnchoredPosition(
+            {static_cast<float>(i % 20) * 34 - 340, static_cast<float>(i / 20) * 24 - 600});
+        o->AddComponent<Image>()->SetColor({0.2f, 0.5f, 0.9f, 1.0f});
+        o->AddComponent<Button>();
+    }
+    Engine::Instance().RunFrames(2);  // first-frame steps and the first rebuild out of the way
+    return canvas;
+}
+
+// Frames of a screen with `widgets` buttons; with `collect`, each frame also collects the draw
+// list, as a drawn frame does.
+void Frames(benchmark::State& state, int widgets, bool collect) {
+    const auto canvas = Screen(widgets);
+    DrawList list;
+    for (auto _ : state) {
+        Engine::Instance().RunFrame();
+        if (collect) {
+            list.Collect();
+            benchmark::DoNotOptimize(list.items().data());
+        }
+    }
+    state.counters["items"] = static_cast<double>(list.items().size());
+    Engine::Instance().Reset();
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Frames(state, 0, false);
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_IdleFrame1000Widgets(benchmark::State& state) {
+    Frames(state, 1000, false);
+}
+BENCHMARK(BM_IdleFrame1000Widgets);
+
+void BM_EmptyDrawnFrame(benchmark::State& state) {
+    Frames(state, 0, true);
+}
+BENCHMARK(BM_EmptyDrawnFrame);
+
+void BM_IdleDrawnFrame1000Widgets(benchmark::State& state) {
+    Frames(state, 1000, true);
+}
+BENCHMARK(BM_IdleDrawnFrame1000Widgets);
+
+}  // namespace
+}  // namespace vantrel::ui
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    vantrel::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&reporter](const char* what, const std::string& idle, const std::string& empty) {
+        if (reporter.Get(idle) > 0 && reporter.Get(empty) > 0) {
+            std::printf("%s: %.2fx (goal 1.2x)\n", what, reporter.Get(idle) / reporter.Get(empty));
+        }
+    };
+    ratio("idle frame of 1000 widgets / empty frame", "BM_IdleFrame1000Widgets", "BM_EmptyFrame");
+    ratio("with the draw list collected", "BM_IdleDrawnFrame1000Widgets", "BM_EmptyDrawnFrame");
+    benchmark::Shutdown();
+    return 0;
+}

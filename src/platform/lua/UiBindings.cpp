@@ -1,0 +1,382 @@
+// Script classes of the UI toolkit. Component properties come from the field registry, so a
+// field added there is a property here; the rest (listeners, list operations, templates) is
+// bound by hand.
+#include "platform/lua/UiBindings.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Outline.h"
+#include "platform/engine/ui/RectMask.h"
+#include "platform/engine/ui/ScrollView.h"
+#include "platform/engine/ui/Shadow.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/ToggleGroup.h"
+#include "platform/engine/ui/UiAssets.h"
+#include "platform/engine/ui/UiTemplate.h"
+#include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaDocs.h"
+#include "platform/lua/LuaRef.h"
+
+namespace vantrel::lua {
+namespace {
+
+using engine::SceneObject;
+using ui::FieldInfo;
+using ui::FieldKind;
+
+const ui::ComponentType& TypeNamed(const char* name) {
+    const ui::ComponentType* t = ui::ComponentRegistry::Instance().Find(name);
+    if (t == nullptr) {
+        throw std::logic_error(std::string("no UI component type ") + name);
+    }
+    return *t;
+}
+
+// One property per own field of the registered type.
+template <class T>
+void AddFields(Class<T>& cls, const char* typeName) {
+    for (const FieldInfo& field : TypeNamed(typeName).fields) {
+        const FieldInfo* f = &field;
+        const char* name = f->name.c_str();
+        switch (f->kind) {
+            case FieldKind::Bool:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<bool>(f->get(c)); },
+                    [f](T& c, bool v) { f->set(c, v); });
+                break;
+            case FieldKind::Int:
+            case FieldKind::Enum:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<int>(f->get(c)); },
+                    [f](T& c, int v) {
+                        if (f->kind == FieldKind::Enum &&
+                            (v < 0 || static_cast<std::size_t>(v) >= f->enumNames.size())) {
+                            throw std::invalid_argument(f->name + ": no value " +
+                                                        std::to_string(v));
+                        }
+                        f->set(c, v);
+                    });
+                break;
+            case FieldKind::Float:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<float>(f->get(c)); },
+                    [f](T& c, float v) { f->set(c, v); });
+                break;
+            case FieldKind::String:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<std::string>(f->get(c)); },
+                    [f](T& c, const std::string& v) { f->set(c, v); });
+                break;
+            case FieldKind::Vector2:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Vector2>(f->get(c)); },
+                    [f](T& c, engine::Vector2 v) { f->set(c, v); });
+                break;
+            case FieldKind::Vector3:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Vector3>(f->get(c)); },
+                    [f](T& c, engine::Vector3 v) { f->set(c, v); });
+                break;
+            case FieldKind::Color:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Color>(f->get(c)); },
+                    [f](T& c, engine::Color v) { f->set(c, v); });
+                break;
+            case FieldKind::Sprite:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        return std::get<std::shared_ptr<engine::Sprite>>(f->get(c));
+                    },
+                    [f](T& c, const std::shared_ptr<engine::Sprite>& v) { f->set(c, v); });
+                break;
+            case FieldKind::Object:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        auto o = std::get<std::shared_ptr<SceneObject>>(f->get(c));
+                        return engine::IsNull(o) ? nullptr : o;
+                    },
+                    [f](T& c, SceneObject* o) {
+                        f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
+                    });
+                break;
+            case FieldKind::Component:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        auto o = std::get<std::shared_ptr<engine::Component>>(f->get(c));
+                        return engine::IsNull(o) ? nullptr : o;
+                    },
+                    [f](T& c, engine::Component* o) {
+                        const auto* wanted =
+                            ui::ComponentRegistry::Instance().Find(f->componentType);
+                        if (o != nullptr && (wanted == nullptr || !wanted->is(*o))) {
+                            throw std::invalid_argument(f->name + ": expected a " +
+                                                        f->componentType);
+                        }
+                        f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
+                    });
+                break;
+            case FieldKind::Options:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        std::vector<std::string> texts;
+                        const ui::FieldValue value = f->get(c);
+                        for (const auto& o : std::get<std::vector<ui::DropdownOption>>(value)) {
+                            texts.push_back(o.text);
+                        }
+                        return texts;
+                    },
+                    [f](T& c, const std::vector<std::string>& texts) {
+                        std::vector<ui::DropdownOption> options;
+                        options.reserve(texts.size());
+                        for (const auto& t : texts) {
+                            options.push_back({t, nullptr});
+                        }
+                        f->set(c, options);
+                    });
+                break;
+        }
+        cls.Doc(f->doc.c_str());
+    }
+}
+
+// A component class with a property per field of its registered type.
+template <class T>
+Class<T> Component(LuaState& state, const char* name) {
+    Class<T> cls(state, name);
+    cls.Doc(TypeNamed(name).doc.c_str());
+    AddFields(cls, name);
+    return cls;
+}
+
+// Listener methods for a control whose one event is `(control.*event)()`.
+template <class T, class... A>
+void AddListeners(Class<T>& cls, ui::UiEvent<A...>& (T::*event)(), const std::string& calledWith) {
+    const std::string doc = "Adds a function called " + calledWith + "; returns its id.";
+    cls.Method("AddListener",
+               [event](T& c, const LuaFunction& fn) {
+                   return (c.*event)().AddListener([fn](A... args) { fn.Call(args...); });
+               })
+        .Doc(doc.c_str(), "fn")
+        .Method("RemoveListener", [event](T& c, int id) { (c.*event)().RemoveListener(id); })
+        .Doc("Removes the listener with this id.", "id")
+        .Method("RemoveAllListeners", [event](T& c) { (c.*event)().RemoveAllListeners(); })
+        .Doc("Removes every listener added at run time.");
+}
+
+void RegisterSprites(LuaState& state) {
+    using engine::Sprite;
+    Class<Sprite>(state, "Sprite")
+        .Doc("A rectangle of a texture drawn by images, with borders kept by sliced images.")
+        .Static("LoadFile",
+                [](const std::string& path) {
+                    const auto slash = path.find_last_of('/');
+                    auto assets = ui::UiAssets::FromDirectory(
+                        slash == std::string::npos ? "." : path.substr(0, slash));
+                    return assets->Sprite(
+                        slash == std::string::npos ? path : path.substr(slash + 1), std::nullopt,
+                        {});
+                })
+        .Doc("The whole image of a PNG or JPEG file as a sprite, or nil.", "path")
+        .Static("FromBundle",
+                [](const std::shared_ptr<engine::AssetBundle>& bundle, const std::string& name) {
+                    return ui::UiAssets::FromBundle(bundle)->Sprite(name, std::nullopt, {});
+                })
+        .Doc("The image asset `name` of a loaded bundle as a sprite, or nil.", "bundle, name")
+        .Property("name", [](const Sprite& s) { return s.name; })
+        .Property("rect", [](const Sprite& s) { return s.rect; })
+        .Doc("The sprite's rectangle of its texture, in texels.")
+        .Property("textureWidth",
+                  [](const Sprite& s) { return s.texture ? s.texture->width() : 0; })
+        .Property("textureHeight",
+                  [](const Sprite& s) { return s.texture ? s.texture->height() : 0; })
+        .Method("SetBorder",
+                [](Sprite& s, float left, float bottom, float right, float top) {
+                    if (left < 0 || bottom < 0 || right < 0 || top < 0) {
+                        throw std::invalid_argument("borders cannot be negative");
+                    }
+                    s.border = {left, bottom, right, top};
+                })
+        .Doc("Sets the borders a sliced image keeps (texels).", "left, bottom, right, top");
+}
+
+void RegisterGraphics(LuaState& state) {
+    Component<ui::Graphic>(state, "Graphic")
+        .Base<engine::Component>()
+        .Method("SetVerticesDirty", &ui::Graphic::SetVerticesDirty)
+        .Doc("Rebuilds the mesh in this frame's rebuild pass.");
+    Component<ui::MaskableGraphic>(state, "MaskableGraphic").Base<ui::Graphic>();
+    Component<ui::Image>(state, "Image")
+        .Base<ui::MaskableGraphic>()
+        .Method("SetNativeSize", &ui::Image::SetNativeSize)
+        .Doc("Sizes the rectangle to the sprite.");
+    Component<ui::Shadow>(state, "Shadow").Base<engine::Component>();
+    Component<ui::Outline>(state, "Outline").Base<ui::Shadow>();
+}
+
+void RegisterLayout(LuaState& state) {
+    Component<ui::Canvas>(state, "Canvas")
+        .Base<engine::Component>()
+        .Property("scaleFactor", &ui::Canvas::scaleFactor);
+    Component<ui::CanvasScaler>(state, "CanvasScaler")
+        .Base<engine::Component>()
+        .Property("scaleFactor", &ui::CanvasScaler::scaleFactor)
+        .Doc("The scale for the device's screen.");
+    Component<ui::CanvasGroup>(state, "CanvasGroup").Base<engine::Component>();
+    Component<ui::RectMask>(state, "RectMask").Base<engine::Component>();
+    Class<ui::EventSystem>(state, "EventSystem")
+        .Doc("What the pointer hits.")
+        .StaticProperty("dragThreshold", &ui::EventSystem::dragThreshold,
+                        &ui::EventSystem::SetDragThreshold)
+        .Doc("Pixels a pressed pointer moves before a drag begins.")
+        .Static("Raycast",
+                [](float x, float y) {
+                    return ui::EventSystem::Raycast({x, y});
+                })
+        .Doc("The object of the top-most graphic at a screen position, or nil.", "x, y");
+}
+
+void RegisterControls(LuaState& state) {
+    Component<ui::Selectable>(state, "Selectable")
+        .Base<engine::Component>()
+        .Property("isInteractable", &ui::Selectable::IsInteractable)
+        .Doc("Interactable, live and allowed by the canvas groups above.");
+    auto button = Component<ui::Button>(state, "Button");
+    button.Base<ui::Selectable>().Method("Press", &ui::Button::Press).Doc("Clicks the button.");
+    AddListeners<ui::Button>(button, &ui::Button::onClick, "on a click");
+
+    auto toggle = Component<ui::Toggle>(state, "Toggle");
+    toggle.Base<ui::Selectable>()
+        .Method("SetIsOn", &ui::Toggle::SetIsOn)
+        .Doc("Sets the state; listeners hear of a change.", "on");
+    AddListeners(toggle, &ui::Toggle::onValueChanged, "with the new state");
+    Component<ui::ToggleGroup>(state, "ToggleGroup")
+        .Base<engine::Component>()
+        .Method("AnyTogglesOn", &ui::ToggleGroup::AnyTogglesOn)
+        .Method("SetAllTogglesOff", &ui::ToggleGroup::SetAllTogglesOff)
+        .Method("ActiveToggles", &ui::ToggleGroup::ActiveToggles)
+        .Doc("The live toggles of the group that are on.");
+
+    auto slider = Component<ui::Slider>(state, "Slider");
+    slider.Base<ui::Selectable>()
+        .Property("normalizedValue", &ui::Slider::normalizedValue, &ui::Slider::SetNormalizedValue)
+        .Method("SetValue", &ui::Slider::SetValue)
+        .Doc("Sets the value; listeners hear of a change.", "value");
+    AddListeners(slider, &ui::Slider::onValueChanged, "with the new value");
+
+    auto dropdown = Component<ui::Dropdown>(state, "Dropdown");
+    dropdown.Base<ui::Selectable>()
+        .Method("AddOptions", &ui::Dropdown::AddOptions)
+        .Doc("Adds options with these texts.", "texts")
+        .Method("ClearOptions", &ui::Dropdown::ClearOptions)
+        .Method("SetOptionSprite",
+                [](ui::Dropdown& d, int index, const std::shared_ptr<engine::Sprite>& sprite) {
+                    auto options = d.options();
+                    if (index < 0 || static_cast<std::size_t>(index) >= options.size()) {
+                        throw std::out_of_range("no option " + std::to_string(index));
+                    }
+                    options[static_cast<std::size_t>(index)].image = sprite;
+                    d.SetOptions(std::move(options));
+                })
+        .Doc("Sets the sprite of the option at a 0-based index.", "index, sprite")
+        .Method("SetValue", &ui::Dropdown::SetValue)
+        .Doc("Chooses an option; listeners hear of a change.", "index")
+        .Method("Show", &ui::Dropdown::Show)
+        .Method("Hide", &ui::Dropdown::Hide)
+        .Property("isExpanded", &ui::Dropdown::IsExpanded);
+    AddListeners(dropdown, &ui::Dropdown::onValueChanged, "with the new index");
+
+    auto view = Component<ui::ScrollView>(state, "ScrollView");
+    view.Base<engine::Component>()
+        .Property("normalizedPosition", &ui::ScrollView::normalizedPosition,
+                  &ui::ScrollView::SetNormalizedPosition)
+        .Doc("0 at the content's left/bottom end, 1 at its right/top end.")
+        .Property("horizontalNormalizedPosition", &ui::ScrollView::horizontalNormalizedPosition,
+                  &ui::ScrollView::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &ui::ScrollView::verticalNormalizedPosition,
+                  &ui::ScrollView::SetVerticalNormalizedPosition)
+        .Property("velocity", &ui::ScrollView::velocity, &ui::ScrollView::SetVelocity)
+        .Doc("Content pixels per second.")
+        .Method("StopMovement", &ui::ScrollView::StopMovement);
+    AddListeners(view, &ui::ScrollView::onValueChanged,
+                 "with the normalized position when the content moves");
+}
+
+void RegisterTemplates(LuaState& state) {
+    using ui::UiTemplate;
+    Class<UiTemplate>(state, "UiTemplate")
+        .Doc(
+            "A UI template (docs/ui-templates.md); a bad file raises an error naming the file "
+            "and the object.")
+        .Static("LoadFile", &UiTemplate::LoadFromFile)
+        .Doc("Reads a template file; its sprites are found beside it.", "path")
+        .Static("LoadFromBundle", &UiTemplate::LoadFromBundle)
+        .Doc("Reads the template asset `name` of a loaded bundle.", "bundle, name")
+        .Static("Parse",
+                [](const std::string& json, const std::string& name) {
+                    return UiTemplate::Parse(json, name, nullptr);
+                })
+        .Doc("Reads a template from JSON text (without sprites); `name` names it in errors.",
+             "json, name")
+        .Static("Write", [](const SceneObject& root) { return UiTemplate::Write(root); })
+        .Doc("The template of a live tree, as JSON text.", "root")
+        .Method("Instantiate",
+                [](const UiTemplate& t, SceneObject* parent) {
+                    if (parent != nullptr && parent->destroyed()) {
+                        throw std::invalid_argument("the parent was destroyed");
+                    }
+                    return t.Instantiate(parent);
+                })
+        .Doc("Builds a copy under `parent` (nil: at the root) and returns its root.", "parent")
+        .Property("rootName", &UiTemplate::rootName);
+
+    // Scripts add the registered components by type name.
+    Class<SceneObject>(state, "SceneObject")
+        .Method(
+            "AddComponent",
+            [](SceneObject& o, const std::string& typeName) -> std::shared_ptr<engine::Component> {
+                const ui::ComponentType* t = ui::ComponentRegistry::Instance().Find(typeName);
+                if (t == nullptr || !t->create) {
+                    throw std::invalid_argument("no UI component type \"" + typeName + "\" to add");
+                }
+                if (o.rectTransform() == nullptr) {
+                    throw std::invalid_argument("UI components go on UI objects");
+                }
+                auto c = t->create();
+                o.AddComponentInstance(c);
+                return c;
+            })
+        .Doc("Adds a new UI component of a registered type (\"Image\", \"Button\", ...).",
+             "typeName");
+}
+
+}  // namespace
+
+void RegisterUiBindings(LuaState& state) {
+    const DocGroup group(state, "engine-ui");
+    RegisterSprites(state);
+    RegisterGraphics(state);
+    RegisterLayout(state);
+    RegisterControls(state);
+    RegisterTemplates(state);
+}
+
+}  // namespace vantrel::lua
