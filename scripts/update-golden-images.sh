@@ -3,25 +3,34 @@
 #   scripts/update-golden-images.sh [GTEST_FILTER]      (default: every golden test)
 # Builds the debug tree, runs the golden tests with VANTREL_GOLDEN_OUT naming a fresh folder
 # (each compared frame is written there) and copies those frames over the references in
-# tests/platform/engine/ui/golden/. The tests themselves never change a reference. Look at every
+# the golden/ folder beside each test (tests/platform/engine/ui, tests/ui). The tests themselves never change a reference. Look at every
 # changed image before committing it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-filter=${1:-GoldenTest.*}
-source_dir=tests/platform/engine/ui
-scripts/build.sh debug --target engine_ui_test >/dev/null
-test_binary="$PWD/build/debug/$source_dir/engine_ui_test"
+filter=${1:-*Golden*.*}
 out="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-golden-out.XXXXXX")"
 trap 'rm -rf "$out"' EXIT
-# The tests fail where a reference is missing or differs; the frames are written all the same.
-(cd "$source_dir" && VANTREL_GOLDEN_OUT="$out" "$test_binary" --gtest_filter="$filter" >/dev/null) || true
-shopt -s nullglob
-frames=("$out"/*.png)
-if [ ${#frames[@]} -eq 0 ]; then
+written=0
+# Each test folder with golden images: its test program and its reference folder.
+for pair in "tests/platform/engine/ui:engine_ui_test" "tests/ui:ui_test"; do
+  source_dir=${pair%%:*}
+  target=${pair##*:}
+  scripts/build.sh debug --target "$target" >/dev/null
+  test_binary="$PWD/build/debug/$source_dir/$target"
+  rm -f "$out"/*.png
+  # The tests fail where a reference is missing or differs; the frames are written all the same.
+  (cd "$source_dir" && VANTREL_GOLDEN_OUT="$out" "$test_binary" --gtest_filter="$filter" >/dev/null) || true
+  shopt -s nullglob
+  frames=("$out"/*.png)
+  shopt -u nullglob
+  [ ${#frames[@]} -gt 0 ] || continue
+  mkdir -p "$source_dir/golden"
+  cp "${frames[@]}" "$source_dir/golden/"
+  written=$((written + ${#frames[@]}))
+  git status --short -- "$source_dir/golden"
+done
+if [ "$written" -eq 0 ]; then
   echo "update-golden-images: no golden test matched '$filter'" >&2
   exit 1
 fi
-mkdir -p "$source_dir/golden"
-cp "${frames[@]}" "$source_dir/golden/"
-echo "update-golden-images: wrote ${#frames[@]} reference image(s):"
-git status --short -- "$source_dir/golden"
+echo "update-golden-images: wrote $written reference image(s)"

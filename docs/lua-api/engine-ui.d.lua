@@ -56,6 +56,28 @@ Image = {}
 ---Sizes the rectangle to the sprite.
 function Image:SetNativeSize() end
 
+---A graphic showing a string in a font; with rich text on, <b>, <i>, <size=N> and <color=...> style parts of it.
+---@class Text : MaskableGraphic
+---@field font string The font's family name ("DejaVu Sans", "WenQuanYi Micro Hei").
+---@field fontSize integer The font size in pixels.
+---@field fontStyle integer Normal, Bold, Italic or BoldAndItalic.
+---@field lineSpacing number Distance between lines as a multiple of the line height.
+---@field supportRichText boolean True when the tags are read.
+---@field alignment integer Where the text sits in its rectangle.
+---@field horizontalOverflow integer Wrap at the rectangle's width, or Overflow past it.
+---@field verticalOverflow integer Truncate the lines below the rectangle, or Overflow.
+---@field resizeTextForBestFit boolean Pick the largest size from min to max that fits.
+---@field resizeTextMinSize integer Best fit: the smallest size.
+---@field resizeTextMaxSize integer Best fit: the largest size.
+---@field text string The shown string.
+---@field preferredWidth number Width in pixels the text needs without wrapping. (read-only)
+---@field preferredHeight number Height in pixels the text needs at its rectangle's width. (read-only)
+---@field characterCount integer UTF-16 units of the text at its last rebuild (tags included). (read-only)
+---@field visibleCharacterCount integer Units shown at the last rebuild (the rest did not fit). (read-only)
+---@field lineCount integer (read-only)
+---@field fontSizeUsed integer The size of the last rebuild: fontSize, or the one best fit chose. (read-only)
+Text = {}
+
 ---A mesh effect: an offset, tinted copy of the graphic behind it.
 ---@class Shadow : Component
 ---@field effectColor Color The copy's colour.
@@ -194,6 +216,60 @@ function Slider:RemoveListener(id) end
 ---Removes every listener added at run time.
 function Slider:RemoveAllListeners() end
 
+---An editable text shown through a Text.
+---@class InputField : Selectable
+---@field textComponent Component? The Text that shows the text.
+---@field placeholder Component? Shown while the text is empty.
+---@field contentType integer Which characters it accepts and how it shows them.
+---@field lineType integer What return does: SingleLine, MultiLineSubmit, MultiLineNewline.
+---@field characterLimit integer Most characters; 0 for no limit.
+---@field readOnly boolean True: typing changes nothing.
+---@field selectAllOnFocus boolean Focusing selects all of the text.
+---@field caretBlinkRate number Blinks per second; 0 keeps the caret shown.
+---@field caretWidth integer Caret width in pixels (1..5).
+---@field caretColor Color The caret's colour.
+---@field selectionColor Color The selection's colour.
+---@field text string The text (kept to what the content type and limit allow).
+---@field isFocused boolean (read-only)
+---@field caretPosition integer 0..length; setting it empties the selection.
+---@field selectionAnchorPosition integer
+---@field selectionFocusPosition integer
+---@field selectedText string (read-only)
+InputField = {}
+
+---Sets the text (what the content type and limit allow); the value-changed listeners hear of a change. Writing `text` tells nobody.
+---@param text string
+function InputField:SetText(text) end
+
+---Focuses the field (when interactable).
+function InputField:ActivateInputField() end
+
+---Ends the edit; the end-edit listeners are told.
+function InputField:DeactivateInputField() end
+
+function InputField:SelectAll() end
+
+---Calls `fn(text)` after each change of the text; returns an id for removal.
+---@param fn function
+---@return integer
+function InputField:AddValueChangedListener(fn) end
+
+---Removes a listener by the id AddValueChangedListener gave.
+---@param id integer
+function InputField:RemoveValueChangedListener(id) end
+
+---Calls `fn(text)` when an edit ends; returns an id for removal.
+---@param fn function
+---@return integer
+function InputField:AddEndEditListener(fn) end
+
+---Removes a listener by the id AddEndEditListener gave.
+---@param id integer
+function InputField:RemoveEndEditListener(id) end
+
+---Removes every listener added at run time.
+function InputField:RemoveAllListeners() end
+
 ---Chooses one of its options from a popup list.
 ---@class Dropdown : Selectable
 ---@field template SceneObject? The inactive object the list is copied from.
@@ -299,3 +375,56 @@ function UiTemplate.Write(root) end
 ---@param parent? SceneObject
 ---@return SceneObject?
 function UiTemplate:Instantiate(parent) end
+
+---@enum TextAnchor
+TextAnchor = {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+}
+
+---@enum FontStyle
+FontStyle = {
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+    BoldAndItalic = 3,
+}
+
+---@enum HorizontalWrapMode
+HorizontalWrapMode = {
+    Wrap = 0,
+    Overflow = 1,
+}
+
+---@enum VerticalWrapMode
+VerticalWrapMode = {
+    Truncate = 0,
+    Overflow = 1,
+}
+
+---@enum ContentType
+ContentType = {
+    Standard = 0,
+    Autocorrected = 1,
+    IntegerNumber = 2,
+    DecimalNumber = 3,
+    Alphanumeric = 4,
+    Name = 5,
+    EmailAddress = 6,
+    Password = 7,
+    Pin = 8,
+}
+
+---@enum LineType
+LineType = {
+    SingleLine = 0,
+    MultiLineSubmit = 1,
+    MultiLineNewline = 2,
+}

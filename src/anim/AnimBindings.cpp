@@ -8,6 +8,8 @@ namespace vantrel {
 void RegisterAnimBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "anim");
     detail::RegisterActionBindings(state);
+    detail::RegisterTweenBindings(state);
+    detail::RegisterMotionHelperBindings(state);
 }
 
 }  // namespace vantrel

@@ -16,10 +16,10 @@
 #include "net/NetBindings.h"
 #include "platform/engine/ui/CameraDrawing.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/TextBindings.h"
 #include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
+#include "ui/WidgetBindings.h"
 #include "update/CResourceManager.h"
 #include "update/UpdateBindings.h"
 #include "util/UtilBindings.h"
@@ -62,7 +62,6 @@ class LuaManagerEvents final : public INetworkEvents {
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
-    lua::RegisterTextBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);
     RegisterNetBindings(state);

@@ -100,17 +100,20 @@ void CNetworkManager::Post(NetworkEvent event) {
 }
 
 bool CNetworkManager::Take(NetworkEvent& event) {
-    if (!pending_.load(std::memory_order_acquire)) {
-        return false;
-    }
-    const std::lock_guard lock(lockObject);
-    if (events.empty()) {
+    // The lock is taken once for everything queued so far, not once per event.
+    if (taken_.empty()) {
+        if (!pending_.load(std::memory_order_acquire)) {
+            return false;
+        }
+        const std::lock_guard lock(lockObject);
+        taken_.swap(events);
         pending_.store(false, std::memory_order_relaxed);
-        return false;
+        if (taken_.empty()) {
+            return false;
+        }
     }
-    event = std::move(events.front());
-    events.pop_front();
-    pending_.store(!events.empty(), std::memory_order_relaxed);
+    event = std::move(taken_.front());
+    taken_.pop_front();
     return true;
 }
 

@@ -74,6 +74,8 @@ class CNetworkManager {
     static INetworkEvents* eventTarget_;
 
     std::deque<NetworkEvent> events;  // guarded by lockObject
+    // Events taken off `events` at once and not delivered yet, in order (main thread).
+    std::deque<NetworkEvent> taken_;
     // Set (under lockObject) while `events` holds something: an idle Update takes no lock.
     std::atomic<bool> pending_{false};
     std::unique_ptr<zor::mgr::SocketClient> socketClient;

@@ -2,6 +2,7 @@
 #include "net/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vantrel::utf8 {
 namespace {
@@ -101,6 +102,15 @@ bool IsWellFormed(std::span<const unsigned char> bytes) {
     const unsigned char* p = bytes.data();
     std::size_t n = bytes.size();
     while (n > 0) {
+        // Plain ASCII, the most of message text, eight bytes at a time.
+        if (std::uint64_t word = 0; n >= sizeof word) {
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                p += sizeof word;
+                n -= sizeof word;
+                continue;
+            }
+        }
         if (*p < 0x80) {
             ++p;
             --n;

@@ -2,8 +2,6 @@
 // a script from reaching an action that finished or from giving one action two owners.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "anim/AnimBindings.h"
@@ -14,6 +12,7 @@
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
+#include "support/DocumentedExample.h"
 
 namespace vantrel {
 namespace {
@@ -189,19 +188,8 @@ TEST_F(ActionScriptTest, AScriptErrorInAnEventIsLoggedAndThePassGoesOn) {
     EXPECT_TRUE(log.Contains("boom"));
 }
 
-// The first Lua block of the script documentation.
-std::string DocumentedExample() {
-    std::ifstream in(VANTREL_SOURCE_DIR "/docs/lua-api/anim.md");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string doc = text.str();
-    const std::size_t begin = doc.find("```lua\n");
-    const std::size_t end = doc.find("```", begin + 7);
-    return begin == std::string::npos ? "" : doc.substr(begin + 7, end - begin - 7);
-}
-
 TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
-    const std::string example = DocumentedExample();
+    const std::string example = test::DocumentedExample("anim.md");
     ASSERT_FALSE(example.empty());
     state.DoString(R"lua(
         banner = SceneObject.Create("Banner")
@@ -216,6 +204,7 @@ TEST_F(ActionScriptTest, TheDocumentedExampleRuns) {
 
 TEST(AnimBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
+    lua::RegisterEngineBindings(state);  // the engine's class names appear in the signatures
     RegisterAnimBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "anim");
 }

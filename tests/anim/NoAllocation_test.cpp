@@ -1,9 +1,6 @@
 // Once the pools are warm, running the scheduler allocates nothing: heap allocations are counted
-// by replacing the global operator new in this test program.
+// by the program's replacement of the global operator new (support/CountedAllocations).
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "anim/CActionMgr.h"
 #include "anim/CDelayAction.h"
@@ -14,43 +11,7 @@
 #include "anim/CSpawnContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-
-namespace {
-
-// Counted only while `gCounting` is set (main thread only in this test).
-bool gCounting = false;
-long gAllocations = 0;
-
-void* CountedAlloc(std::size_t size) {
-    if (gCounting) {
-        ++gAllocations;
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountedAllocations.h"
 
 namespace vantrel {
 namespace {
@@ -88,15 +49,15 @@ TEST(SchedulerAllocation, AWarmSchedulerAllocatesNothingPerFrame) {
             engine.RunFrame();
         }
     };
-    gCounting = true;
+    vantrel::test::CountAllocations(true);
     frames(64);  // warm-up: pools, lists and the engine's own buffers reach their size
-    ASSERT_GT(gAllocations, 0) << "the counter sees the pools fill up";
+    ASSERT_GT(vantrel::test::AllocationCount(), 0) << "the counter sees the pools fill up";
     const int callsBefore = calls;
-    gAllocations = 0;
+    vantrel::test::ResetAllocationCount();
     frames(1000);
-    gCounting = false;
+    vantrel::test::CountAllocations(false);
 
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(vantrel::test::AllocationCount(), 0);
     EXPECT_EQ(calls - callsBefore, 1000 + 250 * 4) << "the trees really ran";
     mgr->StopAction(forever);
     forever->Dispose();

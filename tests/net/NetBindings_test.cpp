@@ -95,6 +95,29 @@ TEST_F(NetBindingsTest, ScriptsBuildAndReadEveryValue) {
     EXPECT_EQ(bytes, expected);
 }
 
+// Plain ASCII is checked a word at a time: a fault inside such a word, right after it or behind
+// a longer run is repaired all the same, and well-formed text after a run comes out unchanged.
+TEST_F(NetBindingsTest, ReadTextIsRepairedWhereverTheFaultSits) {
+    Run(R"(
+        local bad = "\239\191\189"
+        local cases = {
+            {"abcdefgh\128", "abcdefgh" .. bad},
+            {"abcdefg\255h", "abcdefg" .. bad .. "h"},
+            {"abcdefghijklmnop\195", "abcdefghijklmnop" .. bad},
+            {"\128abcdefghijk", bad .. "abcdefghijk"},
+            {"abcdefgh\228\184\173ijklmnop", "abcdefgh\228\184\173ijklmnop"},
+        }
+        for i, c in ipairs(cases) do
+            local w = ByteBuffer.new()
+            w:WriteShort(#c[1]); w:WriteBytesWithoutLen(c[1])
+            w:WriteLength(#c[1] + 1); w:WriteBytesWithoutLen(c[1])
+            local r = ByteBuffer.new(w:ToBytes())
+            assert(r:ReadString() == c[2], "ReadString, case " .. i)
+            assert(r:ReadUTF() == c[2], "ReadUTF, case " .. i)
+        end
+    )");
+}
+
 TEST_F(NetBindingsTest, LongValuesRoundTripExactly) {
     state.SetGlobal("input", Bytes{0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD});
     Run(R"(

@@ -108,7 +108,10 @@ void Engine::RebuildPass() {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    std::vector<std::function<void()>> due;
+    // The due hooks are copied, so that a hook may add or remove hooks; the list's buffer is
+    // kept between frames (a nested call makes its own).
+    std::vector<std::function<void()>> due = std::move(spareHooks_);
+    due.clear();
     for (const auto& h : hooks_) {
         if (h.phase == phase) {
             due.push_back(h.fn);
@@ -117,6 +120,8 @@ void Engine::RunHooks(FramePhase phase) {
     for (const auto& fn : due) {
         detail::Guarded(fn);
     }
+    due.clear();
+    spareHooks_ = std::move(due);
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {

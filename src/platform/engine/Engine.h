@@ -93,6 +93,8 @@ class Engine {
     std::vector<std::shared_ptr<SceneObject>> graveyard_;
     std::vector<std::shared_ptr<Component>> rebuildQueue_;
     std::vector<Hook> hooks_;
+    /// @brief The buffer of RunHooks' list of due hooks, kept between frames.
+    std::vector<std::function<void()>> spareHooks_;
     int nextHookId_ = 1;
     bool paused_ = false;
     bool inFrame_ = false;

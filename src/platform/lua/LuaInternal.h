@@ -109,8 +109,9 @@ RefNode* MakeNode(lua_State* L, int idx);
 bool PushNode(const RefNode* node);
 /// Pushes the string `name`, from the core's called names when it is one of them.
 void PushName(StateCore& core, std::string_view name);
-/// Pushes the value at a dotted name from the globals (nil when a part is missing).
-void PushDotted(StateCore& core, std::string_view dotted);
+/// Pushes the value at a dotted name from the globals (nil when a part is missing) on top of
+/// the tables it was read through; returns the number of values pushed, the value included.
+int PushDotted(StateCore& core, std::string_view dotted);
 /// Keeps `fn` with the state and pushes a closure that calls it.
 void PushFunction(lua_State* L, std::unique_ptr<BoundBase> fn);
 /// Pushes t[key] for the table at `t`, running metamethods protected; throws ScriptError.

@@ -413,6 +413,9 @@ void* CheckObject(lua_State* L, int idx, const ClassInfo& cls, bool allowNil) {
     }
     // Every bound method comes here for its object: one box check serves both tests.
     Box* box = ToBox(L, idx);
+    if (!allowNil && box != nullptr && box->cls == &cls && cls.isNull == nullptr) {
+        return box->ptr;  // the common case: an object of exactly this class, never destroyed
+    }
     void* p = box != nullptr ? Upcast(*box, cls) : nullptr;
     const char* name = cls.name != nullptr ? cls.name : "object";
     if (p == nullptr) {

@@ -71,7 +71,7 @@ void PushName(StateCore& core, std::string_view name) {
     slot.text = name;
 }
 
-void PushDotted(StateCore& core, std::string_view dotted) {
+int PushDotted(StateCore& core, std::string_view dotted) {
     lua_State* L = core.L;
     // As with PushName: a name called again and again is split and interned once.
     const auto at = reinterpret_cast<std::uintptr_t>(dotted.data()) + dotted.size();
@@ -95,24 +95,33 @@ void PushDotted(StateCore& core, std::string_view dotted) {
         }
         slot.text = dotted;
     }
-    lua_pushvalue(L, LUA_GLOBALSINDEX);
-    for (const int part : slot.parts) {
-        if (!lua_istable(L, -1)) {
-            lua_pop(L, 1);
-            lua_pushnil(L);
-            return;
-        }
+    // Each value stays where it was read, so that the next part is read from it in place: a
+    // call pays for a raw read per part and nothing else, unless a field is missing.
+    int table = LUA_GLOBALSINDEX;
+    int top = lua_gettop(L);
+    const int base = top;
+    const std::size_t last = slot.parts.size() - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const int part = slot.parts[i];
         lua_rawgeti(L, LUA_REGISTRYINDEX, part);
-        lua_rawget(L, -2);
-        if (lua_isnil(L, -1) && lua_getmetatable(L, -2) != 0) {
+        lua_rawget(L, table);
+        ++top;
+        int type = lua_type(L, top);
+        if (type == LUA_TNIL && lua_getmetatable(L, table) != 0) {
             // Only a missing field asks the table's metatable.
             lua_pop(L, 2);
             lua_rawgeti(L, LUA_REGISTRYINDEX, part);
-            IndexProtected(L, -2, -1);
+            IndexProtected(L, table, -1);
             lua_remove(L, -2);
+            type = lua_type(L, top);
         }
-        lua_replace(L, -2);
+        if (type != LUA_TTABLE && i != last) {
+            lua_pushnil(L);
+            return top + 1 - base;
+        }
+        table = top;
     }
+    return top - base;
 }
 
 RefNode* MakeNode(lua_State* L, int idx) {
@@ -228,9 +237,8 @@ bool CallScope::BeginGlobal(lua_State* state, std::string_view dotted) {
     }
     L = core->L;
     base_ = lua_gettop(L);
-    fn_ = base_ + 2;
     lua_rawgeti(L, LUA_REGISTRYINDEX, core->tracebackRef);
-    PushDotted(*core, dotted);
+    fn_ = base_ + 1 + PushDotted(*core, dotted);
     if (lua_isfunction(L, -1)) {
         return true;
     }

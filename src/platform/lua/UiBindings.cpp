@@ -18,6 +18,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/ScrollView.h"
@@ -31,6 +32,7 @@
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaRef.h"
+#include "platform/lua/TextBindings.h"
 
 namespace vantrel::lua {
 namespace {
@@ -228,6 +230,7 @@ void RegisterGraphics(LuaState& state) {
         .Base<ui::MaskableGraphic>()
         .Method("SetNativeSize", &ui::Image::SetNativeSize)
         .Doc("Sizes the rectangle to the sprite.");
+    Component<ui::Text>(state, "Text").Base<ui::MaskableGraphic>();
     Component<ui::Shadow>(state, "Shadow").Base<engine::Component>();
     Component<ui::Outline>(state, "Outline").Base<ui::Shadow>();
 }
@@ -281,6 +284,8 @@ void RegisterControls(LuaState& state) {
         .Method("SetValue", &ui::Slider::SetValue)
         .Doc("Sets the value; listeners hear of a change.", "value");
     AddListeners(slider, &ui::Slider::onValueChanged, "with the new value");
+
+    Component<ui::InputField>(state, "InputField").Base<ui::Selectable>();
 
     auto dropdown = Component<ui::Dropdown>(state, "Dropdown");
     dropdown.Base<ui::Selectable>()
@@ -377,6 +382,7 @@ void RegisterUiBindings(LuaState& state) {
     RegisterLayout(state);
     RegisterControls(state);
     RegisterTemplates(state);
+    RegisterTextBindings(state);
 }
 
 }  // namespace vantrel::lua

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include "ScriptErrors.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaClass.h"
@@ -85,6 +87,27 @@ TEST_F(RefTest, GlobalFunctionsByDottedName) {
     EXPECT_TRUE(log.Has("[error] Lua function not found: NoSuchTable.recieve"));
     EXPECT_EQ(state.CallGlobalFor<int>("plain", 5), 5);
     EXPECT_EQ(state.CallGlobalFor<int>("nothing.here"), 0);
+}
+
+// Each part of a dotted name is read from the value before it: fields that a metatable
+// provides are found at any depth, a part that is no table ends the lookup, and the stack is
+// left as it was whichever way the lookup ends.
+TEST_F(RefTest, DottedNamesThroughNestedAndInheritedTables) {
+    state.DoString(R"(
+        net = { proto = setmetatable({}, { __index = { handle = plain } }) }
+        setmetatable(net, { __index = function(_, k) if k == "boom" then error("no " .. k) end end })
+        net.number = 4
+    )");
+    const engine::LogCapture log;
+    const int top = lua_gettop(state.raw());
+    EXPECT_EQ(state.CallGlobalFor<int>("net.proto.handle", 3), 3);
+    EXPECT_FALSE(state.CallGlobal("net.number.handle"));
+    EXPECT_FALSE(state.CallGlobal("net.missing.handle"));
+    EXPECT_FALSE(state.CallGlobal("net.proto.missing"));
+    EXPECT_THROW(state.CallGlobal("net.boom.handle"), ScriptError);
+    EXPECT_EQ(state.GetGlobal("net.number").AsInteger(), 4);
+    EXPECT_EQ(lua_gettop(state.raw()), top);
+    EXPECT_TRUE(log.Has("[error] Lua function not found: net.number.handle"));
 }
 
 TEST_F(RefTest, ScriptErrorsReachTheCallerWithTraceback) {

@@ -1,11 +1,7 @@
 // The text classes from the scripts: reading and writing a text's fields, an input field with
 // script listeners, and scripts misusing both (bad values, errors in listeners, listeners
 // that destroy the field, objects used after destruction).
-#include "platform/lua/TextBindings.h"
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "ScriptErrors.h"
 #include "platform/engine/Engine.h"
@@ -17,12 +13,11 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/LuaDocs.h"
+#include "platform/lua/UiBindings.h"
 
 namespace vantrel::lua {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Engine;
 using engine::SceneObject;
 
@@ -33,7 +28,7 @@ class TextScriptTest : public ::testing::Test {
         Engine::Instance().Reset();
         engine::Time::SetFixedStep(0.1);
         RegisterEngineBindings(state);
-        RegisterTextBindings(state);
+        RegisterUiBindings(state);
         auto root = SceneObject::CreateUI("Field");
         root->rectTransform()->SetSizeDelta({300, 40});
         auto label = SceneObject::CreateUI("Label", root.get());
@@ -100,13 +95,15 @@ TEST_F(TextScriptTest, ScriptsReadAndWriteTextFields) {
     Engine::Instance().RunFrame();
     EXPECT_LE(other->cachedTextGenerator().characterCount(), ui::TextGenerator::kMaxCharacters);
     EXPECT_TRUE(other->cachedTextGenerator().cut());
+    // An unknown font is refused in the log; the text keeps its font.
+    state.DoString("SceneObject.Find('Other'):GetComponent('Text').font = 'Nope'");
+    EXPECT_EQ(other->font()->name(), "WenQuanYi Micro Hei");
+    EXPECT_NE(log.lines().back().find("unknown font 'Nope'"), std::string::npos);
     testing::ExpectErrors(
-        state,
-        {
-            {"SceneObject.Find('Other'):GetComponent('Text').font = 'Nope'", "unknown font 'Nope'"},
-            {"SceneObject.Find('Other'):GetComponent('Text').fontSize = 'big'", "fontSize"},
-            {"SceneObject.Find('Other'):GetComponent('Text').lineCount = 3", "lineCount"},
-        });
+        state, {
+                   {"SceneObject.Find('Other'):GetComponent('Text').fontSize = 'big'", "fontSize"},
+                   {"SceneObject.Find('Other'):GetComponent('Text').lineCount = 3", "lineCount"},
+               });
 }
 
 TEST_F(TextScriptTest, InputFieldListenersHearTypingAndErrorsStayInTheScript) {
@@ -131,8 +128,8 @@ TEST_F(TextScriptTest, InputFieldListenersHearTypingAndErrorsStayInTheScript) {
         assert(#heard == 2 and heard[1] == "v:1234" and heard[2] == "e:1234",
                table.concat(heard, ","))
         assert(not field.isFocused and field.caretPosition == 4)
-        field.text = "77"
-        field:SetTextWithoutNotify("88")
+        field:SetText("77")
+        field.text = "88"  -- a property write tells nobody
         assert(heard[3] == "v:77" and heard[4] == nil)
         field.caretPosition = -3
         assert(field.caretPosition == 0)
@@ -185,21 +182,11 @@ TEST_F(TextScriptTest, ScriptsMisusingTheFieldCannotBreakTheHost) {
                           {
                               {"SceneObject.Find('Lone'):GetComponent('InputField').placeholder = "
                                "SceneObject.Find('Lone').transform",
-                               "placeholder must be a graphic"},
+                               "placeholder: expected a Graphic"},
                               {"SceneObject.Find('Lone'):GetComponent('InputField')"
                                ":AddValueChangedListener(3)",
                                "AddValueChangedListener"},
                           });
-}
-
-TEST(TextBindingDocsTest, DefinitionFileIsUpToDate) {
-    LuaState state;
-    RegisterEngineBindings(state);
-    RegisterTextBindings(state);
-    // Tests run in their source folder.
-    const fs::path dir = fs::current_path() / "../../../docs/lua-api";
-    EXPECT_EQ(SyncApiDefinitions(state, dir.string(), {"text"}), std::vector<std::string>{})
-        << "run lua_test with VANTREL_UPDATE_LUA_API=1 to regenerate docs/lua-api/text.d.lua";
 }
 
 }  // namespace

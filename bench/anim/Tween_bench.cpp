@@ -1,0 +1,133 @@
+// Cost of the tweening library: one frame of 65,536 eased float tweens beside a plain loop that
+// computes the same eased values into the same floats, and starting facade tweens from Lua
+// beside starting them from C++. The ratios (in CPU time) are printed after the runs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "anim/AnimBindings.h"
+#include "anim/CMotionHelper.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/lua/EngineBindings.h"
+#include "platform/lua/LuaState.h"
+#include "platform/tween/TweenManager.h"
+#include "support/RatioReporter.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kTweens = 65536;
+constexpr float kDuration = 2.0f;
+constexpr int kStarts = 1000;
+
+// One frame's step of `kTweens` tweens from 0 to i over 2 s (looping, so they never end).
+void BM_EasedFloatTweens(benchmark::State& state) {
+    engine::Engine::Instance().Reset();
+    engine::Time::SetFixedStep(1.0 / 60.0);
+    engine::Engine::Instance().RunFrame();  // a frame time for the steps below
+    auto& manager = tween::TweenManager::Instance();
+    std::vector<float> values(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        manager.Start(&values[i], static_cast<float>(i), kDuration)
+            .SetEase(tween::Ease::OutQuad)
+            .SetLoops(-1);
+    }
+    for (auto _ : state) {
+        manager.Update();
+        benchmark::DoNotOptimize(values.data());
+    }
+    manager.KillAll();
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_EasedFloatTweens);
+
+// The same values by hand: elapsed time, progress in the run, the same ease function.
+void BM_PlainEasedLoop(benchmark::State& state) {
+    std::vector<float> values(kTweens);
+    std::vector<double> elapsed(kTweens);
+    const double dt = 1.0 / 60.0;
+    for (auto _ : state) {
+        for (int i = 0; i < kTweens; ++i) {
+            elapsed[i] += dt;
+            const double runs = elapsed[i] / kDuration;
+            const auto progress = static_cast<float>(runs - std::floor(runs));
+            values[i] = static_cast<float>(i) * tween::Evaluate(tween::Ease::OutQuad, progress);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_PlainEasedLoop);
+
+// `kStarts` LocalMove tweens with a completion step, from C++.
+void BM_StartFromCpp(benchmark::State& state) {
+    engine::Engine::Instance().Reset();
+    auto go = engine::SceneObject::Create("target");
+    const CMotionHelper mh;
+    const lua::LuaFunction none;
+    for (auto _ : state) {
+        for (int i = 0; i < kStarts; ++i) {
+            benchmark::DoNotOptimize(mh.LocalMove(go, {1, 2, 3}, 1, 1.0f, none));
+        }
+        tween::TweenManager::Instance().KillAll();
+    }
+    state.SetItemsProcessed(state.iterations() * kStarts);
+}
+BENCHMARK(BM_StartFromCpp);
+
+// The same from a Lua loop through the binding.
+void BM_StartFromLua(benchmark::State& state) {
+    engine::Engine::Instance().Reset();
+    lua::LuaState lua;
+    lua::RegisterEngineBindings(lua);
+    RegisterAnimBindings(lua);
+    lua.SetGlobal("go", engine::SceneObject::Create("target"));
+    lua.DoString(R"lua(
+        local mh = CMotionHelper.new()
+        local to = Vector3.new(1, 2, 3)
+        function start(n)
+            for _ = 1, n do mh:LocalMove(go, to, 1, 1.0, nil) end
+        end
+    )lua");
+    for (auto _ : state) {
+        lua.CallGlobal("start", kStarts);
+        tween::TweenManager::Instance().KillAll();
+    }
+    state.SetItemsProcessed(state.iterations() * kStarts);
+    engine::Engine::Instance().Reset();
+}
+BENCHMARK(BM_StartFromLua);
+
+// CPU time per iteration of `name` (the median when the runs were repeated).
+double CpuTime(const bench::RatioReporter& reporter, const std::string& name) {
+    const double median = reporter.GetCpu(name + "_median");
+    return median > 0.0 ? median : reporter.GetCpu(name);
+}
+
+void PrintRatio(const bench::RatioReporter& reporter, const char* label, const std::string& a,
+                const std::string& b) {
+    const double over = CpuTime(reporter, b);
+    if (over > 0.0) {
+        std::printf("%s: %.2fx\n", label, CpuTime(reporter, a) / over);
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    vantrel::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    vantrel::PrintRatio(reporter, "eased float tweens vs plain loop (goal within 2x)",
+                        "BM_EasedFloatTweens", "BM_PlainEasedLoop");
+    vantrel::PrintRatio(reporter, "starts from Lua vs C++ (goal within 3x)", "BM_StartFromLua",
+                        "BM_StartFromCpp");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,229 @@
+// Rich text: parse, character table, layout and the effect quads.
+#include "ui/UIRichText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/RectTransform.h"
+
+namespace vantrel {
+
+std::vector<UIRichText::CharInfo>& UIRichText::chars() {
+    static std::vector<CharInfo> table(charsCacheStep);
+    return table;
+}
+
+UIRichText::UIRichText(const UIRichText& other) : CloneableComponent(other) {}
+
+void UIRichText::adjustCharsCacheSize(int cacheSize) {
+    // The generator never lays out more than this, so a longer table would never be read.
+    cacheSize = std::min(cacheSize, ui::TextGenerator::kMaxCharacters);
+    auto size = static_cast<int>(chars().size());
+    const int before = size;
+    while (size < cacheSize) {
+        size += charsCacheStep;
+    }
+    if (size != before) {
+        chars().assign(static_cast<std::size_t>(size), CharInfo{});
+    }
+    for (CharInfo& c : chars()) {
+        c.visible = true;
+        c.outlineDeep = c.gradientDeep = c.shadowDeep = c.underlineDeep = c.clickDeep = 0;
+    }
+}
+
+void UIRichText::OnPopulateMesh(ui::VertexHelper& vh) {
+    if (!parse()) {
+        Text::OnPopulateMesh(vh);
+        return;
+    }
+    layout();
+    vh_ = &vh;
+    vh.Clear();
+    render();
+    vh_ = nullptr;
+}
+
+bool UIRichText::parse() {
+    tp_.reset(text());
+    effects_.clear();
+    es_.clear();
+    Effect eff;
+    bool ret = false;
+    if (!tp_.parseEffect(es_, eff, ret)) {
+        return false;
+    }
+    do {
+        if (ret) {
+            effects_.push_back(eff);
+        }
+    } while (tp_.parseEffect(es_, eff, ret));
+    parsedText_ = tp_.toString();
+    const auto length = static_cast<int>(tp_.displayText().size());
+    if (!es_.empty()) {
+        tp_.close(true);
+    }
+    if (tp_.isError()) {
+        effects_.clear();
+    }
+    Effect whole;
+    whole.tag = Tags::Text;
+    whole.ib = length;
+    effects_.insert(effects_.begin(), whole);
+    adjustCharsCacheSize(length);
+
+    const auto tableSize = static_cast<int>(chars().size());
+    for (const Effect& e : effects_) {
+        for (int j = std::max(0, e.ia); j < std::min(e.ib, tableSize); ++j) {
+            CharInfo& c = chars()[static_cast<std::size_t>(j)];
+            switch (e.tag) {
+                case Tags::Image:
+                    c.visible = false;
+                    break;
+                case Tags::Shadow:
+                    c.shadowDeep = e.deep;
+                    break;
+                case Tags::Outline:
+                    c.outlineDeep = e.deep;
+                    break;
+                case Tags::Gradient:
+                    c.gradientDeep = e.deep;
+                    break;
+                case Tags::Underline:
+                    c.underlineDeep = e.deep;
+                    break;
+                case Tags::Click:
+                    c.clickDeep = e.deep;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    std::stable_sort(effects_.begin(), effects_.end(), [](const Effect& a, const Effect& b) {
+        return a.tag != b.tag ? a.tag < b.tag : a.deep < b.deep;
+    });
+    return true;
+}
+
+void UIRichText::layout() {
+    const engine::Rect r = rectTransform() != nullptr ? rectTransform()->rect() : engine::Rect{};
+    const ui::TextSettings settings = GenerationSettings({r.width, r.height});
+    unitScale_ = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
+    ui::TextGenerator& generator = cachedTextGenerator();
+    generator.Populate(parsedText_, settings);
+
+    const auto tableSize = static_cast<int>(chars().size());
+    const auto& lines = generator.lines();
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const int from = lines[l].startCharIndex;
+        const int to = l + 1 < lines.size() ? lines[l + 1].startCharIndex : tableSize;
+        for (int k = std::max(0, from); k < std::min(to, tableSize); ++k) {
+            chars()[static_cast<std::size_t>(k)].line = static_cast<int>(l);
+        }
+    }
+    for (int k = std::max(0, generator.visibleCharacterCount()); k < tableSize; ++k) {
+        chars()[static_cast<std::size_t>(k)].visible = false;
+    }
+}
+
+void UIRichText::render() {
+    const int visible =
+        std::min(cachedTextGenerator().visibleCharacterCount(), static_cast<int>(chars().size()));
+    for (const Effect& eff : effects_) {
+        for (int k = std::max(0, eff.ia); k < std::min(eff.ib, visible); ++k) {
+            ci_ = chars()[static_cast<std::size_t>(k)];
+            renderEffect(eff, k);
+        }
+    }
+}
+
+void UIRichText::renderEffect(const Effect& eff, int charIndex) {
+    const auto& verts = cachedTextGenerator().vertices();
+    const auto first = static_cast<std::size_t>(charIndex) * 4;
+    if (first + 3 >= verts.size()) {
+        return;
+    }
+    std::copy_n(verts.begin() + static_cast<std::ptrdiff_t>(first), 4, temp_.begin());
+    // Spaces, line breaks and tag characters draw nothing, as in the plain text's mesh.
+    if (temp_[0].position == temp_[2].position) {
+        return;
+    }
+    switch (eff.tag) {
+        case Tags::Outline:
+            if (ci_.outlineDeep == eff.deep) {
+                applyOutline(eff);
+            }
+            break;
+        case Tags::Gradient:
+            if (ci_.gradientDeep == eff.deep) {
+                applyGradient(eff);
+            }
+            break;
+        case Tags::Text:
+            if (ci_.gradientDeep == 0) {
+                submit();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void UIRichText::applyOutline(const Effect& eff) {
+    temp2_ = temp_;
+    const float s = eff.size;
+    applyOutlineOnce(eff, -s, 0.0f, -s, s);
+    applyOutlineOnce(eff, s, 0.0f, s, s);
+    applyOutlineOnce(eff, 0.0f, -s, s, -s);
+    applyOutlineOnce(eff, 0.0f, s, -s, -s);
+}
+
+void UIRichText::applyOutlineOnce(const Effect& eff, float dx, float dy, float rx, float ry) {
+    engine::Color tint = eff.color;
+    tint.a *= color().a;
+    const engine::Color32 c = engine::Color32::From(tint);
+    const auto emit = [&](float ox, float oy) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            temp_[i] = temp2_[i];
+            temp_[i].position.x += ox;
+            temp_[i].position.y += oy;
+            temp_[i].color = c;
+        }
+        submit();
+    };
+    emit(dx, dy);
+    // Negative counts copy nothing more; a huge count is bounded by the glyph's own cost.
+    const int precision = std::clamp(eff.precision, 0, 64);
+    for (int n = 1; n <= precision; ++n) {
+        const float angle = 1.5707964f / static_cast<float>(precision + 1) * static_cast<float>(n);
+        emit(std::cos(angle) * rx, std::sin(angle) * ry);
+    }
+}
+
+void UIRichText::applyGradient(const Effect& eff) {
+    const auto& lines = cachedTextGenerator().lines();
+    const bool known = ci_.line >= 0 && static_cast<std::size_t>(ci_.line) < lines.size();
+    const float top = known ? lines[static_cast<std::size_t>(ci_.line)].topY : 0.0f;
+    const float height = known ? lines[static_cast<std::size_t>(ci_.line)].height : 0.0f;
+    for (ui::UIVertex& v : temp_) {
+        const float t =
+            height > 0.0f ? std::clamp((top - v.position.y) / height, 0.0f, 1.0f) : 0.0f;
+        engine::Color c = engine::Color::Lerp(eff.color, eff.color2, t);
+        c.a = color().a;
+        v.color = engine::Color32::From(c);
+    }
+    submit();
+}
+
+void UIRichText::submit() {
+    for (ui::UIVertex& v : temp_) {
+        v.position = v.position * (1.0f / unitScale_);
+        if (!ci_.visible) {
+            v.color.a = 0;
+        }
+    }
+    vh_->AddUIVertexQuad(temp_);
+}
+
+}  // namespace vantrel

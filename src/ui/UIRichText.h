@@ -1,0 +1,82 @@
+// Rich text: a text component whose markup may carry effect tags. The markup is parsed into a
+// display string and effects; the text generator lays the display string out; the widget then
+// emits the glyph quads itself, adding outlines (tinted copies around each glyph), vertical
+// two-colour gradients per line and hidden characters. Shadow, underline and click tags only
+// mark their characters in the shared character table, which scripts can read and write.
+// Everything is recomputed on each rebuild.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ui/Text.h"
+#include "ui/UIRichTextEffect.h"
+#include "ui/UIRichTextParser.h"
+
+namespace vantrel {
+
+/// @brief A text widget with effect tags.
+class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
+  public:
+    using Tags = UIRichTextTags;
+    using Effect = UIRichTextEffect;
+
+    /// @brief What the last rebuilt widget knows of one display character.
+    struct CharInfo {
+        /// @brief Drawn opaque (false: alpha 0, or beyond the generated characters).
+        bool visible = false;
+        std::uint8_t outlineDeep = 0;
+        std::uint8_t gradientDeep = 0;
+        std::uint8_t shadowDeep = 0;
+        std::uint8_t underlineDeep = 0;
+        std::uint8_t clickDeep = 0;
+        /// @brief The generator's line of the character.
+        int line = 0;
+    };
+
+    /// @brief The step by which the character table grows.
+    static constexpr int charsCacheStep = 32;
+    /// @brief The character table of the widget rebuilt last, shared by every rich text; never
+    /// shrinks. Entries beyond the generator's longest text are never used.
+    static std::vector<CharInfo>& chars();
+
+    UIRichText() = default;
+    explicit UIRichText(std::string markup) : CloneableComponent(std::move(markup)) {}
+    UIRichText(const UIRichText& other);
+
+    /// @brief The display string of the last rebuild.
+    const std::string& parsedText() const { return parsedText_; }
+    /// @brief The effects of the last rebuild, sorted by tag, then depth.
+    const std::vector<Effect>& effects() const { return effects_; }
+
+    /// @brief Grows the character table to at least `cacheSize` entries (in steps of 32, new
+    /// entries zero) and resets every entry's visibility and depths.
+    static void adjustCharsCacheSize(int cacheSize);
+
+  protected:
+    void OnPopulateMesh(ui::VertexHelper& vh) override;
+
+  private:
+    bool parse();
+    void layout();
+    void render();
+    void renderEffect(const Effect& eff, int charIndex);
+    void applyOutline(const Effect& eff);
+    void applyOutlineOnce(const Effect& eff, float dx, float dy, float rx, float ry);
+    void applyGradient(const Effect& eff);
+    void submit();
+
+    CharInfo ci_;
+    std::array<ui::UIVertex, 4> temp_{};
+    std::array<ui::UIVertex, 4> temp2_{};
+    std::string parsedText_;
+    std::vector<Effect> effects_;
+    std::vector<Effect> es_;
+    ui::VertexHelper* vh_ = nullptr;
+    UIRichTextParser tp_;
+    float unitScale_ = 1.0f;
+};
+
+}  // namespace vantrel

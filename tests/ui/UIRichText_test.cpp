@@ -1,0 +1,150 @@
+// Rich text widget: the quads it emits for each effect (outline copies, gradients, hidden
+// characters, depth rules), the plain paths, truncation and the shared character table.
+#include "ui/UIRichText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneObject.h"
+
+namespace vantrel {
+namespace {
+
+using engine::Engine;
+using engine::SceneObject;
+
+class UIRichTextTest : public testing::Test {
+  protected:
+    void SetUp() override { Engine::Instance().Reset(); }
+    void TearDown() override { Engine::Instance().Reset(); }
+
+    template <class T = UIRichText>
+    static std::shared_ptr<T> Make(const std::string& markup, engine::Vector2 size = {400, 200}) {
+        auto o = SceneObject::CreateUI("rich");
+        o->rectTransform()->SetSizeDelta(size);
+        auto t = o->AddComponent<T>(markup);
+        Engine::Instance().RunFrame();
+        return t;
+    }
+    static std::size_t Quads(const ui::Graphic& g) { return g.mesh().vertices.size() / 4; }
+    static const ui::UIVertex& Vertex(const ui::Graphic& g, std::size_t quad, std::size_t i) {
+        return g.mesh().vertices[quad * 4 + i];
+    }
+};
+
+TEST_F(UIRichTextTest, PlainTextDrawsLikeTheTextComponent) {
+    for (const char* markup : {"plain words", "a <foo>tag</foo>", "Hello <b>x</b>!"}) {
+        auto rich = Make(markup);
+        auto plain = Make<ui::Text>(markup);
+        ASSERT_EQ(rich->mesh().vertices.size(), plain->mesh().vertices.size()) << markup;
+        for (std::size_t i = 0; i < rich->mesh().vertices.size(); ++i) {
+            EXPECT_EQ(rich->mesh().vertices[i].position, plain->mesh().vertices[i].position);
+        }
+    }
+}
+
+TEST_F(UIRichTextTest, OutlineCopiesComeBeforeTheirGlyphs) {
+    auto rich = Make("Gold <outline=2,3,#000000>100</outline>!");
+    EXPECT_EQ(rich->parsedText(), "Gold 100!");
+    // Three digits with 16 black copies each, then the eight glyphs (not the space) once.
+    ASSERT_EQ(Quads(*rich), 3u * 16u + 8u);
+    for (std::size_t q = 0; q < 48; ++q) {
+        EXPECT_EQ(Vertex(*rich, q, 0).color, (engine::Color32{0, 0, 0, 255}));
+    }
+    const auto& glyphs = rich->cachedTextGenerator().vertices();
+    EXPECT_EQ(Vertex(*rich, 48, 0).position, glyphs[0].position);  // "G" after the copies
+}
+
+TEST_F(UIRichTextTest, AnOutlineWithoutPrecisionHasFourCopies) {
+    auto rich = Make("<outline=2,0,#ff0000>a</outline>");
+    ASSERT_EQ(Quads(*rich), 5u);
+    const engine::Vector3 glyph = rich->cachedTextGenerator().vertices()[0].position;
+    const engine::Vector3 offsets[] = {{-2, 0, 0}, {2, 0, 0}, {0, -2, 0}, {0, 2, 0}};
+    for (std::size_t q = 0; q < 4; ++q) {
+        EXPECT_EQ(Vertex(*rich, q, 0).position, glyph + offsets[q]);
+        EXPECT_EQ(Vertex(*rich, q, 0).color, (engine::Color32{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(UIRichTextTest, GradientsRunFromTopToBottomOfEachLine) {
+    auto top = Make("<gradient=#ffffff,#000000>ab\ncd</gradient>");
+    const auto& gen = top->cachedTextGenerator();
+    ASSERT_EQ(gen.lineCount(), 2);
+    // Top level: the four plain glyphs, then the four gradient glyphs over them.
+    ASSERT_EQ(Quads(*top), 8u);
+    for (std::size_t q : {4u, 5u, 6u, 7u}) {
+        const ui::TextLine& line = gen.lines()[q < 6 ? 0 : 1];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const ui::UIVertex& v = Vertex(*top, q, i);
+            const float t = (line.topY - v.position.y) / line.height;
+            EXPECT_NEAR(v.color.r, 255.0f * (1.0f - std::clamp(t, 0.0f, 1.0f)), 1.0f);
+        }
+    }
+    auto nested = Make("<text><gradient=#ffffff,#000000>ab</gradient></text>");
+    EXPECT_EQ(Quads(*nested), 2u);  // depth 1: the gradient alone draws its characters
+}
+
+TEST_F(UIRichTextTest, TheWidgetsAlphaScalesOutlinesAndGradients) {
+    auto o = SceneObject::CreateUI("rich");
+    o->rectTransform()->SetSizeDelta({400, 200});
+    auto rich = o->AddComponent<UIRichText>(
+        "<outline=1,0,#00ff00>a</outline><text><gradient=#ffffff,#ffffff00>b</gradient></text>");
+    rich->SetColor({1, 1, 1, 0.5f});
+    Engine::Instance().RunFrame();
+    ASSERT_EQ(Quads(*rich), 4u + 1u + 1u);
+    EXPECT_EQ(Vertex(*rich, 0, 0).color.a, 128);
+    EXPECT_EQ(Vertex(*rich, 5, 0).color.a, 128);
+}
+
+TEST_F(UIRichTextTest, HiddenAndTruncatedCharacters) {
+    auto image = Make("<image>ab</image>c");
+    ASSERT_EQ(Quads(*image), 3u);
+    EXPECT_EQ(Vertex(*image, 0, 0).color.a, 0);
+    EXPECT_EQ(Vertex(*image, 1, 2).color.a, 0);
+    EXPECT_EQ(Vertex(*image, 2, 0).color.a, 255);
+    EXPECT_FALSE(UIRichText::chars()[0].visible);
+    EXPECT_TRUE(UIRichText::chars()[2].visible);
+
+    // A box of one line: the second line is truncated, gets no quads and is not visible.
+    auto cut = Make("<shadow>first\nsecond</shadow>", {400, 20});
+    const int shown = cut->cachedTextGenerator().visibleCharacterCount();
+    ASSERT_EQ(shown, 6);  // "first" and the line break
+    EXPECT_EQ(Quads(*cut), 5u);
+    EXPECT_FALSE(UIRichText::chars()[11].visible);
+}
+
+TEST_F(UIRichTextTest, ErrorsAndOpenTagsDrawPlainly) {
+    auto wrong = Make("<outline=1,0,#000>a<text>b</outline></text>");
+    EXPECT_EQ(wrong->parsedText(), "[Rich text error]");
+    EXPECT_EQ(wrong->effects().size(), 1u);
+    EXPECT_EQ(Quads(*wrong), 15u);  // the error text's glyphs, its two spaces draw nothing
+    auto open = Make("<outline=1,0,#000>abc");
+    EXPECT_EQ(open->parsedText(), "abc");
+    EXPECT_EQ(Quads(*open), 3u);
+}
+
+TEST_F(UIRichTextTest, TheSharedTableGrowsBy32AndNeverShrinks) {
+    UIRichText::chars().assign(32, {});
+    Make("<text>" + std::string(33, 'x') + "</text>");
+    EXPECT_EQ(UIRichText::chars().size(), 64u);
+    auto marked = Make("<shadow>ab</shadow><underline><click>c</click></underline>");
+    EXPECT_EQ(UIRichText::chars().size(), 64u);
+    EXPECT_EQ(UIRichText::chars()[0].shadowDeep, 0);
+    EXPECT_EQ(UIRichText::chars()[2].clickDeep, 1);
+    // Enormous markup keeps the table within what the generator can lay out.
+    Make("<text>" + std::string(100000, 'x') + "</text>");
+    EXPECT_LE(UIRichText::chars().size(),
+              static_cast<std::size_t>(ui::TextGenerator::kMaxCharacters + 32));
+}
+
+TEST_F(UIRichTextTest, OutlinePrecisionIsBounded) {
+    auto rich = Make("<outline=1,2000000000,#000>a</outline>");
+    EXPECT_EQ(Quads(*rich), 4u * 65u + 1u);
+}
+
+}  // namespace
+}  // namespace vantrel

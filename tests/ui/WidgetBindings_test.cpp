@@ -1,0 +1,67 @@
+// The widgets from the scripts: the rich text's shared table, misuse, and the definition file
+// kept in step with the registration.
+#include "ui/WidgetBindings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/lua/EngineBindings.h"
+#include "platform/lua/LuaError.h"
+#include "platform/lua/LuaState.h"
+#include "platform/lua/TextBindings.h"
+#include "platform/lua/UiBindings.h"
+#include "support/ApiDefinitions.h"
+
+namespace vantrel {
+namespace {
+
+class WidgetBindingsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Instance().Reset();
+        lua::RegisterEngineBindings(state);
+        lua::RegisterUiBindings(state);
+        lua::RegisterTextBindings(state);
+        RegisterWidgetBindings(state);
+    }
+    void TearDown() override { engine::Engine::Instance().Reset(); }
+    lua::LuaState state;
+};
+
+TEST_F(WidgetBindingsTest, ScriptsReadAndWriteTheSharedCharacterTable) {
+    state.DoString(R"(
+        local o = SceneObject.CreateUI("rich")
+        local rich = o:AddComponent("UIRichText")
+        rich.text = "<image>ab</image>c"
+        richText = rich
+    )");
+    engine::Engine::Instance().RunFrame();
+    state.DoString(R"(
+        local rich = richText
+        local o = rich.sceneObject
+        assert(rich.parsedText == "abc")
+        assert(UIRichText.charCount >= 32 and UIRichText.charsCacheStep == 32)
+        assert(UIRichText.GetChar(0).visible == false and UIRichText.GetChar(2).visible)
+        local info = UIRichText.GetChar(2)
+        info.clickDeep = 3
+        UIRichText.SetChar(2, info)
+        assert(UIRichText.GetChar(2).clickDeep == 3)
+        local ok, err = pcall(UIRichText.GetChar, UIRichText.charCount)
+        assert(not ok and tostring(err):find("no character"))
+        o:Destroy()
+        ok = pcall(function() return rich.parsedText end)
+        assert(not ok)
+    )");
+}
+
+TEST(WidgetBindingsDocs, DefinitionFileIsUpToDate) {
+    lua::LuaState state;
+    lua::RegisterEngineBindings(state);
+    lua::RegisterUiBindings(state);
+    lua::RegisterTextBindings(state);
+    RegisterWidgetBindings(state);
+    test::ExpectDefinitionFileUpToDate(state, "ui");
+}
+
+}  // namespace
+}  // namespace vantrel
