@@ -5,11 +5,14 @@
 
 #include "UtilFixture.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/Lightmaps.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
+#include "platform/lua/UiBindings.h"
 #include "util/CGameUtils.h"
 
 namespace vantrel::test {
@@ -145,6 +148,32 @@ TEST_F(RaycastTest, LayerMasksAndTheCollisionMatrix) {
     EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(8, 3));
     Run("CGameUtils.SetLayerCollision(8, 3, false)");
     EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(3, 8));
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+TEST_F(RaycastTest, ReflectionSkyBoxAndSprites) {
+    Run(R"(
+        local r = CGameUtils.Reflect(Vector3.new(1, -1, 0), Vector3.new(0, 1, 0))
+        assert(r.x == 1 and r.y == 1 and r.z == 0)
+        local m = Material.new("Skybox/Procedural")
+        CGameUtils.SetSkyBox(m)
+    )");
+    EXPECT_EQ(engine::RenderSettings::skybox()->shader()->name(), "Skybox/Procedural");
+    auto texture = std::make_shared<engine::Texture2D>(4, 2);
+    const auto sprite = CGameUtils::TransToSprite(texture);
+    EXPECT_EQ(sprite->texture, texture);
+    EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 4, 2}));
+    EXPECT_EQ(sprite->pivot, (engine::Vector2{0, 0}));
+    EXPECT_THROW(CGameUtils::TransToSprite(nullptr), std::invalid_argument);
+    lua::RegisterUiBindings(lua_);  // sprites are the UI toolkit's classes
+    lua_.SetGlobal("tex", texture);
+    Run("local s = CGameUtils.TransToSprite(tex); assert(s.textureWidth == 4 and s.rect.height == "
+        "2)");
 }
 
 }  // namespace
