@@ -62,6 +62,7 @@ class LuaManagerEvents final : public INetworkEvents {
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
+    RegisterWidgetBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);
     RegisterNetBindings(state);

@@ -8,7 +8,6 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/TextBindings.h"
 #include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
 
@@ -21,7 +20,6 @@ class WidgetBindingsTest : public testing::Test {
         engine::Engine::Instance().Reset();
         lua::RegisterEngineBindings(state);
         lua::RegisterUiBindings(state);
-        lua::RegisterTextBindings(state);
         RegisterWidgetBindings(state);
     }
     void TearDown() override { engine::Engine::Instance().Reset(); }
@@ -58,7 +56,6 @@ TEST(WidgetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
-    lua::RegisterTextBindings(state);
     RegisterWidgetBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "ui");
 }

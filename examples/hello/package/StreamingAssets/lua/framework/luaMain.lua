@@ -80,6 +80,35 @@ end
 function luaMain:onUserDisconnectServer(state) print("hello: luaMain:onUserDisconnectServer(" .. state .. ")") end
 function luaMain:OnReconnectServer(state) print("hello: luaMain:OnReconnectServer(" .. state .. ")") end
 
+-- ---- a screen ----
+
+-- A canvas with rich text lines, one per effect; the runner's --screenshot draws it.
+local function showRichTextScreen()
+    local canvas = SceneObject.CreateUI("HelloScreen")
+    canvas:AddComponent("Canvas")
+    local back = SceneObject.CreateUI("Background", canvas)
+    back.rectTransform.anchorMin = Vector2.new(0, 0)
+    back.rectTransform.anchorMax = Vector2.new(1, 1)
+    back.rectTransform.sizeDelta = Vector2.new(0, 0)
+    back:AddComponent("Image").color = Color.new(0.12, 0.14, 0.2, 1)
+    local lines = {
+        "Gold <outline=2,2,#000000>1,250</outline> coins",
+        "<gradient=#ffff40,#ff6020>Victory!</gradient>",
+        "Gems [<image>icon</image>] and <color=#80ff80>a native colour</color>",
+        "<outline=1,1,#102060><text><gradient=#a0ffff,#2080ff>Nested effects</gradient></text></outline>",
+        "<shadow>Shadow</shadow>, <underline>underline</underline>, <click>click</click>",
+    }
+    for i, markup in ipairs(lines) do
+        local line = SceneObject.CreateUI("Line" .. i, canvas)
+        line.rectTransform.sizeDelta = Vector2.new(680, 70)
+        line.rectTransform.anchoredPosition = Vector2.new(0, 240 - i * 90)
+        local text = line:AddComponent("UIRichText")
+        text.fontSize = 36
+        text.alignment = 4 -- MiddleCenter
+        text.text = markup
+    end
+end
+
 -- ---- the game's life ----
 
 function luaMain:start()
@@ -92,6 +121,7 @@ function luaMain:start()
     local updated, update = pcall(require, "hello_update")
     print("hello: hot update script " .. (updated and ("version " .. update.version) or "absent"))
     CApp.SetApplicationPauseLuaTable(pause)
+    showRichTextScreen()
     connectToServer()
 end
 
