@@ -435,3 +435,141 @@ function Application.Quit(status) end
 ---Opens a URL in the system browser.
 ---@param url string
 function Application.OpenURL(url) end
+
+---A half line: an origin and a direction.
+---@class Ray
+---@field origin Vector3
+---@field direction Vector3
+Ray = {}
+
+---A ray from `origin` along `direction`.
+---@param origin Vector3
+---@param direction Vector3
+---@return Ray
+function Ray.new(origin, direction) end
+
+---The point `distance` along the normalised direction.
+---@param distance number
+---@return Vector3
+function Ray:GetPoint(distance) end
+
+---An image in memory: RGBA texels, row 0 at the bottom.
+---@class Texture2D
+---@field width integer (read-only)
+---@field height integer (read-only)
+---@field name string
+Texture2D = {}
+
+---The texel at (x, y) as a colour; coordinates outside clamp to the edge.
+---@param x integer
+---@param y integer
+---@return Color
+function Texture2D:GetPixel(x, y) end
+
+---The image as PNG bytes.
+---@return string
+function Texture2D:EncodeToPNG() end
+
+---An image a camera draws into instead of the screen.
+---@class RenderTexture
+---@field width integer (read-only)
+---@field height integer (read-only)
+---@field active RenderTexture? The target that pixel reads use, or nil for the screen. (static)
+RenderTexture = {}
+
+---A target of `width` × `height` 32-bit ARGB pixels; each side 1..8192.
+---@param width integer
+---@param height integer
+---@param depth? integer
+---@return RenderTexture
+function RenderTexture.new(width, height, depth) end
+
+---What a renderer draws with: a shader and its textures, colours and keywords.
+---@class Material
+---@field name string
+---@field shaderName string (read-only)
+Material = {}
+
+---A material of the shader called `shader`.
+---@param shader string
+---@return Material
+function Material.new(shader) end
+
+---The colour property `name` (white when unset).
+---@param name string
+---@return Color
+function Material:GetColor(name) end
+
+---Sets the colour property `name`.
+---@param name string
+---@param color Color
+function Material:SetColor(name, color) end
+
+---A view of the scene in perspective or orthographic projection.
+---@class Camera : Component
+---@field main Camera? The first live camera, or nil. (static, read-only)
+---@field fieldOfView number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field orthographic boolean
+---@field orthographicSize number
+---@field rect Rect The part of the screen or target drawn into, as fractions 0..1.
+---@field clearFlags integer 1 sky box, 2 solid colour, 3 depth only, 4 nothing.
+---@field backgroundColor Color
+---@field targetTexture RenderTexture? The render target drawn into instead of the screen, or nil.
+---@field pixelRect Rect (read-only)
+---@field pixelWidth integer (read-only)
+---@field pixelHeight integer (read-only)
+---@field aspect number (read-only)
+Camera = {}
+
+---The ray from the near plane through a screen point in pixels.
+---@param position Vector3
+---@return Ray
+function Camera:ScreenPointToRay(position) end
+
+---A world point in screen pixels; z is its distance in front of the camera.
+---@param position Vector3
+---@return Vector3
+function Camera:WorldToScreenPoint(position) end
+
+---The world point at pixel (x, y) and distance z in front of the camera.
+---@param position Vector3
+---@return Vector3
+function Camera:ScreenToWorldPoint(position) end
+
+---Renders into the target texture now.
+function Camera:Render() end
+
+---The shape of a scene object that ray casts hit.
+---@class Collider : Component
+---@field isTrigger boolean
+---@field attachedRigidbody Rigidbody? The rigid body on this object or the nearest parent that has one, or nil. (read-only)
+Collider = {}
+
+---Marks an object as a physics body.
+---@class Rigidbody : Component
+---@field mass number
+---@field isKinematic boolean
+---@field useGravity boolean
+Rigidbody = {}
+
+---A running or finished web request; it advances once per frame.
+---@class WebRequest
+---@field url string (read-only)
+---@field method string (read-only)
+---@field isDone boolean (read-only)
+---@field progress number (read-only)
+---@field error string The error text, "" on success. (read-only)
+---@field responseCode integer (read-only)
+---@field text string (read-only)
+---@field bytes string (read-only)
+WebRequest = {}
+
+---A response header by case-insensitive name, or "".
+---@param name string
+---@return string
+function WebRequest:GetResponseHeader(name) end
+
+---Cancels a running request and frees its data.
+function WebRequest:Dispose() end

@@ -14,6 +14,7 @@
 #include "net/CNetworkManager.h"
 #include "net/INetworkEvents.h"
 #include "net/NetBindings.h"
+#include "platform/engine/ui/CameraDrawing.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
@@ -73,6 +74,7 @@ void RegisterHostBindings(lua::LuaState& state) {
 void WireHost() {
     AppHooks& hooks = AppHooks::Current();
     hooks.registerBindings = &RegisterHostBindings;
+    ui::DrawCanvasesInCameraRenders();
     hooks.startResources = &CResourceManager::Init;
     hooks.dispatchNetwork = [] { CNetworkManager::Inst().Update(); };
     hooks.analyticsEvent = &CUMengSDK::CustomEvent;

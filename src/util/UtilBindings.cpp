@@ -7,7 +7,10 @@ namespace vantrel {
 
 void RegisterUtilBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "util");
+    detail::RegisterCRayCastHitBinding(state);
     detail::RegisterCGameUtilsBinding(state);
+    detail::RegisterCMathToolsBinding(state);
+    detail::RegisterCAnimationEventBinding(state);
 }
 
 }  // namespace vantrel

@@ -7,12 +7,19 @@ class LuaState;
 
 namespace vantrel {
 
-/// @brief Registers every script-visible class of this folder (`CGameUtils`) with `state`.
+/// @brief Registers every script-visible class of this folder (`CGameUtils`, `CRayCastHit`,
+/// `CMathTools`, `CAnimationEvent`) with `state`; the engine's classes must be registered.
 void RegisterUtilBindings(lua::LuaState& state);
 
 namespace detail {
 /// @brief Registers `CGameUtils` (CGameUtils_lua.cpp).
 void RegisterCGameUtilsBinding(lua::LuaState& state);
+/// @brief Registers `CRayCastHit` (CRayCastHit_lua.cpp).
+void RegisterCRayCastHitBinding(lua::LuaState& state);
+/// @brief Registers `CMathTools` (CMathTools_lua.cpp).
+void RegisterCMathToolsBinding(lua::LuaState& state);
+/// @brief Registers `CAnimationEvent` (CAnimationEvent_lua.cpp).
+void RegisterCAnimationEventBinding(lua::LuaState& state);
 }  // namespace detail
 
 }  // namespace vantrel

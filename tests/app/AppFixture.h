@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/lua/EngineBindings.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
 #include "support/TempDir.h"
@@ -34,6 +35,8 @@ class AppFixture : public ::testing::Test {
         CLuaManager::Reset();
         AppHooks& hooks = AppHooks::Current();
         hooks.registerBindings = [](lua::LuaState& state) {
+            // As the runner wires them: the engine's classes first, which the others build on.
+            lua::RegisterEngineBindings(state);
             RegisterAppBindings(state);
             RegisterUtilBindings(state);
         };

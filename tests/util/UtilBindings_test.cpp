@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 TEST(UtilBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
+    lua::RegisterEngineBindings(state);
     RegisterUtilBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "util");
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Lightmaps.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -176,6 +177,7 @@ void Engine::Reset() {
     Physics::ResetLayerCollisions();
     LightmapSettings::Reset();
     RenderSettings::Reset();
+    RenderTexture::Reset();
     Time::Reset();
     Application::Reset();
     Settings::Reset();

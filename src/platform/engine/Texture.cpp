@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+
+#include "platform/engine/RenderTexture.h"
 
 namespace vantrel::engine {
 namespace {
@@ -47,6 +50,13 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
     int h = 0;
     int channels = 0;
     if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT32_MAX)) {
+        return false;
+    }
+    // The header's size bounds the memory decoding takes; refuse oversized images unread.
+    if (stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h,
+                              &channels) == 0 ||
+        w < 1 || h < 1 || w > kMaxImageSide || h > kMaxImageSide ||
+        static_cast<long long>(w) * h > kMaxImageTexels) {
         return false;
     }
     stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h,
@@ -163,6 +173,37 @@ void Texture2D::SetPixels(std::vector<Color32> pixels) {
     pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     pixels_ = std::move(pixels);
     Touch();
+}
+
+bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
+    const auto& target = RenderTexture::active();
+    if (!target) {
+        return false;
+    }
+    const int x0 = static_cast<int>(std::floor(source.x));
+    const int y0 = static_cast<int>(std::floor(source.y));
+    const int w = static_cast<int>(source.width);
+    const int h = static_cast<int>(source.height);
+    for (int dy = 0; dy < h; ++dy) {
+        const int sy = y0 + dy;
+        const int ty = destY + dy;
+        if (sy < 0 || sy >= target->height() || ty < 0 || ty >= height_) {
+            continue;
+        }
+        for (int dx = 0; dx < w; ++dx) {
+            const int sx = x0 + dx;
+            const int tx = destX + dx;
+            if (sx < 0 || sx >= target->width() || tx < 0 || tx >= width_) {
+                continue;
+            }
+            pixels_[Index(tx, ty)] =
+                target->pixels()[static_cast<std::size_t>(sy) *
+                                     static_cast<std::size_t>(target->width()) +
+                                 static_cast<std::size_t>(sx)];
+        }
+    }
+    Touch();
+    return true;
 }
 
 Rect Sprite::uv() const {

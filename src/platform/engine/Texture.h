@@ -28,10 +28,15 @@ class Texture2D {
     bool mipmaps() const { return mipmaps_; }
     std::string name;
 
+    /// @brief The largest image LoadImage decodes: each side and the texel count.
+    static constexpr int kMaxImageSide = 8192;
+    static constexpr long long kMaxImageTexels = 4096LL * 4096LL;
+
     /// @brief Gives the texture a new size, every texel transparent black.
     void Resize(int width, int height);
     /// @brief Decodes PNG or JPEG bytes and takes the image's size; false (texture unchanged)
-    /// when they are not a readable image.
+    /// when they are not a readable image or the header's size exceeds the limits above
+    /// (checked before anything is decoded).
     bool LoadImage(std::span<const std::uint8_t> encoded);
     /// @brief The image as PNG bytes.
     std::vector<std::uint8_t> EncodeToPNG() const;
@@ -44,6 +49,10 @@ class Texture2D {
     /// @brief Every texel, row by row from the bottom.
     const std::vector<Color32>& pixels() const { return pixels_; }
     void SetPixels(std::vector<Color32> pixels);
+    /// @brief Copies the pixels of `source` (pixels of the active render target) to the texels
+    /// from (`destX`, `destY`) on; parts outside the target or the texture are left out.
+    /// False (nothing copied) when no render target is active.
+    bool ReadPixels(Rect source, int destX, int destY);
     /// @brief Sets a `w` × `h` block of texels with its lower left at (x, y) from `block`
     /// (row by row from the bottom); texels outside the texture are skipped.
     void SetPixelBlock(int x, int y, int w, int h, std::span<const Color32> block);

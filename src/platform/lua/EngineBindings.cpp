@@ -409,6 +409,7 @@ void RegisterEngineBindings(LuaState& state) {
     RegisterPointerEvent(state);
     RegisterSettings(state);
     RegisterApplication(state);
+    detail::RegisterSceneBindings(state);
 }
 
 }  // namespace vantrel::lua

@@ -1,5 +1,6 @@
 // Script classes of the engine: scene objects, components, transforms and rect transforms,
-// time, input, settings, screen and application facts, quitting.
+// time, input, settings, screen and application facts, quitting; rays, cameras, render targets,
+// textures, materials, colliders and web requests.
 #pragma once
 
 #include "platform/lua/LuaState.h"
@@ -8,5 +9,10 @@ namespace vantrel::lua {
 
 /// @brief Registers the engine's script classes with `state`.
 void RegisterEngineBindings(LuaState& state);
+
+namespace detail {
+/// @brief Rays, cameras, render targets, textures, materials, colliders, web requests.
+void RegisterSceneBindings(LuaState& state);
+}  // namespace detail
 
 }  // namespace vantrel::lua

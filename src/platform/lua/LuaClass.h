@@ -59,6 +59,9 @@ std::string TypeName() {
         // Pointers may be nil.
         const bool nullable = !std::is_same_v<D, typename C::HostClass>;
         return std::string(name != nullptr ? name : "any") + (nullable ? "?" : "");
+    } else if constexpr (requires { typename C::FreshClass; }) {
+        const char* name = ClassOf<typename C::FreshClass>().name;
+        return name != nullptr ? name : "any";
     } else if constexpr (requires { typename C::Optional; }) {
         return TypeName<typename C::Optional>() + "?";
     } else if constexpr (requires { typename C::Element; }) {

@@ -295,6 +295,7 @@ struct Convert<FreshObject<T>> {
         detail::PushFreshObject(L, v.object.get(), ClassOf<T>(), v.object);
     }
     static constexpr const char* kName = "object";
+    using FreshClass = T;
 };
 
 /// @brief A host object made in place inside a new script value, one garbage-collected block

@@ -1,0 +1,171 @@
+// Script classes of the engine's rendering and physics pieces: rays, cameras, render targets,
+// textures, materials, colliders and rigid bodies, and web requests.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/WebRequest.h"
+#include "platform/lua/EngineBindings.h"
+#include "platform/lua/LuaClass.h"
+
+namespace vantrel::lua::detail {
+namespace {
+
+using engine::Camera;
+using engine::Ray;
+using engine::RenderTexture;
+using engine::Texture2D;
+using engine::Vector3;
+
+void RegisterRay(LuaState& state) {
+    Class<Ray>(state, "Ray")
+        .Doc("A half line: an origin and a direction.")
+        .Static("new",
+                [](Vector3 origin, Vector3 direction) {
+                    return Ray{origin, direction};
+                })
+        .Doc("A ray from `origin` along `direction`.", "origin, direction")
+        .Field("origin", &Ray::origin)
+        .Field("direction", &Ray::direction)
+        .Method("GetPoint", &Ray::GetPoint)
+        .Doc("The point `distance` along the normalised direction.", "distance");
+}
+
+void RegisterTextures(LuaState& state) {
+    Class<Texture2D>(state, "Texture2D")
+        .Doc("An image in memory: RGBA texels, row 0 at the bottom.")
+        .Property("width", &Texture2D::width)
+        .Property("height", &Texture2D::height)
+        .Property(
+            "name", [](const Texture2D& t) { return t.name; },
+            [](Texture2D& t, std::string name) { t.name = std::move(name); })
+        .Method("GetPixel", &Texture2D::GetPixel)
+        .Doc("The texel at (x, y) as a colour; coordinates outside clamp to the edge.", "x, y")
+        .Method("EncodeToPNG", &Texture2D::EncodeToPNG)
+        .Doc("The image as PNG bytes.");
+
+    Class<RenderTexture>(state, "RenderTexture")
+        .Doc("An image a camera draws into instead of the screen.")
+        .Static(
+            "new",
+            [](int width, int height, int depth) {
+                return std::make_shared<RenderTexture>(width, height, depth);
+            },
+            Defaults(24))
+        .Doc("A target of `width` × `height` 32-bit ARGB pixels; each side 1..8192.",
+             "width, height, depth")
+        .Property("width", &RenderTexture::width)
+        .Property("height", &RenderTexture::height)
+        .StaticProperty("active", &RenderTexture::active, &RenderTexture::SetActive)
+        .Doc("The target that pixel reads use, or nil for the screen.");
+
+    Class<engine::Material>(state, "Material")
+        .Doc("What a renderer draws with: a shader and its textures, colours and keywords.")
+        .Static("new",
+                [](const std::string& shader) {
+                    return std::make_shared<engine::Material>(engine::Shader::Find(shader));
+                })
+        .Doc("A material of the shader called `shader`.", "shader")
+        .Property(
+            "name", [](const engine::Material& m) { return m.name; },
+            [](engine::Material& m, std::string name) { m.name = std::move(name); })
+        .Property("shaderName",
+                  [](const engine::Material& m) {
+                      return m.shader() ? m.shader()->name() : std::string();
+                  })
+        .Method("GetColor", &engine::Material::GetColor)
+        .Doc("The colour property `name` (white when unset).", "name")
+        .Method("SetColor", &engine::Material::SetColor)
+        .Doc("Sets the colour property `name`.", "name, color");
+}
+
+void RegisterCamera(LuaState& state) {
+    Class<Camera>(state, "Camera")
+        .Base<engine::Component>()
+        .Doc("A view of the scene in perspective or orthographic projection.")
+        .StaticProperty("main", &Camera::main)
+        .Doc("The first live camera, or nil.")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("rect", &Camera::rect)
+        .Doc("The part of the screen or target drawn into, as fractions 0..1.")
+        .Property(
+            "clearFlags", [](const Camera& c) { return static_cast<int>(c.clearFlags); },
+            [](Camera& c, int flags) {
+                if (flags < 1 || flags > 4) {
+                    throw std::invalid_argument("clear flags are 1 (sky box) .. 4 (nothing)");
+                }
+                c.clearFlags = static_cast<engine::CameraClearFlags>(flags);
+            })
+        .Doc("1 sky box, 2 solid colour, 3 depth only, 4 nothing.")
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("targetTexture", &Camera::targetTexture)
+        .Doc("The render target drawn into instead of the screen, or nil.")
+        .Property("pixelRect", &Camera::pixelRect)
+        .Property("pixelWidth", &Camera::pixelWidth)
+        .Property("pixelHeight", &Camera::pixelHeight)
+        .Property("aspect", &Camera::aspect)
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+        .Doc("The ray from the near plane through a screen point in pixels.", "position")
+        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+        .Doc("A world point in screen pixels; z is its distance in front of the camera.",
+             "position")
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
+        .Doc("The world point at pixel (x, y) and distance z in front of the camera.", "position")
+        .Method("Render", &Camera::Render)
+        .Doc("Renders into the target texture now.");
+}
+
+void RegisterPhysicsObjects(LuaState& state) {
+    Class<engine::Collider>(state, "Collider")
+        .Base<engine::Component>()
+        .Doc("The shape of a scene object that ray casts hit.")
+        .Field("isTrigger", &engine::Collider::isTrigger)
+        .Property("attachedRigidbody", &engine::Collider::attachedRigidbody)
+        .Doc("The rigid body on this object or the nearest parent that has one, or nil.");
+    Class<engine::Rigidbody>(state, "Rigidbody")
+        .Base<engine::Component>()
+        .Doc("Marks an object as a physics body.")
+        .Field("mass", &engine::Rigidbody::mass)
+        .Field("isKinematic", &engine::Rigidbody::isKinematic)
+        .Field("useGravity", &engine::Rigidbody::useGravity);
+}
+
+void RegisterWebRequest(LuaState& state) {
+    using engine::WebRequest;
+    Class<WebRequest>(state, "WebRequest")
+        .Doc("A running or finished web request; it advances once per frame.")
+        .Property("url", &WebRequest::url)
+        .Property("method", &WebRequest::method)
+        .Property("isDone", &WebRequest::isDone)
+        .Property("progress", &WebRequest::progress)
+        .Property("error", &WebRequest::error)
+        .Doc("The error text, \"\" on success.")
+        .Property("responseCode", &WebRequest::responseCode)
+        .Property("text", &WebRequest::text)
+        .Property("bytes", &WebRequest::bytes)
+        .Method("GetResponseHeader", &WebRequest::GetResponseHeader)
+        .Doc("A response header by case-insensitive name, or \"\".", "name")
+        .Method("Dispose", &WebRequest::Dispose)
+        .Doc("Cancels a running request and frees its data.");
+}
+
+}  // namespace
+
+void RegisterSceneBindings(LuaState& state) {
+    RegisterRay(state);
+    RegisterTextures(state);
+    RegisterCamera(state);
+    RegisterPhysicsObjects(state);
+    RegisterWebRequest(state);
+}
+
+}  // namespace vantrel::lua::detail
