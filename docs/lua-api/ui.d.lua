@@ -32,6 +32,38 @@ function UIRichText.GetChar(index) end
 ---@param info UIRichTextCharInfo
 function UIRichText.SetChar(index, info) end
 
+---A particle emitter; it plays on game time unless a CUIParticleSystem or CRealTimeParticle drives it.
+---@class ParticleSystem : Component
+---@field particleCount integer (read-only)
+---@field isPlaying boolean (read-only)
+---@field startLifetime number
+---@field startSpeed number
+---@field startSize number
+---@field startColor Color
+---@field gravityModifier number
+---@field maxParticles integer
+---@field rateOverTime number
+---@field shapeType integer 0 cone, 1 sphere, 2 box, 3 circle.
+---@field shapeRadius number
+ParticleSystem = {}
+
+function ParticleSystem:Play() end
+
+function ParticleSystem:Stop() end
+
+function ParticleSystem:Pause() end
+
+function ParticleSystem:Clear() end
+
+---Advances from the start by `t` seconds, then holds still.
+---@param t number
+function ParticleSystem:Simulate(t) end
+
+---Emits `count` particles `time` seconds into each cycle.
+---@param time number
+---@param count integer
+function ParticleSystem:AddBurst(time, count) end
+
 ---Draws its object's particle system as UI quads, on unscaled time.
 ---@class CUIParticleSystem : MaskableGraphic
 CUIParticleSystem = {}

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
@@ -59,6 +60,61 @@ void RegisterWidgetBindings(lua::LuaState& state) {
         .Static("SetChar",
                 [](int index, const UIRichText::CharInfo& info) { CharAt(index) = info; })
         .Doc("Replaces entry `index` (0-based) of the shared character table.", "index, info");
+
+    using engine::ParticleSystem;
+    // The emitter settings scripts most often set; the rest keep their defaults.
+    lua::Class<ParticleSystem>(state, "ParticleSystem")
+        .Doc(
+            "A particle emitter; it plays on game time unless a CUIParticleSystem or "
+            "CRealTimeParticle drives it.")
+        .Base<engine::Component>()
+        .Method("Play", [](ParticleSystem& p) { p.Play(); })
+        .Method("Stop", [](ParticleSystem& p) { p.Stop(); })
+        .Method("Pause", [](ParticleSystem& p) { p.Pause(); })
+        .Method("Clear", [](ParticleSystem& p) { p.Clear(); })
+        .Method("Simulate", [](ParticleSystem& p, float t) { p.Simulate(t); })
+        .Doc("Advances from the start by `t` seconds, then holds still.", "t")
+        .Property("particleCount", &ParticleSystem::particleCount)
+        .Property("isPlaying", &ParticleSystem::isPlaying)
+        .Property(
+            "startLifetime", [](const ParticleSystem& p) { return p.main.startLifetime.max; },
+            [](ParticleSystem& p, float v) { p.main.startLifetime = v; })
+        .Property(
+            "startSpeed", [](const ParticleSystem& p) { return p.main.startSpeed.max; },
+            [](ParticleSystem& p, float v) { p.main.startSpeed = v; })
+        .Property(
+            "startSize", [](const ParticleSystem& p) { return p.main.startSize.max; },
+            [](ParticleSystem& p, float v) { p.main.startSize = v; })
+        .Property(
+            "startColor", [](const ParticleSystem& p) { return p.main.startColor; },
+            [](ParticleSystem& p, engine::Color c) { p.main.startColor = c; })
+        .Property(
+            "gravityModifier", [](const ParticleSystem& p) { return p.main.gravityModifier; },
+            [](ParticleSystem& p, float v) { p.main.gravityModifier = v; })
+        .Property(
+            "maxParticles", [](const ParticleSystem& p) { return p.main.maxParticles; },
+            [](ParticleSystem& p, int v) { p.main.maxParticles = v; })
+        .Property(
+            "rateOverTime", [](const ParticleSystem& p) { return p.emission.rateOverTime; },
+            [](ParticleSystem& p, float v) { p.emission.rateOverTime = v; })
+        .Property(
+            "shapeType",
+            [](const ParticleSystem& p) { return static_cast<int>(p.shape.shapeType); },
+            [](ParticleSystem& p, int v) {
+                if (v < 0 || v > 3) {
+                    throw std::invalid_argument("shapeType: 0 cone, 1 sphere, 2 box or 3 circle");
+                }
+                p.shape.shapeType = static_cast<engine::EmitterShape>(v);
+            })
+        .Doc("0 cone, 1 sphere, 2 box, 3 circle.")
+        .Property(
+            "shapeRadius", [](const ParticleSystem& p) { return p.shape.radius; },
+            [](ParticleSystem& p, float v) { p.shape.radius = v; })
+        .Method("AddBurst",
+                [](ParticleSystem& p, float time, int count) {
+                    p.emission.bursts.push_back({time, count});
+                })
+        .Doc("Emits `count` particles `time` seconds into each cycle.", "time, count");
 
     lua::Class<CUIParticleSystem>(state, "CUIParticleSystem")
         .Doc("Draws its object's particle system as UI quads, on unscaled time.")

@@ -13,6 +13,8 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
         "A text whose markup may also hold <outline=size,precision,#colour>, "
         "<gradient=#top,#bottom>, <image>, <shadow>, <underline>, <click> and <text> tags.",
         {}));
+    registry.Register(ui::TypeEntry<engine::ParticleSystem>(
+        "ParticleSystem", "", "A particle emitter (its settings are script properties).", {}));
     registry.Register(ui::TypeEntry<CUIParticleSystem>(
         "CUIParticleSystem", "MaskableGraphic",
         "Draws the particle system of its object as UI quads, playing on unscaled time.",

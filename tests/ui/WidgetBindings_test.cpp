@@ -52,6 +52,28 @@ TEST_F(WidgetBindingsTest, ScriptsReadAndWriteTheSharedCharacterTable) {
     )");
 }
 
+TEST_F(WidgetBindingsTest, ScriptsDriveUiParticlesAndMisuseRaises) {
+    state.DoString(R"(
+        local o = SceneObject.CreateUI("fx")
+        local system = o:AddComponent("ParticleSystem")
+        system.startSpeed = 10
+        system.rateOverTime = 0
+        system:AddBurst(0, 5)
+        local ok, err = pcall(function() system.shapeType = 9 end)
+        assert(not ok and tostring(err):find("shapeType"))
+        ui = o:AddComponent("CUIParticleSystem")
+        fx = o
+    )");
+    engine::Engine::Instance().RunFrames(2);
+    state.DoString(R"(
+        assert(fx:GetComponent("ParticleSystem").particleCount == 5)
+        assert(ui:Initialize())
+        fx:Destroy()
+        assert(not pcall(function() return ui:Initialize() end))
+    )");
+    engine::Engine::Instance().RunFrames(2);
+}
+
 TEST(WidgetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);

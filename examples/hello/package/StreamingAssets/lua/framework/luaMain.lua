@@ -107,6 +107,19 @@ local function showRichTextScreen()
         text.alignment = 4 -- MiddleCenter
         text.text = markup
     end
+    -- Sparks drawn as UI quads: they play on real time, so the game's pause leaves them going.
+    local sparks = SceneObject.CreateUI("Sparks", canvas)
+    sparks.rectTransform.anchoredPosition = Vector2.new(0, -380)
+    local system = sparks:AddComponent("ParticleSystem")
+    system.startSpeed = 600
+    system.startSize = 14
+    system.startLifetime = 3
+    system.startColor = Color.new(1, 0.75, 0.3, 1)
+    system.shapeType = 3 -- circle: outwards in the screen's plane
+    system.shapeRadius = 10
+    system:AddBurst(0, 60)
+    sparks:AddComponent("CUIParticleSystem")
+    Time.timeScale = 0
 end
 
 -- ---- the game's life ----
