@@ -97,6 +97,8 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     /// @brief Spherical interpolation along the shorter arc, t clamped to 0..1.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    /// @brief The same with `t` outside 0..1 going past the ends (eases that overshoot).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     /// @brief Angle in degrees between two rotations.
     static float Angle(Quaternion a, Quaternion b);
     /// @brief Euler angles in degrees, each in 0..360, that give this rotation.

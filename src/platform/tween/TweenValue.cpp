@@ -8,35 +8,10 @@ namespace vantrel::tween {
 namespace {
 
 // Spherical blend along the shorter arc; `f` may lie outside 0..1.
-Value Slerp(const Value& a, Value b, float f) {
-    float dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-    if (dot < 0.0f) {
-        dot = -dot;
-        for (float& c : b) {
-            c = -c;
-        }
-    }
-    float wa = 1.0f - f;
-    float wb = f;
-    if (dot < 0.9995f) {
-        const float angle = std::acos(dot);
-        const float s = std::sin(angle);
-        wa = std::sin((1.0f - f) * angle) / s;
-        wb = std::sin(f * angle) / s;
-    }
-    Value out;
-    float norm = 0.0f;
-    for (int i = 0; i < 4; ++i) {
-        out[i] = a[i] * wa + b[i] * wb;
-        norm += out[i] * out[i];
-    }
-    norm = std::sqrt(norm);
-    if (norm > 0.0f) {
-        for (float& c : out) {
-            c /= norm;
-        }
-    }
-    return out;
+Value Slerp(const Value& a, const Value& b, float f) {
+    const engine::Quaternion q =
+        engine::Quaternion::SlerpUnclamped({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]}, f);
+    return {q.x, q.y, q.z, q.w};
 }
 
 }  // namespace

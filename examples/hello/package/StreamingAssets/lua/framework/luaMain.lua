@@ -109,9 +109,9 @@ local function showRichTextScreen()
     end
     -- Sparks drawn as UI quads: they play on real time, so the game's pause leaves them going.
     local sparks = SceneObject.CreateUI("Sparks", canvas)
-    sparks.rectTransform.anchoredPosition = Vector2.new(0, -380)
+    sparks.rectTransform.anchoredPosition = Vector2.new(0, -470)
     local system = sparks:AddComponent("ParticleSystem")
-    system.startSpeed = 600
+    system.startSpeed = 180
     system.startSize = 14
     system.startLifetime = 3
     system.startColor = Color.new(1, 0.75, 0.3, 1)
