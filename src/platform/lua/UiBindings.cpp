@@ -155,6 +155,11 @@ void AddFields(Class<T>& cls, const char* typeName) {
                         f->set(c, options);
                     });
                 break;
+            case FieldKind::RectOffset:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::RectOffset>(f->get(c)); },
+                    [f](T& c, engine::RectOffset v) { f->set(c, v); });
+                break;
         }
         cls.Doc(f->doc.c_str());
     }

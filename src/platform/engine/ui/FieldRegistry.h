@@ -15,6 +15,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/RectOffset.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/Dropdown.h"
 
@@ -42,13 +43,16 @@ enum class FieldKind {
     Component,
     /// Dropdown options.
     Options,
+    /// Margins inside a rectangle (left, right, top, bottom).
+    RectOffset,
 };
 
 /// @brief The value of a field.
 using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>>;
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
+                 engine::RectOffset>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -128,6 +132,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::Sprite;
     } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
         return FieldKind::Object;
+    } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
+        return FieldKind::RectOffset;
     } else {
         static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
         return FieldKind::Options;
@@ -137,7 +143,7 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object or options), read by `get(const T&)` and written by `set(T&, V)`.
+/// object, options or rect offsets), read by `get(const T&)` and written by `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;

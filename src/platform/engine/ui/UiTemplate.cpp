@@ -454,11 +454,22 @@ class Reader {
                 return SpriteOf(v, path, what);
             case FieldKind::Options:
                 return OptionsOf(v, path, what);
+            case FieldKind::RectOffset:
+                return RectOffsetOf(v, path, what);
             case FieldKind::Object:
             case FieldKind::Component:
                 break;
         }
         Fail(path, what + ": not a value field");
+    }
+
+    engine::RectOffset RectOffsetOf(const json& v, const std::string& path,
+                                    const std::string& what) const {
+        if (!v.is_array() || v.size() != 4) {
+            Fail(path, what + ": expected [left, right, top, bottom]");
+        }
+        return {As<int>(v[0], path, what), As<int>(v[1], path, what), As<int>(v[2], path, what),
+                As<int>(v[3], path, what)};
     }
 
     int EnumOf(const FieldInfo& f, const json& v, const std::string& path,
@@ -750,6 +761,10 @@ class Writer {
                                           : json(o.text));
                 }
                 return out;
+            }
+            case FieldKind::RectOffset: {
+                const auto r = std::get<engine::RectOffset>(v);
+                return json::array({r.left, r.right, r.top, r.bottom});
             }
         }
         return nullptr;
