@@ -171,6 +171,22 @@ RectTransform = {}
 ---@param size number
 function RectTransform:SetSizeWithCurrentAnchors(axis, size) end
 
+---Four whole-number margins inside a rectangle (a copy: set it back after a change).
+---@class RectOffset
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+RectOffset = {}
+
+---Margins of `left`, `right`, `top` and `bottom` units (0 when left out).
+---@param left? integer
+---@param right? integer
+---@param top? integer
+---@param bottom? integer
+---@return RectOffset
+function RectOffset.new(left, right, top, bottom) end
+
 ---The engine's clocks, in seconds.
 ---@class Time
 ---@field deltaTime number (static, read-only)

@@ -133,6 +133,7 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     detail::RegisterEventSenderBinding(state);
     detail::RegisterUIButtonBinding(state);
     detail::RegisterProxyBinding(state);
+    detail::RegisterUIListBinding(state);
 }
 
 }  // namespace vantrel

@@ -8,7 +8,8 @@ class LuaState;
 namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
-/// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, ...) with
+/// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIList`,
+/// ...) with
 /// `state`, after the UI toolkit's.
 void RegisterWidgetBindings(lua::LuaState& state);
 
@@ -19,6 +20,7 @@ namespace detail {
 void RegisterEventSenderBinding(lua::LuaState& state);
 void RegisterUIButtonBinding(lua::LuaState& state);
 void RegisterProxyBinding(lua::LuaState& state);
+void RegisterUIListBinding(lua::LuaState& state);
 
 }  // namespace detail
 
