@@ -175,7 +175,7 @@ ClickEffect = {}
 ---@param type integer
 function ClickEffect:SetType(type) end
 
----OnHideUIBtnClick flips the own active flag of each object in objs (a script property).
+---OnHideUIBtnClick flips the own active flag of each object in objs.
 ---@class CHideUIButton : Component
 ---@field objs SceneObject[] The objects to toggle, in order.
 CHideUIButton = {}

@@ -8,8 +8,6 @@ namespace vantrel::detail {
 void RegisterCHideUIButtonBinding(lua::LuaState& state) {
     lua::ComponentClass<CHideUIButton>(state, "CHideUIButton")
         .Base<engine::Component>()
-        .Field("objs", &CHideUIButton::objs)
-        .Doc("The objects to toggle, in order.")
         .Method("OnHideUIBtnClick", &CHideUIButton::OnHideUIBtnClick)
         .Doc("Flips the own active flag of each object in objs.");
 }

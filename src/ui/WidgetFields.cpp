@@ -100,9 +100,15 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
         }));
 
     registry.Register(ui::TypeEntry<CHideUIButton>(
-        "CHideUIButton", "",
-        "OnHideUIBtnClick flips the own active flag of each object in objs (a script property).",
-        {}));
+        "CHideUIButton", "", "OnHideUIBtnClick flips the own active flag of each object in objs.",
+        {
+            ui::Field<CHideUIButton, std::vector<std::shared_ptr<engine::SceneObject>>>(
+                "objs", "The objects to toggle, in order.",
+                [](const CHideUIButton& c) { return c.objs; },
+                [](CHideUIButton& c, const std::vector<std::shared_ptr<engine::SceneObject>>& v) {
+                    c.objs = v;
+                }),
+        }));
 }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 
 #include "WidgetScriptTest.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/UiTemplate.h"
 
 namespace vantrel {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(CHideUIButtonTest, ScriptsWireItToAButtonAndMisuseIt) {
         assert(a.activeSelf and b.activeSelf)
         b:Destroy()
         o:GetComponent("Button"):Press()
-        assert(a.activeSelf and #hide.objs == 3)
+        assert(a.activeSelf and #hide.objs == 2)   -- destroyed objects drop out
         -- It hides itself: the call still finishes its list.
         hide.objs = { o, a }
         hide:OnHideUIBtnClick()
@@ -53,6 +54,37 @@ TEST_F(CHideUIButtonTest, ScriptsWireItToAButtonAndMisuseIt) {
         o:Destroy()
         assert(not pcall(hide.OnHideUIBtnClick, hide))
     )");
+}
+
+TEST_F(CHideUIButtonTest, TemplatesListTheObjectsByPath) {
+    const std::string json = R"({"version": 1, "root": {"name": "Panel", "children": [
+        {"name": "Tab", "components": [{"component": "CHideUIButton",
+                                        "objs": ["Page", null, ".", "Page/Inner"]}]},
+        {"name": "Page", "children": [{"name": "Inner"}]}]}})";
+    const auto tmpl = ui::UiTemplate::Parse(json, "panel.json", nullptr);
+    const auto a = tmpl->Instantiate(nullptr);
+    const auto b = tmpl->Instantiate(nullptr);
+    const auto hide = a->Find("Tab")->GetComponent<CHideUIButton>();
+    ASSERT_EQ(hide->objs.size(), 4U);
+    EXPECT_EQ(hide->objs[0], a->Find("Page")) << "each copy refers to its own objects";
+    EXPECT_EQ(hide->objs[1], nullptr);
+    EXPECT_EQ(hide->objs[2], a);
+    EXPECT_EQ(hide->objs[3], a->Find("Page/Inner"));
+    EXPECT_EQ(b->Find("Tab")->GetComponent<CHideUIButton>()->objs[0], b->Find("Page"));
+    // Written back as it was read; a clone refers to its own objects too.
+    const std::string written = ui::UiTemplate::Write(*a);
+    EXPECT_NE(written.find(R"("Page",)"), std::string::npos) << written;
+    EXPECT_EQ(ui::UiTemplate::Write(
+                  *ui::UiTemplate::Parse(written, "again", nullptr)->Instantiate(nullptr)),
+              written);
+    const auto clone = a->Clone();
+    EXPECT_EQ(clone->Find("Tab")->GetComponent<CHideUIButton>()->objs[0], clone->Find("Page"));
+
+    for (const char* bad : {R"("objs": "Page")", R"("objs": [5])", R"("objs": ["Nowhere"])"}) {
+        const std::string text = std::string(R"({"version": 1, "root": {"name": "P", )") +
+                                 R"("components": [{"component": "CHideUIButton", )" + bad + "}]}}";
+        EXPECT_THROW(ui::UiTemplate::Parse(text, "bad.json", nullptr), ui::TemplateError) << bad;
+    }
 }
 
 }  // namespace
