@@ -37,8 +37,13 @@ void ClickEffect::StopTween() const {
     tweener.Kill(false);
 }
 
-std::shared_ptr<ui::Image> ClickEffect::FlashImage() const {
+std::shared_ptr<ui::Image> ClickEffect::FlashImage() {
     auto i = image.lock();
+    if (!i) {
+        // Added after this component (a template lists components in any order).
+        i = sceneObject().GetComponent<ui::Image>();
+        image = i;
+    }
     if (!i || i->destroyed()) {
         engine::Log::Error("ClickEffect: no image to flash on \"" + sceneObject().name() + "\"");
         return nullptr;
@@ -80,13 +85,22 @@ void ClickEffect::OnPointerUp(const engine::PointerEvent& /*e*/) {
             if (const auto i = FlashImage()) {
                 i->SetColor(flashStartColor);
             }
-            if (const auto group = canvasGroup.lock()) {
+            if (const auto group = CanvasGroup()) {
                 group->SetBlocksRaycasts(true);
             }
             break;
         case Type::None:
             break;
     }
+}
+
+std::shared_ptr<ui::CanvasGroup> ClickEffect::CanvasGroup() {
+    auto group = canvasGroup.lock();
+    if (!group) {
+        group = sceneObject().GetComponent<ui::CanvasGroup>();
+        canvasGroup = group;
+    }
+    return group;
 }
 
 bool ClickEffect::HandsOnDrags() const {
@@ -99,7 +113,7 @@ void ClickEffect::OnBeginDrag(const engine::PointerEvent& e) {
         return;
     }
     OnPointerUp(e);
-    if (const auto group = canvasGroup.lock()) {
+    if (const auto group = CanvasGroup()) {
         group->SetBlocksRaycasts(false);
     }
     if (const auto view = flashBackgroundView.lock(); view && !view->destroyed()) {

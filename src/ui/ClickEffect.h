@@ -65,8 +65,10 @@ class ClickEffect : public engine::CloneableComponent<ClickEffect, EventSender> 
     bool HandsOnDrags() const;
     /// @brief Stops the last tween where it is.
     void StopTween() const;
-    /// @brief The image, or an error in the log when there is none.
-    std::shared_ptr<ui::Image> FlashImage() const;
+    /// @brief The image (looked up again while there is none), or an error in the log.
+    std::shared_ptr<ui::Image> FlashImage();
+    /// @brief The canvas group (looked up again while there is none), or null.
+    std::shared_ptr<ui::CanvasGroup> CanvasGroup();
 };
 
 }  // namespace vantrel

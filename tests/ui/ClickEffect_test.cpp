@@ -166,8 +166,19 @@ TEST_F(ClickEffectTest, PressesAfterLosingImageViewOrObject) {
     const engine::PointerEvent e;
     effect->OnPointerDown(e);
     EXPECT_TRUE(log.Contains("no image to flash on \"entry\""));
-    viewObject->SetName("view");
     EXPECT_THROW(effect->SetType(3), std::invalid_argument);
+    // An image added after the effect is found at the press.
+    auto late = Rect("late", 0, 0, 10, 10);
+    auto lateEffect = late->AddComponent<ClickEffect>();
+    lateEffect->SetType(2);
+    auto lateImage = late->AddComponent<ui::Image>();
+    lateImage->SetColor({0, 0, 0, 1});
+    log.Clear();
+    lateEffect->OnPointerDown(e);
+    ExpectColor(lateImage->color(), lateEffect->flashStartColor);
+    EXPECT_TRUE(lateEffect->tweener.active());
+    EXPECT_TRUE(log.lines().empty());
+    lateEffect->OnPointerUp(e);
     // A flashing entry whose view went: the drag goes nowhere.
     auto other = Rect("other", 0, 0, 100, 50);
     other->AddComponent<ui::Image>();
