@@ -20,6 +20,9 @@ namespace detail {
 void RegisterEventSenderBinding(lua::LuaState& state);
 void RegisterUIButtonBinding(lua::LuaState& state);
 void RegisterProxyBinding(lua::LuaState& state);
+void RegisterCUIBaseBinding(lua::LuaState& state);
+void RegisterClickEffectBinding(lua::LuaState& state);
+void RegisterCHideUIButtonBinding(lua::LuaState& state);
 void RegisterUIListBinding(lua::LuaState& state);
 
 }  // namespace detail

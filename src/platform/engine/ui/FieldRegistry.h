@@ -43,6 +43,8 @@ enum class FieldKind {
     Component,
     /// Dropdown options.
     Options,
+    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
+    Objects,
     /// Margins inside a rectangle (left, right, top, bottom).
     RectOffset,
 };
@@ -52,7 +54,7 @@ using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
                  std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
-                 engine::RectOffset>;
+                 std::vector<std::shared_ptr<engine::SceneObject>>, engine::RectOffset>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -132,6 +134,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::Sprite;
     } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
         return FieldKind::Object;
+    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
+        return FieldKind::Objects;
     } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
         return FieldKind::RectOffset;
     } else {
@@ -143,7 +147,8 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object, options or rect offsets), read by `get(const T&)` and written by `set(T&, V)`.
+/// object, scene objects, options or rect offsets), read by `get(const T&)` and written by
+/// `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;
