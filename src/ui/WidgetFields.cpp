@@ -57,11 +57,22 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
                 "Offset", "Shifts the colours towards the top or right (fractions of the extent).",
                 [](const UIGradient& g) { return g.Offset(); },
                 [](UIGradient& g, float o) { g.SetOffset(o); }),
+            ui::Field<UIGradient, engine::Gradient>(
+                "gradient", "The colours from the starting edge (0) to the other (1).",
+                [](const UIGradient& g) { return g.gradient(); },
+                [](UIGradient& g, const engine::Gradient& v) { g.SetGradient(v); }),
         }));
 
     registry.Register(ui::TypeEntry<engine::PolygonCollider>(
         "PolygonCollider", "", "A flat outline in the object's local space (UIImage's hit area).",
-        {}));
+        {
+            ui::Field<engine::PolygonCollider, std::vector<engine::Vector2>>(
+                "points", "The outline, closed from the last point back to the first.",
+                [](const engine::PolygonCollider& p) { return p.points; },
+                [](engine::PolygonCollider& p, const std::vector<engine::Vector2>& v) {
+                    p.points = v;
+                }),
+        }));
     registry.Register(ui::TypeEntry<UIImage>(
         "UIImage", "Image",
         "An image hit only inside the polygon collider of its object, with a hole mask for its "
