@@ -1,10 +1,13 @@
-// Editor fields of the rich text and the particle widgets.
+// Editor fields of the host's widgets, one block per type.
 #include "ui/WidgetFields.h"
 
 #include "platform/engine/PolygonCollider.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/CUIParticleSystem.h"
+#include "ui/EventSender.h"
+#include "ui/Proxy.h"
+#include "ui/UIButton.h"
 #include "ui/UIGradient.h"
 #include "ui/UIImage.h"
 #include "ui/UIMoney.h"
@@ -36,6 +39,17 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
         "CRealTimeParticle", "",
         "Keeps the particle system of its object playing on real time while the game is paused.",
         {}));
+
+    registry.Register(ui::TypeEntry<EventSender>(
+        "EventSender", "",
+        "Forwards the pointer events of its object to the script table in luaTab; clicks and "
+        "drags stop at its object.",
+        {}));
+    registry.Register(
+        ui::TypeEntry<UIButton>("UIButton", "EventSender", "An EventSender for buttons.", {}));
+    registry.Register(ui::TypeEntry<Proxy>(
+        "Proxy", "EventSender",
+        "An EventSender that also keeps named script callbacks for the events of a widget.", {}));
 
     registry.Register(ui::TypeEntry<UIMoney>(
         "UIMoney", "", "A text that counts up from one amount to another in eight quick steps.",
