@@ -62,9 +62,9 @@ using FieldRecord = std::vector<PlainValue>;
 using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
-                 engine::Gradient, std::vector<engine::Vector2>,
-                 std::vector<std::shared_ptr<engine::Component>>, std::vector<FieldRecord>>;
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>, engine::Gradient,
+                 std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
+                 std::vector<FieldRecord>>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {

@@ -279,8 +279,8 @@ class Reader {
                                              entry.get<std::string>(), item});
                     }
                 }
-                comp.fields.emplace_back(f, RefList{std::vector<std::optional<std::size_t>>(
-                                                it->size())});
+                comp.fields.emplace_back(
+                    f, RefList{std::vector<std::optional<std::size_t>>(it->size())});
             } else {
                 comp.fields.emplace_back(f, ValueOf(*f, *it, path, what));
             }
@@ -567,8 +567,9 @@ class Reader {
             }
             FieldRecord record = f.recordDefaults;
             for (const auto& [key, value] : r.items()) {
-                const auto field = std::find_if(f.recordFields.begin(), f.recordFields.end(),
-                                                [&key](const FieldInfo& rf) { return rf.name == key; });
+                const auto field =
+                    std::find_if(f.recordFields.begin(), f.recordFields.end(),
+                                 [&key](const FieldInfo& rf) { return rf.name == key; });
                 if (field == f.recordFields.end()) {
                     Fail(path, Cat(what, ": unknown key \"", key, "\""));
                 }
