@@ -133,6 +133,9 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     detail::RegisterEventSenderBinding(state);
     detail::RegisterUIButtonBinding(state);
     detail::RegisterProxyBinding(state);
+    detail::RegisterCUIBaseBinding(state);
+    detail::RegisterClickEffectBinding(state);
+    detail::RegisterCHideUIButtonBinding(state);
     detail::RegisterUIMoneyBinding(state);
     detail::RegisterUIGradientBinding(state);
     detail::RegisterUIImageBinding(state);

@@ -20,6 +20,9 @@ namespace detail {
 void RegisterEventSenderBinding(lua::LuaState& state);
 void RegisterUIButtonBinding(lua::LuaState& state);
 void RegisterProxyBinding(lua::LuaState& state);
+void RegisterCUIBaseBinding(lua::LuaState& state);
+void RegisterClickEffectBinding(lua::LuaState& state);
+void RegisterCHideUIButtonBinding(lua::LuaState& state);
 void RegisterUIMoneyBinding(lua::LuaState& state);
 void RegisterUIGradientBinding(lua::LuaState& state);
 void RegisterUIImageBinding(lua::LuaState& state);

@@ -43,6 +43,8 @@ enum class FieldKind {
     Component,
     /// Dropdown options.
     Options,
+    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
+    Objects,
     /// A colour gradient.
     Gradient,
     /// A list of 2D points.
@@ -62,7 +64,8 @@ using FieldRecord = std::vector<PlainValue>;
 using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>, engine::Gradient,
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
+                 std::vector<std::shared_ptr<engine::SceneObject>>, engine::Gradient,
                  std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
                  std::vector<FieldRecord>>;
 
@@ -149,6 +152,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::Sprite;
     } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
         return FieldKind::Object;
+    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
+        return FieldKind::Objects;
     } else if constexpr (std::is_same_v<V, engine::Gradient>) {
         return FieldKind::Gradient;
     } else if constexpr (std::is_same_v<V, std::vector<engine::Vector2>>) {
@@ -162,8 +167,8 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object, options, gradient or point list), read by `get(const T&)` and written by
-/// `set(T&, V)`.
+/// object, scene objects, options, gradient or point list), read by `get(const T&)` and written
+/// by `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;
