@@ -1,6 +1,7 @@
 // Tab: its click and what it shows.
 #include "ui/UITab.h"
 
+#include "platform/engine/CloneRemap.h"
 #include "platform/engine/NullTest.h"
 #include "ui/ReportScriptErrors.h"
 #include "ui/UITabs.h"
@@ -11,6 +12,14 @@ void UITab::Show(const std::shared_ptr<engine::SceneObject>& o, bool on) {
     if (!engine::IsNull(o)) {
         o->SetActive(on);
     }
+}
+
+void UITab::RemapReferences(const engine::CloneMap& map) {
+    EventSender::RemapReferences(map);
+    active = engine::Remapped(map, active);
+    inactive = engine::Remapped(map, inactive);
+    content = engine::Remapped(map, content);
+    tabs = engine::Remapped(map, tabs);
 }
 
 void UITab::OnPointerClick(const engine::PointerEvent& e) {
