@@ -183,11 +183,129 @@ CHideUIButton = {}
 ---Flips the own active flag of each object in objs.
 function CHideUIButton:OnHideUIBtnClick() end
 
+---A text that counts up from one amount to another in eight quick steps.
+---@class UIMoney : Component
+---@field moneyText Component? Where the amount is shown.
+---@field addMoney integer Added per step.
+---@field startMoney integer The amount shown last.
+---@field cdTime number Seconds until the next step.
+---@field isStart boolean True while counting.
+---@field index integer Steps done in this count.
+---@field maxTimes integer Steps per count. (read-only)
+UIMoney = {}
+
+---Shows `startMoney`, then after the pause counts up by `addMoney` in `maxTimes` steps 0.1 s apart (each step adds `addMoney` divided by `maxTimes`).
+---@param startMoney integer
+---@param addMoney integer
+function UIMoney:goldAnim(startMoney, addMoney) end
+
+---@enum UIGradientType
+UIGradientType = {
+
 ---@enum UIListDirection
 UIListDirection = {
     Vertical = 0,
     Horizontal = 1,
 }
+
+---Colours the vertices of the graphic on its object along a gradient.
+---@class UIGradient : Component
+---@field GradientType integer UIGradientType.Vertical (bottom to top) or .Horizontal (left to right).
+---@field Offset number Shifts the colours towards the top or right (fractions of the extent).
+---@field gradient Gradient The colours from the starting edge (0) to the other (1).
+UIGradient = {}
+
+---An image hit only inside the polygon collider of its object, with a hole mask for its material.
+---@class UIImage : Image
+---@field polygonCollider PolygonCollider? The polygon collider found when the image woke, or nil. (read-only)
+UIImage = {}
+
+---Sets a new mask of the rectangle's size on the material as "_HollowTex": opaque, with a hole per rect (x, y: its centre from the mask's centre; width, height).
+---@param hollows Rect[]
+function UIImage:setHollws(hollows) end
+
+---True when the screen point lies inside `points` (local to the rectangle).
+---@param target Vector2
+---@param points Vector2[]
+---@param eventCamera? Camera
+---@return boolean
+function UIImage:intersect(target, points, eventCamera) end
+
+---True when segment a-b properly crosses segment c-d.
+---@param a Vector2
+---@param b Vector2
+---@param c Vector2
+---@param d Vector2
+---@return boolean
+function UIImage.intersectLine(a, b, c, d) end
+
+---@enum UILoopEffectType
+UILoopEffectType = {
+    Unknown = 0,
+    MoveX = 1,
+    MoveY = 2,
+    Scale = 3,
+    Rotate = 4,
+    Alpha = 5,
+}
+
+---One loop of a UILoopEffect (a copy: assign `configs` to apply changes).
+---@class UILoopEffectConfig
+---@field type integer A UILoopEffectType value.
+---@field a number Where the loop rests: offset (MoveX, MoveY), scale, degrees, or the first alpha.
+---@field b number How far it swings back, the scale or degrees it reaches, or the second alpha.
+---@field time number Seconds of each half of the loop.
+UILoopEffectConfig = {}
+
+---@return UILoopEffectConfig
+function UILoopEffectConfig.new() end
+
+---Endless tween loops on its object (sway, bob, pulse, wobble, blink), started when it wakes.
+---@class UILoopEffect : EventSender
+---@field configs UILoopEffectConfig[] The loops (copies); they take effect at the next start().
+---@field valid boolean True from creation until stop(), and again after start(). (read-only)
+---@field runningCount integer Loops running now. (read-only)
+UILoopEffect = {}
+
+---Stops the running loops and starts one per config from the current pose.
+function UILoopEffect:start() end
+
+---Kills the loops where they are.
+function UILoopEffect:stop() end
+
+---A tab of a UITabs bar.
+---@class UITab : EventSender
+---@field active SceneObject? Shown while the tab is selected.
+---@field inactive SceneObject? Shown while the tab is not selected.
+---@field content SceneObject? The tab's page, shown while the tab is selected.
+---@field tabs UITabs? The owning bar (set on the bar's first frame), or nil. (read-only)
+---@field selected boolean Selection state; the bar keeps one tab selected when only it changes this.
+UITab = {}
+
+---Shows `active` and hides `inactive`.
+function UITab:onSelect() end
+
+---Hides `active` and shows `inactive`.
+function UITab:onDeselect() end
+
+---Does nothing.
+function UITab:select() end
+
+---Does nothing.
+function UITab:deselect() end
+
+---A bar of tabs with one selected, raising "onSelect" and "onDeselect".
+---@class UITabs : Proxy
+---@field tabs UITab[] The tabs in order of place.
+UITabs = {}
+
+---Selects the tab at `index` (0-based), raising onSelect even when it is selected already; an index outside the tabs raises an error.
+---@param index integer
+function UITabs:select(index) end
+
+---Deselects the other tabs, then selects `tab` unless it is selected already.
+---@param tab? UITab
+function UITabs:selectTab(tab) end
 
 ---@enum UIListAlign
 UIListAlign = {

@@ -136,6 +136,12 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     detail::RegisterCUIBaseBinding(state);
     detail::RegisterClickEffectBinding(state);
     detail::RegisterCHideUIButtonBinding(state);
+    detail::RegisterUIMoneyBinding(state);
+    detail::RegisterUIGradientBinding(state);
+    detail::RegisterUIImageBinding(state);
+    detail::RegisterUILoopEffectBinding(state);
+    detail::RegisterUITabBinding(state);
+    detail::RegisterUITabsBinding(state);
     detail::RegisterUIListBinding(state);
 }
 

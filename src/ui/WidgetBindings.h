@@ -8,9 +8,9 @@ class LuaState;
 namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
-/// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIList`,
-/// ...) with
-/// `state`, after the UI toolkit's.
+/// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIMoney`,
+/// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, `UIList`, ...) with `state`,
+/// after the UI toolkit's.
 void RegisterWidgetBindings(lua::LuaState& state);
 
 namespace detail {
@@ -23,6 +23,12 @@ void RegisterProxyBinding(lua::LuaState& state);
 void RegisterCUIBaseBinding(lua::LuaState& state);
 void RegisterClickEffectBinding(lua::LuaState& state);
 void RegisterCHideUIButtonBinding(lua::LuaState& state);
+void RegisterUIMoneyBinding(lua::LuaState& state);
+void RegisterUIGradientBinding(lua::LuaState& state);
+void RegisterUIImageBinding(lua::LuaState& state);
+void RegisterUILoopEffectBinding(lua::LuaState& state);
+void RegisterUITabBinding(lua::LuaState& state);
+void RegisterUITabsBinding(lua::LuaState& state);
 void RegisterUIListBinding(lua::LuaState& state);
 
 }  // namespace detail

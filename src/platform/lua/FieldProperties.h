@@ -138,6 +138,22 @@ void FieldProperties(Class<T>& cls, const char* typeName) {
                         f->set(c, options);
                     });
                 break;
+            case FieldKind::Gradient:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Gradient>(f->get(c)); },
+                    [f](T& c, const engine::Gradient& v) { f->set(c, v); });
+                break;
+            case FieldKind::Vector2List:
+                cls.Property(
+                    name,
+                    [f](const T& c) { return std::get<std::vector<engine::Vector2>>(f->get(c)); },
+                    [f](T& c, const std::vector<engine::Vector2>& v) { f->set(c, v); });
+                break;
+            case FieldKind::ComponentList:
+            case FieldKind::Records:
+                // Their script form depends on the type (a list of which class, records of
+                // which fields): such types bind these properties themselves.
+                continue;
             case FieldKind::RectOffset:
                 cls.Property(
                     name, [f](const T& c) { return std::get<engine::RectOffset>(f->get(c)); },

@@ -1,6 +1,7 @@
 // UI templates: reading and checking the JSON, building copies, and writing live trees back.
 #include "platform/engine/ui/UiTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -25,7 +26,7 @@ using engine::Vector2;
 namespace {
 
 /// A reference field's target: an object of the template by node index, or none (null); for a
-/// list of objects, one such target per element.
+/// list of objects or components, one such target per element.
 struct Ref {
     std::optional<std::size_t> node;
     std::vector<std::optional<std::size_t>> nodes;
@@ -261,7 +262,7 @@ class Reader {
                         {node.components.size(), comp.fields.size(), it->get<std::string>()});
                 }
                 comp.fields.emplace_back(f, Ref{});
-            } else if (f->kind == FieldKind::Objects) {
+            } else if (f->kind == FieldKind::Objects || f->kind == FieldKind::ComponentList) {
                 if (!it->is_array()) {
                     Fail(path, what + ": expected an array of paths to objects of the template");
                 }
@@ -325,7 +326,8 @@ class Reader {
             if (!target) {
                 Fail(node.path, what + "no object \"" + ref.targetPath + "\" in the template");
             }
-            if (field->kind == FieldKind::Component && !Carries(nodes_[*target], *field)) {
+            if ((field->kind == FieldKind::Component || field->kind == FieldKind::ComponentList) &&
+                !Carries(nodes_[*target], *field)) {
                 Fail(node.path,
                      what + "no " + field->componentType + " on \"" + ref.targetPath + "\"");
             }
@@ -480,14 +482,123 @@ class Reader {
                 return SpriteOf(v, path, what);
             case FieldKind::Options:
                 return OptionsOf(v, path, what);
+            case FieldKind::Gradient:
+                return GradientOf(v, path, what);
+            case FieldKind::Vector2List: {
+                if (!v.is_array()) {
+                    Fail(path, what + ": expected an array of [x, y]");
+                }
+                std::vector<Vector2> out;
+                for (const auto& p : v) {
+                    out.push_back(Vector2Of(p, path, what));
+                }
+                return out;
+            }
+            case FieldKind::Records:
+                return RecordsOf(f, v, path, what);
             case FieldKind::RectOffset:
                 return RectOffsetOf(v, path, what);
             case FieldKind::Object:
             case FieldKind::Component:
             case FieldKind::Objects:
+            case FieldKind::ComponentList:
                 break;
         }
         Fail(path, what + ": not a value field");
+    }
+
+    // Keys of an object given as [{"key": value, "time": t}, ...], one pair per entry.
+    template <class Key, class Read>
+    std::vector<Key> KeysOf(const json& v, const char* name, const std::string& path,
+                            const std::string& what, Read read) const {
+        if (!v.is_array()) {
+            Fail(path, Cat(what, ".", name, ": expected an array of {\"", name, "\", \"time\"}"));
+        }
+        std::vector<Key> out;
+        for (const auto& k : v) {
+            if (!k.is_object() || k.size() != 2 || !k.contains("time")) {
+                Fail(path, Cat(what, ".", name, ": a key is {\"", name, "\", \"time\"}"));
+            }
+            out.push_back(read(k, As<float>(k["time"], path, what + ".time")));
+        }
+        return out;
+    }
+
+    engine::Gradient GradientOf(const json& v, const std::string& path,
+                                const std::string& what) const {
+        if (!v.is_object()) {
+            Fail(path, what + ": expected {\"colorKeys\": [...], \"alphaKeys\": [...]}");
+        }
+        std::vector<engine::GradientColorKey> colors;
+        std::vector<engine::GradientAlphaKey> alphas;
+        for (const auto& [key, value] : v.items()) {
+            if (key == "colorKeys") {
+                colors = KeysOf<engine::GradientColorKey>(
+                    value, "color", path, what, [&](const json& k, float time) {
+                        if (!k.contains("color")) {
+                            Fail(path, what + ".colorKeys: a key is {\"color\", \"time\"}");
+                        }
+                        return engine::GradientColorKey{ColorOf(k["color"], path, what), time};
+                    });
+            } else if (key == "alphaKeys") {
+                alphas = KeysOf<engine::GradientAlphaKey>(
+                    value, "alpha", path, what, [&](const json& k, float time) {
+                        if (!k.contains("alpha")) {
+                            Fail(path, what + ".alphaKeys: a key is {\"alpha\", \"time\"}");
+                        }
+                        return engine::GradientAlphaKey{As<float>(k["alpha"], path, what), time};
+                    });
+            } else {
+                Fail(path, Cat(what, ": unknown key \"", key, "\""));
+            }
+        }
+        engine::Gradient g;
+        g.SetKeys(std::move(colors), std::move(alphas));
+        return g;
+    }
+
+    std::vector<FieldRecord> RecordsOf(const FieldInfo& f, const json& v, const std::string& path,
+                                       const std::string& what) const {
+        if (!v.is_array()) {
+            Fail(path, what + ": expected an array of objects");
+        }
+        std::vector<FieldRecord> out;
+        for (const auto& r : v) {
+            if (!r.is_object()) {
+                Fail(path, what + ": expected an array of objects");
+            }
+            FieldRecord record = f.recordDefaults;
+            for (const auto& [key, value] : r.items()) {
+                const std::string& name = key;
+                const auto field =
+                    std::find_if(f.recordFields.begin(), f.recordFields.end(),
+                                 [&name](const FieldInfo& rf) { return rf.name == name; });
+                if (field == f.recordFields.end()) {
+                    Fail(path, Cat(what, ": unknown key \"", key, "\""));
+                }
+                const std::string at = Cat(what, ".", key);
+                PlainValue& slot = record[static_cast<std::size_t>(field - f.recordFields.begin())];
+                switch (field->kind) {
+                    case FieldKind::Bool:
+                        slot = As<bool>(value, path, at);
+                        break;
+                    case FieldKind::Int:
+                        slot = As<int>(value, path, at);
+                        break;
+                    case FieldKind::Enum:
+                        slot = EnumOf(*field, value, path, at);
+                        break;
+                    case FieldKind::Float:
+                        slot = As<float>(value, path, at);
+                        break;
+                    default:
+                        slot = As<std::string>(value, path, at);
+                        break;
+                }
+            }
+            out.push_back(std::move(record));
+        }
+        return out;
     }
 
     engine::RectOffset RectOffsetOf(const json& v, const std::string& path,
@@ -645,6 +756,14 @@ std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject
                 if (const auto* ref = std::get_if<Ref>(&pending)) {
                     if (field->kind == FieldKind::Object) {
                         value = ref->node ? objects[*ref->node] : nullptr;
+                    } else if (field->kind == FieldKind::ComponentList) {
+                        std::vector<std::shared_ptr<engine::Component>> items;
+                        items.reserve(ref->nodes.size());
+                        for (const auto& n : ref->nodes) {
+                            items.push_back(n ? FirstOfType(*objects[*n], field->componentType)
+                                              : nullptr);
+                        }
+                        value = std::move(items);
                     } else if (field->kind == FieldKind::Objects) {
                         std::vector<std::shared_ptr<engine::SceneObject>> list;
                         list.reserve(ref->nodes.size());
@@ -801,6 +920,50 @@ class Writer {
                 for (const auto& o : std::get<std::vector<DropdownOption>>(v)) {
                     out.push_back(o.image ? json{{"text", o.text}, {"sprite", SpriteJson(o.image)}}
                                           : json(o.text));
+                }
+                return out;
+            }
+            case FieldKind::Gradient: {
+                const auto& g = std::get<engine::Gradient>(v);
+                json colors = json::array();
+                for (const auto& k : g.colorKeys()) {
+                    colors.push_back({{"color", json::array({k.color.r, k.color.g, k.color.b})},
+                                      {"time", k.time}});
+                }
+                json alphas = json::array();
+                for (const auto& k : g.alphaKeys()) {
+                    alphas.push_back({{"alpha", k.alpha}, {"time", k.time}});
+                }
+                return {{"colorKeys", colors}, {"alphaKeys", alphas}};
+            }
+            case FieldKind::Vector2List: {
+                json out = json::array();
+                for (const Vector2 p : std::get<std::vector<Vector2>>(v)) {
+                    out.push_back(Vec(p));
+                }
+                return out;
+            }
+            case FieldKind::ComponentList: {
+                json out = json::array();
+                for (const auto& c : std::get<std::vector<std::shared_ptr<engine::Component>>>(v)) {
+                    out.push_back(c ? PathOf(c->sceneObjectPtr().get()) : json(nullptr));
+                }
+                return out;
+            }
+            case FieldKind::Records: {
+                json out = json::array();
+                for (const FieldRecord& r : std::get<std::vector<FieldRecord>>(v)) {
+                    json record = json::object();
+                    for (std::size_t i = 0; i < r.size() && i < f.recordFields.size(); ++i) {
+                        const FieldInfo& rf = f.recordFields[i];
+                        record[rf.name] = std::visit([](const auto& x) { return json(x); }, r[i]);
+                        const int* e = std::get_if<int>(&r[i]);
+                        if (rf.kind == FieldKind::Enum && e != nullptr && *e >= 0 &&
+                            static_cast<std::size_t>(*e) < rf.enumNames.size()) {
+                            record[rf.name] = rf.enumNames[static_cast<std::size_t>(*e)];
+                        }
+                    }
+                    out.push_back(std::move(record));
                 }
                 return out;
             }
