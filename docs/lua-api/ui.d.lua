@@ -201,9 +201,6 @@ function UIMoney:goldAnim(startMoney, addMoney) end
 
 ---@enum UIGradientType
 UIGradientType = {
-
----@enum UIListDirection
-UIListDirection = {
     Vertical = 0,
     Horizontal = 1,
 }
@@ -306,6 +303,12 @@ function UITabs:select(index) end
 ---Deselects the other tabs, then selects `tab` unless it is selected already.
 ---@param tab? UITab
 function UITabs:selectTab(tab) end
+
+---@enum UIListDirection
+UIListDirection = {
+    Vertical = 0,
+    Horizontal = 1,
+}
 
 ---@enum UIListAlign
 UIListAlign = {
