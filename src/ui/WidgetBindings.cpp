@@ -129,6 +129,13 @@ void RegisterWidgetBindings(lua::LuaState& state) {
         .Doc("Seconds of the last real-time step.")
         .Field("timeAtLastFrame", &CRealTimeParticle::timeAtLastFrame)
         .Doc("Real time of the last real-time step.");
+
+    detail::RegisterEventSenderBinding(state);
+    detail::RegisterUIButtonBinding(state);
+    detail::RegisterProxyBinding(state);
+    detail::RegisterCUIBaseBinding(state);
+    detail::RegisterClickEffectBinding(state);
+    detail::RegisterCHideUIButtonBinding(state);
 }
 
 }  // namespace vantrel

@@ -8,7 +8,21 @@ class LuaState;
 namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
-/// `CUIParticleSystem`, `CRealTimeParticle`) with `state`, after the UI toolkit's.
+/// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, ...) with
+/// `state`, after the UI toolkit's.
 void RegisterWidgetBindings(lua::LuaState& state);
+
+namespace detail {
+
+// One registration per widget class, each in the `<Class>_lua.cpp` beside the class; a base
+// class comes before the classes derived from it.
+void RegisterEventSenderBinding(lua::LuaState& state);
+void RegisterUIButtonBinding(lua::LuaState& state);
+void RegisterProxyBinding(lua::LuaState& state);
+void RegisterCUIBaseBinding(lua::LuaState& state);
+void RegisterClickEffectBinding(lua::LuaState& state);
+void RegisterCHideUIButtonBinding(lua::LuaState& state);
+
+}  // namespace detail
 
 }  // namespace vantrel

@@ -204,6 +204,10 @@ TEST_F(HotUpdateTest, LongFramesDoNotFinishBeforeTheLastFileArrives) {
     Publish(NumberedFiles(5, "v2"), "1.0.0.2");
     server_.Route("/res/lua/f104.lua", {.silent = true});
     StartApp();
+    // Long frames only once the downloads run: during the version check they would let the
+    // check's watchdog give up whenever the loaded machine answers slowly.
+    RunUntil([&] { return manager_->curState == HotUpdateState::HUS_正在热更新 || HandedOver(); });
+    ASSERT_FALSE(HandedOver());
     engine::Time::SetFixedStep(1.0);
     RunUntil([&] { return manager_->curHotUpdateNum == 4; });
     RunUntil([] { return false; }, 20);

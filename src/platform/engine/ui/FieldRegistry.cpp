@@ -105,6 +105,8 @@ std::string_view FieldKindName(FieldKind kind) {
             return "Component";
         case FieldKind::Options:
             return "DropdownOption[]";
+        case FieldKind::Objects:
+            return "SceneObject[]";
     }
     return "any";
 }

@@ -42,13 +42,16 @@ enum class FieldKind {
     Component,
     /// Dropdown options.
     Options,
+    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
+    Objects,
 };
 
 /// @brief The value of a field.
 using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>>;
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
+                 std::vector<std::shared_ptr<engine::SceneObject>>>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -128,6 +131,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::Sprite;
     } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
         return FieldKind::Object;
+    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
+        return FieldKind::Objects;
     } else {
         static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
         return FieldKind::Options;
@@ -137,7 +142,7 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object or options), read by `get(const T&)` and written by `set(T&, V)`.
+/// object, scene objects or options), read by `get(const T&)` and written by `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;

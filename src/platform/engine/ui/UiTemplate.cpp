@@ -24,9 +24,11 @@ using engine::Vector2;
 
 namespace {
 
-/// A reference field's target: an object of the template by node index, or none (null).
+/// A reference field's target: an object of the template by node index, or none (null); for a
+/// list of objects, one such target per element.
 struct Ref {
     std::optional<std::size_t> node;
+    std::vector<std::optional<std::size_t>> nodes;
 };
 
 /// A field value as read: final, or a reference resolved when the copy is built.
@@ -56,6 +58,8 @@ struct UiTemplate::Node {
         std::size_t component;
         std::size_t field;
         std::string targetPath;
+        /// The element of a list of objects that the path fills.
+        std::optional<std::size_t> element;
     };
     std::vector<PathRef> refs;
 };
@@ -257,6 +261,24 @@ class Reader {
                         {node.components.size(), comp.fields.size(), it->get<std::string>()});
                 }
                 comp.fields.emplace_back(f, Ref{});
+            } else if (f->kind == FieldKind::Objects) {
+                if (!it->is_array()) {
+                    Fail(path, what + ": expected an array of paths to objects of the template");
+                }
+                Ref list;
+                for (std::size_t e = 0; e < it->size(); ++e) {
+                    const json& item = (*it)[e];
+                    if (!item.is_null() && !item.is_string()) {
+                        Fail(path, Cat(what, ", element ", std::to_string(e),
+                                       ": expected a path to an object of the template, or null"));
+                    }
+                    if (item.is_string()) {
+                        node.refs.push_back({node.components.size(), comp.fields.size(),
+                                             item.get<std::string>(), e});
+                    }
+                    list.nodes.emplace_back();
+                }
+                comp.fields.emplace_back(f, std::move(list));
             } else {
                 comp.fields.emplace_back(f, ValueOf(*f, *it, path, what));
             }
@@ -307,7 +329,11 @@ class Reader {
                 Fail(node.path,
                      what + "no " + field->componentType + " on \"" + ref.targetPath + "\"");
             }
-            value = Ref{target};
+            if (ref.element) {
+                std::get<Ref>(value).nodes[*ref.element] = target;
+            } else {
+                value = Ref{target, {}};
+            }
         }
     }
 
@@ -456,6 +482,7 @@ class Reader {
                 return OptionsOf(v, path, what);
             case FieldKind::Object:
             case FieldKind::Component:
+            case FieldKind::Objects:
                 break;
         }
         Fail(path, what + ": not a value field");
@@ -607,6 +634,13 @@ std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject
                 if (const auto* ref = std::get_if<Ref>(&pending)) {
                     if (field->kind == FieldKind::Object) {
                         value = ref->node ? objects[*ref->node] : nullptr;
+                    } else if (field->kind == FieldKind::Objects) {
+                        std::vector<std::shared_ptr<engine::SceneObject>> list;
+                        list.reserve(ref->nodes.size());
+                        for (const auto& n : ref->nodes) {
+                            list.push_back(n ? objects[*n] : nullptr);
+                        }
+                        value = std::move(list);
                     } else {
                         value = ref->node ? FirstOfType(*objects[*ref->node], field->componentType)
                                           : nullptr;
@@ -742,6 +776,14 @@ class Writer {
             case FieldKind::Component: {
                 const auto& c = std::get<std::shared_ptr<engine::Component>>(v);
                 return c ? PathOf(c->sceneObjectPtr().get()) : json(nullptr);
+            }
+            case FieldKind::Objects: {
+                json out = json::array();
+                for (const auto& o :
+                     std::get<std::vector<std::shared_ptr<engine::SceneObject>>>(v)) {
+                    out.push_back(PathOf(o.get()));
+                }
+                return out;
             }
             case FieldKind::Options: {
                 json out = json::array();
