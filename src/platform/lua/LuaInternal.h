@@ -63,10 +63,12 @@ struct StateCore {
     double serial = 0;         // creation stamp of the newest handle
     bool anyReleased = false;  // the scripts released something at least once
     int tracebackRef = LUA_NOREF;
-    int releasedRef = LUA_NOREF;       // weak-keyed: value -> serial at its release
-    int cacheRef = LUA_NOREF;          // weak-valued: object address -> its script value
-    int int64Ref = LUA_NOREF;          // helpers for boxed 64-bit integers
-    bool globalMissing = false;        // the last dispatcher found no function
+    int releasedRef = LUA_NOREF;  // weak-keyed: value -> serial at its release
+    int cacheRef = LUA_NOREF;     // weak-valued: object address -> its script value
+    int int64Ref = LUA_NOREF;     // helpers for boxed 64-bit integers
+    bool globalMissing = false;   // the last dispatcher found no function
+    // The compiled code of the dispatchers, by numbers of name parts and arguments.
+    std::map<std::pair<std::size_t, int>, int> dispatchMakers;
     std::array<NameSlot, 16> names;    // called names, by the address of the caller's text
     std::array<DottedSlot, 8> dotted;  // called global names, the same way
     // The collected values' metatable of the class pushed last (PushCollectedObject).

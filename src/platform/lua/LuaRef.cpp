@@ -81,8 +81,9 @@ namespace {
 // loop and the arguments are named (the JIT compiles neither a loop's exit nor a function with
 // `...` here): every field is then read with a constant key. A field is read as a script reads
 // it (its metatable answers only when it is missing), and the call is a tail call, so the
-// dispatcher shows in no traceback. Called once with (missing, name, parts...), the code returns
-// the dispatcher.
+// dispatcher shows in no traceback. The code depends on the numbers of parts and arguments only:
+// compiled once per shape, it is called with (missing, name, parts...) for each name and returns
+// that name's dispatcher.
 std::string DispatcherCode(std::size_t parts, int args) {
     std::string list;
     for (int i = 1; i <= args; ++i) {
@@ -118,14 +119,21 @@ int MissingGlobal(lua_State* L) {
     return 0;
 }
 
-// The slot of a dotted name, split and interned when it is not the slot's name yet: as with
-// PushName, a name called again and again is split and interned once.
+// The slot of a dotted name, split and interned when it is in no slot yet: as with PushName, a
+// name called again and again is split and interned once. The text's address picks the slot to
+// try first and to fill; a name made anew for each call (at another address) is still found in
+// whichever slot holds it.
 DottedSlot& SlotOf(StateCore& core, std::string_view dotted) {
     lua_State* L = core.L;
     const auto at = reinterpret_cast<std::uintptr_t>(dotted.data()) + dotted.size();
     DottedSlot& slot = core.dotted[(at >> 3U) % core.dotted.size()];
     if (!slot.parts.empty() && slot.text == dotted) {
         return slot;
+    }
+    for (DottedSlot& other : core.dotted) {
+        if (!other.parts.empty() && other.text == dotted) {
+            return other;
+        }
     }
     for (const int ref : slot.parts) {
         luaL_unref(L, LUA_REGISTRYINDEX, ref);
@@ -162,13 +170,22 @@ void PushDispatcher(StateCore& core, std::string_view dotted, int args) {
         return;
     }
     const std::size_t parts = slot.parts.size() <= kMaxParts ? slot.parts.size() : 0;
-    const std::string code = DispatcherCode(parts, args);
+    auto maker = core.dispatchMakers.find({parts, args});
+    if (maker == core.dispatchMakers.end()) {
+        const std::string code = DispatcherCode(parts, args);
+        if (luaL_loadbuffer(L, code.data(), code.size(), "=(dispatch)") != 0) {
+            ThrowTop(L);
+        }
+        maker = core.dispatchMakers.emplace(std::pair(parts, args), luaL_ref(L, LUA_REGISTRYINDEX))
+                    .first;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, maker->second);
     lua_pushcfunction(L, &MissingGlobal);
     lua_pushlstring(L, dotted.data(), dotted.size());
     for (std::size_t i = 0; i < parts; ++i) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.parts[i]);
     }
-    RunInternal(L, code.c_str(), "=(dispatch)", static_cast<int>(parts) + 2, 1);
+    lua_call(L, static_cast<int>(parts) + 2, 1);
     if (slot.dispatchers.size() <= at) {
         slot.dispatchers.resize(at + 1, LUA_NOREF);
     }

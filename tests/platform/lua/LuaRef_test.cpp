@@ -130,6 +130,14 @@ TEST_F(RefTest, GlobalCallsSeeEveryChangeAndPassArgumentsAsGiven) {
         ASSERT_EQ(state.CallGlobalFor<int>("outer"), 5);
         state.DoString("function count(...) return select('#', ...) end");
     }
+    // More names than the host keeps at once, each made anew for every call: every call still
+    // reaches its own function.
+    state.DoString("t = {} for i = 1, 12 do t['f' .. i] = function(x) return x + i end end");
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 1; i <= 12; ++i) {
+            ASSERT_EQ(state.CallGlobalFor<int>("t.f" + std::to_string(i), 100), 100 + i);
+        }
+    }
     state.DoString("count = function() return 9 end");
     EXPECT_EQ(state.CallGlobalFor<int>("count", 1), 9);
     state.DoString("count = 'no function'");
