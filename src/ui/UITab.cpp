@@ -3,7 +3,6 @@
 
 #include "platform/engine/CloneRemap.h"
 #include "platform/engine/NullTest.h"
-#include "ui/ReportScriptErrors.h"
 #include "ui/UITabs.h"
 
 namespace vantrel {
@@ -29,7 +28,8 @@ void UITab::OnPointerClick(const engine::PointerEvent& e) {
         return;
     }
     auto self = std::static_pointer_cast<UITab>(shared_from_this());
-    ReportScriptErrors([&] { bar->selectTab(self); });
+    // A script error in a callback reaches the engine, which logs it.
+    bar->selectTab(self);
 }
 
 void UITab::onSelect() {

@@ -8,7 +8,6 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/NullTest.h"
 #include "platform/engine/ui/Button.h"
-#include "ui/ReportScriptErrors.h"
 
 namespace vantrel {
 
@@ -42,7 +41,7 @@ void UITabs::Start() {
         engine::Input::SetSelectedObject(owner);
     }
     first->selected = false;
-    ReportScriptErrors([&] { select(0); });
+    select(0);
 }
 
 void UITabs::select(int index) {
