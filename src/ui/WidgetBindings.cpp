@@ -129,6 +129,10 @@ void RegisterWidgetBindings(lua::LuaState& state) {
         .Doc("Seconds of the last real-time step.")
         .Field("timeAtLastFrame", &CRealTimeParticle::timeAtLastFrame)
         .Doc("Real time of the last real-time step.");
+
+    detail::RegisterUIMoneyBinding(state);
+    detail::RegisterUIGradientBinding(state);
+    detail::RegisterUIImageBinding(state);
 }
 
 }  // namespace vantrel

@@ -1,8 +1,13 @@
 // Editor fields of the rich text and the particle widgets.
 #include "ui/WidgetFields.h"
 
+#include "platform/engine/PolygonCollider.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/Text.h"
 #include "ui/CUIParticleSystem.h"
+#include "ui/UIGradient.h"
+#include "ui/UIImage.h"
+#include "ui/UIMoney.h"
 #include "ui/UIRichText.h"
 
 namespace vantrel {
@@ -30,6 +35,37 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
     registry.Register(ui::TypeEntry<CRealTimeParticle>(
         "CRealTimeParticle", "",
         "Keeps the particle system of its object playing on real time while the game is paused.",
+        {}));
+
+    registry.Register(ui::TypeEntry<UIMoney>(
+        "UIMoney", "", "A text that counts up from one amount to another in eight quick steps.",
+        {
+            ui::ComponentField<UIMoney, ui::Text>(
+                "moneyText", "Text", "Where the amount is shown.",
+                [](const UIMoney& m) { return m.moneyText; },
+                [](UIMoney& m, std::shared_ptr<ui::Text> t) { m.moneyText = std::move(t); }),
+        }));
+
+    registry.Register(ui::TypeEntry<UIGradient>(
+        "UIGradient", "", "Colours the vertices of the graphic on its object along a gradient.",
+        {
+            ui::EnumField<UIGradient, UIGradient::Type>(
+                "GradientType", "Vertical (bottom to top) or Horizontal (left to right).",
+                {"Vertical", "Horizontal"}, [](const UIGradient& g) { return g.GradientType(); },
+                [](UIGradient& g, UIGradient::Type t) { g.SetGradientType(t); }),
+            ui::Field<UIGradient, float>(
+                "Offset", "Shifts the colours towards the top or right (fractions of the extent).",
+                [](const UIGradient& g) { return g.Offset(); },
+                [](UIGradient& g, float o) { g.SetOffset(o); }),
+        }));
+
+    registry.Register(ui::TypeEntry<engine::PolygonCollider>(
+        "PolygonCollider", "", "A flat outline in the object's local space (UIImage's hit area).",
+        {}));
+    registry.Register(ui::TypeEntry<UIImage>(
+        "UIImage", "Image",
+        "An image hit only inside the polygon collider of its object, with a hole mask for its "
+        "material.",
         {}));
 }
 

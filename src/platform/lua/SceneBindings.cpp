@@ -1,12 +1,15 @@
 // Script classes of the engine's rendering and physics pieces: rays, cameras, render targets,
-// textures, materials, colliders and rigid bodies, and web requests.
+// textures, materials, colour gradients, colliders and rigid bodies, and web requests.
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/Gradient.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/PolygonCollider.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/WebRequest.h"
@@ -137,6 +140,42 @@ void RegisterPhysicsObjects(LuaState& state) {
         .Field("mass", &engine::Rigidbody::mass)
         .Field("isKinematic", &engine::Rigidbody::isKinematic)
         .Field("useGravity", &engine::Rigidbody::useGravity);
+    Class<engine::PolygonCollider>(state, "PolygonCollider")
+        .Base<engine::Component>()
+        .Doc("A flat outline in its object's local space (not hit by 3D ray casts).")
+        .Field("points", &engine::PolygonCollider::points)
+        .Doc("The outline's points, closed from the last back to the first.");
+}
+
+void RegisterGradient(LuaState& state) {
+    using engine::Gradient;
+    Class<Gradient>(state, "Gradient")
+        .Doc("A colour gradient over 0..1 (white and opaque until keys are set).")
+        .Constructor<>()
+        .Method(
+            "SetKeys",
+            [](Gradient& g, const std::vector<engine::Color>& colors,
+               const std::vector<float>& colorTimes, const std::vector<float>& alphas,
+               const std::vector<float>& alphaTimes) {
+                if (colors.size() != colorTimes.size() || alphas.size() != alphaTimes.size()) {
+                    throw std::invalid_argument("SetKeys: one place per colour and one per alpha");
+                }
+                std::vector<engine::GradientColorKey> colorKeys;
+                for (std::size_t i = 0; i < colors.size(); ++i) {
+                    colorKeys.push_back({colors[i], colorTimes[i]});
+                }
+                std::vector<engine::GradientAlphaKey> alphaKeys;
+                for (std::size_t i = 0; i < alphas.size(); ++i) {
+                    alphaKeys.push_back({alphas[i], alphaTimes[i]});
+                }
+                g.SetKeys(std::move(colorKeys), std::move(alphaKeys));
+            })
+        .Doc(
+            "Replaces the keys: `colors` at the places `colorTimes`, `alphas` at `alphaTimes` "
+            "(places 0..1; the colours' alpha is not used).",
+            "colors, colorTimes, alphas, alphaTimes")
+        .Method("Evaluate", &Gradient::Evaluate)
+        .Doc("The colour at place `t` (clamped to 0..1).", "t");
 }
 
 void RegisterWebRequest(LuaState& state) {
@@ -164,6 +203,7 @@ void RegisterSceneBindings(LuaState& state) {
     RegisterRay(state);
     RegisterTextures(state);
     RegisterCamera(state);
+    RegisterGradient(state);
     RegisterPhysicsObjects(state);
     RegisterWebRequest(state);
 }

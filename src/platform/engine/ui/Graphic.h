@@ -13,8 +13,9 @@
 #include "platform/engine/ui/VertexHelper.h"
 
 namespace vantrel::engine {
+class Material;
 class RectTransform;
-}
+}  // namespace vantrel::engine
 
 namespace vantrel::ui {
 
@@ -31,6 +32,11 @@ class Graphic : public engine::Component {
 
     /// @brief The texture the mesh samples; null draws untextured (white).
     virtual std::shared_ptr<engine::Texture2D> mainTexture() const { return nullptr; }
+    /// @brief The material drawn with, or null for the toolkit's default.
+    const std::shared_ptr<engine::Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<engine::Material> material) {
+        material_ = std::move(material);
+    }
     /// @brief The mesh of the last rebuild, in the rectangle's local space.
     const UIMesh& mesh() const { return mesh_; }
     /// @brief The object's rect transform, or null when it has a plain transform.
@@ -62,6 +68,7 @@ class Graphic : public engine::Component {
     engine::Color color_ = engine::Color::White();
     bool raycastTarget_ = true;
     int rebuildCount_ = 0;
+    std::shared_ptr<engine::Material> material_;
     UIMesh mesh_;
 };
 
