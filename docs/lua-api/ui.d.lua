@@ -77,3 +77,33 @@ function CUIParticleSystem:Initialize() end
 ---@field deltaTime number Seconds of the last real-time step.
 ---@field timeAtLastFrame number Real time of the last real-time step.
 CRealTimeParticle = {}
+
+---Forwards the pointer events of its object to the script table in luaTab; clicks and drags stop at its object.
+---@class EventSender : Component
+---@field luaTab table The table whose functions onPointerDown, onPointerUp, onBeginDrag, onEndDrag and onDrag receive (table, sceneObject, pointerEvent); nil sends nothing.
+EventSender = {}
+
+---An EventSender for buttons.
+---@class UIButton : EventSender
+UIButton = {}
+
+---An EventSender that also keeps named script callbacks for the events of a widget.
+---@class Proxy : EventSender
+Proxy = {}
+
+---Declares callback names; a name already declared keeps its callback.
+---@param functionNames string[]
+function Proxy:initProxy(functionNames) end
+
+---Attaches `fn` under `name`, replacing what was there: it is called with (tab, data, ...). The form setProxy(name, action) attaches `action`, called with no arguments.
+---@param tab table
+---@param name string
+---@param fn function
+---@overload fun(self: Proxy, tab: string, name: function)
+function Proxy:setProxy(tab, name, fn) end
+
+---Runs what is attached under `name`: the function with (its table or nil, data, args[1], args[2], ...). An undeclared name raises an error.
+---@param name string
+---@param data any
+---@param args? any[]
+function Proxy:invokeProxy(name, data, args) end

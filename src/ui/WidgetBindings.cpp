@@ -130,6 +130,9 @@ void RegisterWidgetBindings(lua::LuaState& state) {
         .Field("timeAtLastFrame", &CRealTimeParticle::timeAtLastFrame)
         .Doc("Real time of the last real-time step.");
 
+    detail::RegisterEventSenderBinding(state);
+    detail::RegisterUIButtonBinding(state);
+    detail::RegisterProxyBinding(state);
     detail::RegisterUIMoneyBinding(state);
     detail::RegisterUIGradientBinding(state);
     detail::RegisterUIImageBinding(state);

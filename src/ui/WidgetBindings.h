@@ -8,17 +8,21 @@ class LuaState;
 namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
-/// `CUIParticleSystem`, `CRealTimeParticle`, `UIMoney`, `UIGradient`, `UIImage`) with `state`,
-/// after the UI toolkit's.
+/// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIMoney`,
+/// `UIGradient`, `UIImage`, ...) with `state`, after the UI toolkit's.
 void RegisterWidgetBindings(lua::LuaState& state);
 
 namespace detail {
-/// @brief Registers `UIMoney` (UIMoney_lua.cpp).
+
+// One registration per widget class, each in the `<Class>_lua.cpp` beside the class; a base
+// class comes before the classes derived from it.
+void RegisterEventSenderBinding(lua::LuaState& state);
+void RegisterUIButtonBinding(lua::LuaState& state);
+void RegisterProxyBinding(lua::LuaState& state);
 void RegisterUIMoneyBinding(lua::LuaState& state);
-/// @brief Registers `UIGradient` (UIGradient_lua.cpp).
 void RegisterUIGradientBinding(lua::LuaState& state);
-/// @brief Registers `UIImage` (UIImage_lua.cpp).
 void RegisterUIImageBinding(lua::LuaState& state);
+
 }  // namespace detail
 
 }  // namespace vantrel

@@ -198,6 +198,12 @@ decltype(auto) ReadArg(lua_State* L, [[maybe_unused]] const D& defaults) {
     }
 }
 
+/// True for the parameter type that takes the rest of the arguments (lua::Rest).
+template <class P>
+inline constexpr bool kIsRest = requires {
+    ParamConvert<P>::kRest;
+};
+
 /// Runs `fn` (a Bound, or any BoundBase for overload sets): C++ exceptions become Lua errors
 /// (std::invalid_argument and std::out_of_range count as bad arguments), and debug builds
 /// check that it leaves exactly its results on the stack.
@@ -237,11 +243,20 @@ class Bound final : public BoundBase {
     static constexpr std::size_t kArity = std::tuple_size_v<Params>;
     static constexpr std::size_t kDefaults = std::tuple_size_v<decltype(D::values)>;
     static_assert(kDefaults <= kArity, "more defaults than parameters");
+    static constexpr bool kRest = [] {
+        if constexpr (kArity == 0) {
+            return false;
+        } else {
+            return kIsRest<std::tuple_element_t<kArity - 1, Params>>;
+        }
+    }();
+    static_assert(!kRest || kDefaults == 0, "the rest of the arguments takes no default");
 
     Bound(F f, D defaults) : f_(std::move(f)), defaults_(std::move(defaults)) {}
 
     bool Matches(lua_State* L, int argc) const override {
-        if (argc < static_cast<int>(kArity - kDefaults) || argc > static_cast<int>(kArity)) {
+        const std::size_t required = kArity - kDefaults - (kRest ? 1 : 0);
+        if (argc < static_cast<int>(required) || (!kRest && argc > static_cast<int>(kArity))) {
             return false;
         }
         return MatchAll(L, argc, std::make_index_sequence<kArity>{});

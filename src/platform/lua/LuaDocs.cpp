@@ -25,8 +25,14 @@ std::string Banner(const std::string& file) {
     return "---@meta\n-- " + file + " is generated from the host's registration; do not edit.\n";
 }
 
-// Name of parameter i: the registered one, else p1, p2, ...
-std::string ParamName(const MemberDoc& m, std::size_t i) {
+// The type name of the parameter that takes the rest of the arguments (lua::Rest).
+constexpr std::string_view kRestType = "...";
+
+// Name of parameter i: "..." for the rest of the arguments, the registered one, else p1, p2, ...
+std::string ParamName(const MemberDoc& m, const std::vector<std::string>& types, std::size_t i) {
+    if (types[i] == kRestType) {
+        return std::string(kRestType);
+    }
     if (i < m.params.size() && !m.params[i].empty()) {
         return m.params[i];
     }
@@ -80,6 +86,11 @@ std::string LuaType(lua_State* L) {
     }
 }
 
+// The type written for a parameter: the rest of the arguments are values of any kind.
+std::string ScriptType(const std::string& type) {
+    return type == kRestType ? "any" : type;
+}
+
 // Parameters of one overload, without the object for members called with a colon.
 std::vector<std::string> Params(const MemberDoc& m, const detail::BoundBase& fn,
                                 std::string& result) {
@@ -102,8 +113,8 @@ std::string FunType(const ClassDoc& c, const MemberDoc& m, const detail::BoundBa
     }
     for (std::size_t i = 0; i < params.size(); ++i) {
         const bool optional = params[i].ends_with('?');
-        text += (i > 0 ? ", " : "") + ParamName(m, i) + (optional ? "?: " : ": ") +
-                (optional ? params[i].substr(0, params[i].size() - 1) : params[i]);
+        text += (i > 0 ? ", " : "") + ParamName(m, params, i) + (optional ? "?: " : ": ") +
+                ScriptType(optional ? params[i].substr(0, params[i].size() - 1) : params[i]);
     }
     return text + ")" + (result.empty() ? "" : ": " + result);
 }
@@ -115,10 +126,10 @@ void WriteFunction(std::ostringstream& out, const ClassDoc& c, const MemberDoc& 
     const std::vector<std::string> params = Params(m, *m.overloads.front(), result);
     std::string names;
     for (std::size_t i = 0; i < params.size(); ++i) {
-        const std::string name = ParamName(m, i);
+        const std::string name = ParamName(m, params, i);
         const bool optional = params[i].ends_with('?');
         out << "---@param " << name << (optional ? "? " : " ")
-            << (optional ? params[i].substr(0, params[i].size() - 1) : params[i]) << "\n";
+            << ScriptType(optional ? params[i].substr(0, params[i].size() - 1) : params[i]) << "\n";
         names += (i > 0 ? ", " : "") + name;
     }
     if (m.name == "new" && result.ends_with('?')) {

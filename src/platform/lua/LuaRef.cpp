@@ -3,6 +3,7 @@
 #include "platform/lua/LuaRef.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -267,6 +268,14 @@ void CallScope::PushIndex(int i) {
     lua_remove(L, -2);
 }
 
+void CallScope::Reserve(std::size_t n) {
+    // The VM refuses more than a few thousand values for one call.
+    constexpr std::size_t kMost = 1U << 16U;
+    if (n > kMost || lua_checkstack(L, static_cast<int>(n)) == 0) {
+        throw std::length_error("too many values for one call: " + std::to_string(n));
+    }
+}
+
 void CallScope::Invoke(int nresults) {
     if (lua_pcall(L, lua_gettop(L) - fn_, nresults, base_ + 1) != 0) {
         ThrowTop(L);
@@ -338,7 +347,8 @@ lua_State* LuaRef::state() const {
 }
 
 void LuaRef::Push(lua_State* L) const {
-    if (node_ != nullptr && node_->core->L != nullptr) {
+    // A value the scripts released is absent here too, not only for calls through the handle.
+    if (present()) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, node_->ref);
     } else {
         lua_pushnil(L);

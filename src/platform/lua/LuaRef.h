@@ -7,9 +7,11 @@
 // the script's traceback. Handles belong to the main thread.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/lua/LuaConvert.h"
 
@@ -39,6 +41,9 @@ class CallScope {
     void PushField(std::string_view key);
     /// Pushes `t[i]` of the opened table (metamethods run protected).
     void PushIndex(int i);
+    /// Makes room for `n` more values on the stack; throws std::length_error when the VM has
+    /// none.
+    void Reserve(std::size_t n);
     /// Makes the protected call with the arguments pushed since Begin; keeps `nresults`.
     void Invoke(int nresults);
     /// Converts the value on top of the stack; a wrong type throws ScriptError.
@@ -193,6 +198,11 @@ class LuaFunction : public LuaRef {
         call.Invoke(0);
         return true;
     }
+
+    /// @brief Like Call, with each element of `rest` as one more argument after `args`
+    /// (defined in LuaValue.h).
+    template <class... A>
+    bool CallWithRest(const std::vector<LuaValue>& rest, const A&... args) const;
 
     /// @brief Like Call, but returns the first result as R (R{} when skipped).
     template <class R, class... A>

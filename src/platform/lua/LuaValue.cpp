@@ -233,4 +233,14 @@ LuaValue Convert<LuaValue>::Get(lua_State* L, int idx) {
     }
 }
 
+Rest Convert<Rest>::Get(lua_State* L, int idx) {
+    Rest rest;
+    const int top = lua_gettop(L);
+    rest.values.reserve(static_cast<std::size_t>(top >= idx ? top - idx + 1 : 0));
+    for (int i = idx; i <= top; ++i) {
+        rest.values.push_back(Convert<LuaValue>::Get(L, i));
+    }
+    return rest;
+}
+
 }  // namespace vantrel::lua

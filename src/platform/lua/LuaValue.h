@@ -79,6 +79,37 @@ class LuaValue {
         data_;
 };
 
+/// @brief The remaining arguments of a call, as the last parameter of a bound function:
+/// `Method("addItem", [](UIList& l, lua::Rest rest) { ... })` takes any number of values after
+/// the others (none included); nils among them are kept.
+struct Rest {
+    LuaValue::Array values;
+};
+
+template <>
+struct Convert<Rest> {
+    static bool Is(lua_State*, int) { return true; }
+    /// @brief The arguments from `idx` to the top of the stack.
+    static Rest Get(lua_State* L, int idx);
+    static constexpr const char* kName = "...";
+    static constexpr bool kRest = true;
+};
+
+template <class... A>
+bool LuaFunction::CallWithRest(const std::vector<LuaValue>& rest, const A&... args) const {
+    detail::CallScope call;
+    if (!call.BeginFunction(node_, owner_.node_)) {
+        return false;
+    }
+    call.Reserve(sizeof...(A) + rest.size());
+    (lua::Push(call.L, args), ...);
+    for (const LuaValue& v : rest) {
+        lua::Push(call.L, v);
+    }
+    call.Invoke(0);
+    return true;
+}
+
 // Table reads, here because they return LuaValue by default.
 template <class T>
 T LuaTable::Get(std::string_view key) const {

@@ -29,6 +29,7 @@
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplate.h"
+#include "platform/lua/FieldProperties.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaRef.h"
@@ -38,136 +39,6 @@ namespace vantrel::lua {
 namespace {
 
 using engine::SceneObject;
-using ui::FieldInfo;
-using ui::FieldKind;
-
-const ui::ComponentType& TypeNamed(const char* name) {
-    const ui::ComponentType* t = ui::ComponentRegistry::Instance().Find(name);
-    if (t == nullptr) {
-        throw std::logic_error(std::string("no UI component type ") + name);
-    }
-    return *t;
-}
-
-// One property per own field of the registered type.
-template <class T>
-void AddFields(Class<T>& cls, const char* typeName) {
-    for (const FieldInfo& field : TypeNamed(typeName).fields) {
-        const FieldInfo* f = &field;
-        const char* name = f->name.c_str();
-        switch (f->kind) {
-            case FieldKind::Bool:
-                cls.Property(
-                    name, [f](const T& c) { return std::get<bool>(f->get(c)); },
-                    [f](T& c, bool v) { f->set(c, v); });
-                break;
-            case FieldKind::Int:
-            case FieldKind::Enum:
-                cls.Property(
-                    name, [f](const T& c) { return std::get<int>(f->get(c)); },
-                    [f](T& c, int v) {
-                        if (f->kind == FieldKind::Enum &&
-                            (v < 0 || static_cast<std::size_t>(v) >= f->enumNames.size())) {
-                            throw std::invalid_argument(f->name + ": no value " +
-                                                        std::to_string(v));
-                        }
-                        f->set(c, v);
-                    });
-                break;
-            case FieldKind::Float:
-                cls.Property(
-                    name, [f](const T& c) { return std::get<float>(f->get(c)); },
-                    [f](T& c, float v) { f->set(c, v); });
-                break;
-            case FieldKind::String:
-                cls.Property(
-                    name, [f](const T& c) { return std::get<std::string>(f->get(c)); },
-                    [f](T& c, const std::string& v) { f->set(c, v); });
-                break;
-            case FieldKind::Vector2:
-                cls.Property(
-                    name, [f](const T& c) { return std::get<engine::Vector2>(f->get(c)); },
-                    [f](T& c, engine::Vector2 v) { f->set(c, v); });
-                break;
-            case FieldKind::Vector3:
-                cls.Property(
-                    name, [f](const T& c) { return std::get<engine::Vector3>(f->get(c)); },
-                    [f](T& c, engine::Vector3 v) { f->set(c, v); });
-                break;
-            case FieldKind::Color:
-                cls.Property(
-                    name, [f](const T& c) { return std::get<engine::Color>(f->get(c)); },
-                    [f](T& c, engine::Color v) { f->set(c, v); });
-                break;
-            case FieldKind::Sprite:
-                cls.Property(
-                    name,
-                    [f](const T& c) {
-                        return std::get<std::shared_ptr<engine::Sprite>>(f->get(c));
-                    },
-                    [f](T& c, const std::shared_ptr<engine::Sprite>& v) { f->set(c, v); });
-                break;
-            case FieldKind::Object:
-                cls.Property(
-                    name,
-                    [f](const T& c) {
-                        auto o = std::get<std::shared_ptr<SceneObject>>(f->get(c));
-                        return engine::IsNull(o) ? nullptr : o;
-                    },
-                    [f](T& c, SceneObject* o) {
-                        f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
-                    });
-                break;
-            case FieldKind::Component:
-                cls.Property(
-                    name,
-                    [f](const T& c) {
-                        auto o = std::get<std::shared_ptr<engine::Component>>(f->get(c));
-                        return engine::IsNull(o) ? nullptr : o;
-                    },
-                    [f](T& c, engine::Component* o) {
-                        const auto* wanted =
-                            ui::ComponentRegistry::Instance().Find(f->componentType);
-                        if (o != nullptr && (wanted == nullptr || !wanted->is(*o))) {
-                            throw std::invalid_argument(f->name + ": expected a " +
-                                                        f->componentType);
-                        }
-                        f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
-                    });
-                break;
-            case FieldKind::Options:
-                cls.Property(
-                    name,
-                    [f](const T& c) {
-                        std::vector<std::string> texts;
-                        const ui::FieldValue value = f->get(c);
-                        for (const auto& o : std::get<std::vector<ui::DropdownOption>>(value)) {
-                            texts.push_back(o.text);
-                        }
-                        return texts;
-                    },
-                    [f](T& c, const std::vector<std::string>& texts) {
-                        std::vector<ui::DropdownOption> options;
-                        options.reserve(texts.size());
-                        for (const auto& t : texts) {
-                            options.push_back({t, nullptr});
-                        }
-                        f->set(c, options);
-                    });
-                break;
-        }
-        cls.Doc(f->doc.c_str());
-    }
-}
-
-// A component class with a property per field of its registered type.
-template <class T>
-Class<T> Component(LuaState& state, const char* name) {
-    Class<T> cls(state, name);
-    cls.Doc(TypeNamed(name).doc.c_str());
-    AddFields(cls, name);
-    return cls;
-}
 
 // Listener methods for a control whose one event is `(control.*event)()`.
 template <class T, class... A>
@@ -221,30 +92,30 @@ void RegisterSprites(LuaState& state) {
 }
 
 void RegisterGraphics(LuaState& state) {
-    Component<ui::Graphic>(state, "Graphic")
+    ComponentClass<ui::Graphic>(state, "Graphic")
         .Base<engine::Component>()
         .Method("SetVerticesDirty", &ui::Graphic::SetVerticesDirty)
         .Doc("Rebuilds the mesh in this frame's rebuild pass.");
-    Component<ui::MaskableGraphic>(state, "MaskableGraphic").Base<ui::Graphic>();
-    Component<ui::Image>(state, "Image")
+    ComponentClass<ui::MaskableGraphic>(state, "MaskableGraphic").Base<ui::Graphic>();
+    ComponentClass<ui::Image>(state, "Image")
         .Base<ui::MaskableGraphic>()
         .Method("SetNativeSize", &ui::Image::SetNativeSize)
         .Doc("Sizes the rectangle to the sprite.");
-    Component<ui::Text>(state, "Text").Base<ui::MaskableGraphic>();
-    Component<ui::Shadow>(state, "Shadow").Base<engine::Component>();
-    Component<ui::Outline>(state, "Outline").Base<ui::Shadow>();
+    ComponentClass<ui::Text>(state, "Text").Base<ui::MaskableGraphic>();
+    ComponentClass<ui::Shadow>(state, "Shadow").Base<engine::Component>();
+    ComponentClass<ui::Outline>(state, "Outline").Base<ui::Shadow>();
 }
 
 void RegisterLayout(LuaState& state) {
-    Component<ui::Canvas>(state, "Canvas")
+    ComponentClass<ui::Canvas>(state, "Canvas")
         .Base<engine::Component>()
         .Property("scaleFactor", &ui::Canvas::scaleFactor);
-    Component<ui::CanvasScaler>(state, "CanvasScaler")
+    ComponentClass<ui::CanvasScaler>(state, "CanvasScaler")
         .Base<engine::Component>()
         .Property("scaleFactor", &ui::CanvasScaler::scaleFactor)
         .Doc("The scale for the device's screen.");
-    Component<ui::CanvasGroup>(state, "CanvasGroup").Base<engine::Component>();
-    Component<ui::RectMask>(state, "RectMask").Base<engine::Component>();
+    ComponentClass<ui::CanvasGroup>(state, "CanvasGroup").Base<engine::Component>();
+    ComponentClass<ui::RectMask>(state, "RectMask").Base<engine::Component>();
     Class<ui::EventSystem>(state, "EventSystem")
         .Doc("What the pointer hits.")
         .StaticProperty("dragThreshold", &ui::EventSystem::dragThreshold,
@@ -258,36 +129,36 @@ void RegisterLayout(LuaState& state) {
 }
 
 void RegisterControls(LuaState& state) {
-    Component<ui::Selectable>(state, "Selectable")
+    ComponentClass<ui::Selectable>(state, "Selectable")
         .Base<engine::Component>()
         .Property("isInteractable", &ui::Selectable::IsInteractable)
         .Doc("Interactable, live and allowed by the canvas groups above.");
-    auto button = Component<ui::Button>(state, "Button");
+    auto button = ComponentClass<ui::Button>(state, "Button");
     button.Base<ui::Selectable>().Method("Press", &ui::Button::Press).Doc("Clicks the button.");
     AddListeners<ui::Button>(button, &ui::Button::onClick, "on a click");
 
-    auto toggle = Component<ui::Toggle>(state, "Toggle");
+    auto toggle = ComponentClass<ui::Toggle>(state, "Toggle");
     toggle.Base<ui::Selectable>()
         .Method("SetIsOn", &ui::Toggle::SetIsOn)
         .Doc("Sets the state; listeners hear of a change.", "on");
     AddListeners(toggle, &ui::Toggle::onValueChanged, "with the new state");
-    Component<ui::ToggleGroup>(state, "ToggleGroup")
+    ComponentClass<ui::ToggleGroup>(state, "ToggleGroup")
         .Base<engine::Component>()
         .Method("AnyTogglesOn", &ui::ToggleGroup::AnyTogglesOn)
         .Method("SetAllTogglesOff", &ui::ToggleGroup::SetAllTogglesOff)
         .Method("ActiveToggles", &ui::ToggleGroup::ActiveToggles)
         .Doc("The live toggles of the group that are on.");
 
-    auto slider = Component<ui::Slider>(state, "Slider");
+    auto slider = ComponentClass<ui::Slider>(state, "Slider");
     slider.Base<ui::Selectable>()
         .Property("normalizedValue", &ui::Slider::normalizedValue, &ui::Slider::SetNormalizedValue)
         .Method("SetValue", &ui::Slider::SetValue)
         .Doc("Sets the value; listeners hear of a change.", "value");
     AddListeners(slider, &ui::Slider::onValueChanged, "with the new value");
 
-    Component<ui::InputField>(state, "InputField").Base<ui::Selectable>();
+    ComponentClass<ui::InputField>(state, "InputField").Base<ui::Selectable>();
 
-    auto dropdown = Component<ui::Dropdown>(state, "Dropdown");
+    auto dropdown = ComponentClass<ui::Dropdown>(state, "Dropdown");
     dropdown.Base<ui::Selectable>()
         .Method("AddOptions", &ui::Dropdown::AddOptions)
         .Doc("Adds options with these texts.", "texts")
@@ -309,7 +180,7 @@ void RegisterControls(LuaState& state) {
         .Property("isExpanded", &ui::Dropdown::IsExpanded);
     AddListeners(dropdown, &ui::Dropdown::onValueChanged, "with the new index");
 
-    auto view = Component<ui::ScrollView>(state, "ScrollView");
+    auto view = ComponentClass<ui::ScrollView>(state, "ScrollView");
     view.Base<engine::Component>()
         .Property("normalizedPosition", &ui::ScrollView::normalizedPosition,
                   &ui::ScrollView::SetNormalizedPosition)

@@ -79,6 +79,14 @@ class ClassTest : public ::testing::Test {
             .Static("Throws", []() -> int { throw std::runtime_error("host said no"); })
             .Static("Refuses", []() -> int { throw std::invalid_argument("needs a list"); })
             .Static("OutOfRange", []() -> int { throw std::out_of_range("index 7 of 3"); })
+            .Static("Pack",
+                    [](const std::string& tag, Rest rest) {
+                        std::string kinds = tag + ":";
+                        for (const LuaValue& v : rest.values) {
+                            kinds += v.isNil() ? "nil," : v.AsString() + ",";
+                        }
+                        return kinds;
+                    })
             .StaticProperty("Count", [] { return 3; })
             .Constant("MAX", 99);
         Class<Node>(state, "Node").Method("Id", &Node::Id).Static("Make", [] {
@@ -111,6 +119,15 @@ TEST_F(ClassTest, MembersFromTheScripts) {
         l.sent = 2; assert(l.sent == 2)
         assert(l.name == "proxy"); l.name = "list"; assert(l.name == "list")
         assert(l.unknownMember == nil)
+    )");
+}
+
+TEST_F(ClassTest, RestOfTheArgumentsKeepsEveryValueInOrder) {
+    state.DoString(R"(
+        assert(List.Pack("t") == "t:")
+        assert(List.Pack("t", 1, nil, "x") == "t:1,nil,x,")
+        assert(List.Pack("t", nil, nil) == "t:nil,nil,")
+        assert(not pcall(List.Pack))   -- the fixed arguments are still required
     )");
 }
 

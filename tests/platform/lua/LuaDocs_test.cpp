@@ -43,6 +43,8 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
         .Field("size", &Square::size)
         .StaticProperty("Unit", [] { return std::make_shared<Square>(1); })
         .Static("All", [](std::optional<Mode>) { return std::vector<std::shared_ptr<Shape>>{}; })
+        .Static("Gather", [](int /*first*/, const Rest& /*rest*/) {})
+        .Doc("Takes any number of values.", "first")
         .Constant("NAME", std::string("sq"));
     Enum<Mode>(state, "Mode").Value("On", Mode::On).Value("Off", Mode::Off);
 
@@ -66,6 +68,8 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
              "---@overload fun(self: Square, by: string): string\n"
              "function Square:Scaled(by, extra) end\n",
              "---@param p1? Mode\n---@return Shape[]\nfunction Square.All(p1) end\n",
+             "---Takes any number of values.\n---@param first integer\n---@param ... any\n"
+             "function Square.Gather(first, ...) end\n",
          }) {
         EXPECT_NE(square.find(part), std::string::npos) << part << "\n--- in:\n" << square;
     }

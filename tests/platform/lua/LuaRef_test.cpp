@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
+#include <stdexcept>
 
 #include "ScriptErrors.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaState.h"
+#include "platform/lua/LuaValue.h"
 
 namespace vantrel::lua {
 namespace {
@@ -74,6 +76,25 @@ TEST_F(RefTest, FunctionHandleWithAndWithoutOwner) {
         assert(calls[2][1] == main and calls[2][2] == "x")
     )");
     EXPECT_EQ(plain.CallFor<std::string>("first"), "first");
+}
+
+TEST_F(RefTest, CallWithRestSpreadsTheValuesAfterTheFixedArguments) {
+    state.DoString("function spread(...) calls[#calls + 1] = { n = select('#', ...), ... } end");
+    const LuaFunction spread = state.GetFunction("spread");
+    EXPECT_TRUE(spread.CallWithRest({1, LuaValue(), "three"}, "a", "b"));
+    EXPECT_TRUE(spread.CallWithRest({}));
+    state.DoString(R"(
+        local c = calls[1]
+        assert(c.n == 5 and c[1] == "a" and c[2] == "b" and c[3] == 1 and c[4] == nil)
+        assert(c[5] == "three" and calls[2].n == 0)
+    )");
+    // Far more values than a call can take is refused before anything is pushed.
+    const LuaValue::Array many(100000, LuaValue(1));
+    EXPECT_THROW(spread.CallWithRest(many), std::length_error);
+    const LuaValue::Array enough(5000, LuaValue(1));
+    EXPECT_TRUE(spread.CallWithRest(enough));
+    state.DoString("assert(calls[3].n == 5000)");
+    EXPECT_FALSE(LuaFunction().CallWithRest({1}));
 }
 
 TEST_F(RefTest, GlobalFunctionsByDottedName) {

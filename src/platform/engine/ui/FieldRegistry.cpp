@@ -79,6 +79,16 @@ bool ComponentRegistry::Derives(const ComponentType& type, std::string_view ance
     return false;
 }
 
+FieldInfo RecordField(std::string name, FieldKind kind, std::string doc,
+                      std::vector<std::string> enumNames) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = kind;
+    f.doc = std::move(doc);
+    f.enumNames = std::move(enumNames);
+    return f;
+}
+
 std::string_view FieldKindName(FieldKind kind) {
     switch (kind) {
         case FieldKind::Bool:
@@ -105,6 +115,14 @@ std::string_view FieldKindName(FieldKind kind) {
             return "Component";
         case FieldKind::Options:
             return "DropdownOption[]";
+        case FieldKind::Gradient:
+            return "Gradient";
+        case FieldKind::Vector2List:
+            return "Vector2[]";
+        case FieldKind::ComponentList:
+            return "Component[]";
+        case FieldKind::Records:
+            return "table[]";
     }
     return "any";
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Gradient.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/Dropdown.h"
@@ -42,13 +43,28 @@ enum class FieldKind {
     Component,
     /// Dropdown options.
     Options,
+    /// A colour gradient.
+    Gradient,
+    /// A list of 2D points.
+    Vector2List,
+    /// A list of components on objects of the same tree (by path, like Component).
+    ComponentList,
+    /// A list of records, each with the plain fields `recordFields` describes.
+    Records,
 };
+
+/// @brief The value of one field of a record (records hold plain values only).
+using PlainValue = std::variant<bool, int, float, std::string>;
+/// @brief One record of a record list: a value per entry of FieldInfo::recordFields, in order.
+using FieldRecord = std::vector<PlainValue>;
 
 /// @brief The value of a field.
 using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>>;
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
+                 engine::Gradient, std::vector<engine::Vector2>,
+                 std::vector<std::shared_ptr<engine::Component>>, std::vector<FieldRecord>>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -57,8 +73,13 @@ struct FieldInfo {
     std::string doc;
     /// @brief Enum fields: the names of the values 0, 1, ...
     std::vector<std::string> enumNames;
-    /// @brief Component fields: the registered type name the target must be (or derive from).
+    /// @brief Component and component list fields: the registered type name the targets must
+    /// be (or derive from).
     std::string componentType;
+    /// @brief Record fields: the fields of one record (bool, int, float, string or enum; only
+    /// their name, kind, doc and enum names count) and the values of a new record.
+    std::vector<FieldInfo> recordFields;
+    FieldRecord recordDefaults;
     std::function<FieldValue(const engine::Component&)> get;
     std::function<void(engine::Component&, const FieldValue&)> set;
 };
@@ -128,6 +149,10 @@ constexpr FieldKind KindOf() {
         return FieldKind::Sprite;
     } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
         return FieldKind::Object;
+    } else if constexpr (std::is_same_v<V, engine::Gradient>) {
+        return FieldKind::Gradient;
+    } else if constexpr (std::is_same_v<V, std::vector<engine::Vector2>>) {
+        return FieldKind::Vector2List;
     } else {
         static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
         return FieldKind::Options;
@@ -137,7 +162,8 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object or options), read by `get(const T&)` and written by `set(T&, V)`.
+/// object, options, gradient or point list), read by `get(const T&)` and written by
+/// `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;
@@ -186,6 +212,59 @@ FieldInfo ComponentField(std::string name, std::string typeName, std::string doc
     f.set = [set](engine::Component& c, const FieldValue& v) {
         set(dynamic_cast<T&>(c),
             std::dynamic_pointer_cast<C>(std::get<std::shared_ptr<engine::Component>>(v)));
+    };
+    return f;
+}
+
+/// @brief A field of T listing C components (registered as `typeName`) on objects of the
+/// tree, read by `get(const T&)` (a range of std::shared_ptr<C>) and written by
+/// `set(T&, std::vector<std::shared_ptr<C>>)` (entries that are no C are null).
+template <class T, class C, class Get, class Set>
+FieldInfo ComponentListField(std::string name, std::string typeName, std::string doc, Get get,
+                             Set set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldKind::ComponentList;
+    f.componentType = std::move(typeName);
+    f.doc = std::move(doc);
+    f.get = [get](const engine::Component& c) -> FieldValue {
+        std::vector<std::shared_ptr<engine::Component>> out;
+        for (const auto& item : get(dynamic_cast<const T&>(c))) {
+            out.push_back(item);
+        }
+        return out;
+    };
+    f.set = [set](engine::Component& c, const FieldValue& v) {
+        std::vector<std::shared_ptr<C>> items;
+        for (const auto& item : std::get<std::vector<std::shared_ptr<engine::Component>>>(v)) {
+            items.push_back(std::dynamic_pointer_cast<C>(item));
+        }
+        set(dynamic_cast<T&>(c), std::move(items));
+    };
+    return f;
+}
+
+/// @brief A plain field of a record (`kind` bool, int, float, string or enum).
+FieldInfo RecordField(std::string name, FieldKind kind, std::string doc,
+                      std::vector<std::string> enumNames = {});
+
+/// @brief A field of T holding a list of records with the fields `recordFields` (a new record
+/// holds `defaults`), read by `get(const T&)` and written by
+/// `set(T&, std::vector<FieldRecord>)`.
+template <class T, class Get, class Set>
+FieldInfo RecordsField(std::string name, std::string doc, std::vector<FieldInfo> recordFields,
+                       FieldRecord defaults, Get get, Set set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldKind::Records;
+    f.doc = std::move(doc);
+    f.recordFields = std::move(recordFields);
+    f.recordDefaults = std::move(defaults);
+    f.get = [get](const engine::Component& c) -> FieldValue {
+        return get(dynamic_cast<const T&>(c));
+    };
+    f.set = [set](engine::Component& c, const FieldValue& v) {
+        set(dynamic_cast<T&>(c), std::get<std::vector<FieldRecord>>(v));
     };
     return f;
 }

@@ -1,6 +1,7 @@
 // UI templates: reading and checking the JSON, building copies, and writing live trees back.
 #include "platform/engine/ui/UiTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -29,8 +30,13 @@ struct Ref {
     std::optional<std::size_t> node;
 };
 
-/// A field value as read: final, or a reference resolved when the copy is built.
-using Pending = std::variant<FieldValue, Ref>;
+/// A reference list field's targets.
+struct RefList {
+    std::vector<std::optional<std::size_t>> nodes;
+};
+
+/// A field value as read: final, or references resolved when the copy is built.
+using Pending = std::variant<FieldValue, Ref, RefList>;
 
 }  // namespace
 
@@ -56,6 +62,8 @@ struct UiTemplate::Node {
         std::size_t component;
         std::size_t field;
         std::string targetPath;
+        /// The entry of a reference list field.
+        std::size_t item = 0;
     };
     std::vector<PathRef> refs;
 };
@@ -257,6 +265,22 @@ class Reader {
                         {node.components.size(), comp.fields.size(), it->get<std::string>()});
                 }
                 comp.fields.emplace_back(f, Ref{});
+            } else if (f->kind == FieldKind::ComponentList) {
+                if (!it->is_array()) {
+                    Fail(path, what + ": expected an array of paths to objects of the template");
+                }
+                for (std::size_t item = 0; item < it->size(); ++item) {
+                    const json& entry = (*it)[item];
+                    if (!entry.is_null() && !entry.is_string()) {
+                        Fail(path, what + ": expected paths to objects of the template, or null");
+                    }
+                    if (entry.is_string()) {
+                        node.refs.push_back({node.components.size(), comp.fields.size(),
+                                             entry.get<std::string>(), item});
+                    }
+                }
+                comp.fields.emplace_back(f, RefList{std::vector<std::optional<std::size_t>>(
+                                                it->size())});
             } else {
                 comp.fields.emplace_back(f, ValueOf(*f, *it, path, what));
             }
@@ -303,11 +327,16 @@ class Reader {
             if (!target) {
                 Fail(node.path, what + "no object \"" + ref.targetPath + "\" in the template");
             }
-            if (field->kind == FieldKind::Component && !Carries(nodes_[*target], *field)) {
+            if ((field->kind == FieldKind::Component || field->kind == FieldKind::ComponentList) &&
+                !Carries(nodes_[*target], *field)) {
                 Fail(node.path,
                      what + "no " + field->componentType + " on \"" + ref.targetPath + "\"");
             }
-            value = Ref{target};
+            if (auto* list = std::get_if<RefList>(&value)) {
+                list->nodes[ref.item] = target;
+            } else {
+                value = Ref{target};
+            }
         }
     }
 
@@ -454,11 +483,118 @@ class Reader {
                 return SpriteOf(v, path, what);
             case FieldKind::Options:
                 return OptionsOf(v, path, what);
+            case FieldKind::Gradient:
+                return GradientOf(v, path, what);
+            case FieldKind::Vector2List: {
+                if (!v.is_array()) {
+                    Fail(path, what + ": expected an array of [x, y]");
+                }
+                std::vector<Vector2> out;
+                for (const auto& p : v) {
+                    out.push_back(Vector2Of(p, path, what));
+                }
+                return out;
+            }
+            case FieldKind::Records:
+                return RecordsOf(f, v, path, what);
             case FieldKind::Object:
             case FieldKind::Component:
+            case FieldKind::ComponentList:
                 break;
         }
         Fail(path, what + ": not a value field");
+    }
+
+    // Keys of an object given as [{"key": value, "time": t}, ...], one pair per entry.
+    template <class Key, class Read>
+    std::vector<Key> KeysOf(const json& v, const char* name, const std::string& path,
+                            const std::string& what, Read read) const {
+        if (!v.is_array()) {
+            Fail(path, Cat(what, ".", name, ": expected an array of {\"", name, "\", \"time\"}"));
+        }
+        std::vector<Key> out;
+        for (const auto& k : v) {
+            if (!k.is_object() || k.size() != 2 || !k.contains("time")) {
+                Fail(path, Cat(what, ".", name, ": a key is {\"", name, "\", \"time\"}"));
+            }
+            out.push_back(read(k, As<float>(k["time"], path, what + ".time")));
+        }
+        return out;
+    }
+
+    engine::Gradient GradientOf(const json& v, const std::string& path,
+                                const std::string& what) const {
+        if (!v.is_object()) {
+            Fail(path, what + ": expected {\"colorKeys\": [...], \"alphaKeys\": [...]}");
+        }
+        std::vector<engine::GradientColorKey> colors;
+        std::vector<engine::GradientAlphaKey> alphas;
+        for (const auto& [key, value] : v.items()) {
+            if (key == "colorKeys") {
+                colors = KeysOf<engine::GradientColorKey>(
+                    value, "color", path, what, [&](const json& k, float time) {
+                        if (!k.contains("color")) {
+                            Fail(path, what + ".colorKeys: a key is {\"color\", \"time\"}");
+                        }
+                        return engine::GradientColorKey{ColorOf(k["color"], path, what), time};
+                    });
+            } else if (key == "alphaKeys") {
+                alphas = KeysOf<engine::GradientAlphaKey>(
+                    value, "alpha", path, what, [&](const json& k, float time) {
+                        if (!k.contains("alpha")) {
+                            Fail(path, what + ".alphaKeys: a key is {\"alpha\", \"time\"}");
+                        }
+                        return engine::GradientAlphaKey{As<float>(k["alpha"], path, what), time};
+                    });
+            } else {
+                Fail(path, Cat(what, ": unknown key \"", key, "\""));
+            }
+        }
+        engine::Gradient g;
+        g.SetKeys(std::move(colors), std::move(alphas));
+        return g;
+    }
+
+    std::vector<FieldRecord> RecordsOf(const FieldInfo& f, const json& v, const std::string& path,
+                                       const std::string& what) const {
+        if (!v.is_array()) {
+            Fail(path, what + ": expected an array of objects");
+        }
+        std::vector<FieldRecord> out;
+        for (const auto& r : v) {
+            if (!r.is_object()) {
+                Fail(path, what + ": expected an array of objects");
+            }
+            FieldRecord record = f.recordDefaults;
+            for (const auto& [key, value] : r.items()) {
+                const auto field = std::find_if(f.recordFields.begin(), f.recordFields.end(),
+                                                [&key](const FieldInfo& rf) { return rf.name == key; });
+                if (field == f.recordFields.end()) {
+                    Fail(path, Cat(what, ": unknown key \"", key, "\""));
+                }
+                const std::string at = Cat(what, ".", key);
+                PlainValue& slot = record[static_cast<std::size_t>(field - f.recordFields.begin())];
+                switch (field->kind) {
+                    case FieldKind::Bool:
+                        slot = As<bool>(value, path, at);
+                        break;
+                    case FieldKind::Int:
+                        slot = As<int>(value, path, at);
+                        break;
+                    case FieldKind::Enum:
+                        slot = EnumOf(*field, value, path, at);
+                        break;
+                    case FieldKind::Float:
+                        slot = As<float>(value, path, at);
+                        break;
+                    default:
+                        slot = As<std::string>(value, path, at);
+                        break;
+                }
+            }
+            out.push_back(std::move(record));
+        }
+        return out;
     }
 
     int EnumOf(const FieldInfo& f, const json& v, const std::string& path,
@@ -604,7 +740,14 @@ std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject
         for (std::size_t k = 0; k < nodes[i].components.size(); ++k) {
             for (const auto& [field, pending] : nodes[i].components[k].fields) {
                 FieldValue value;
-                if (const auto* ref = std::get_if<Ref>(&pending)) {
+                if (const auto* list = std::get_if<RefList>(&pending)) {
+                    std::vector<std::shared_ptr<engine::Component>> items;
+                    for (const auto& n : list->nodes) {
+                        items.push_back(n ? FirstOfType(*objects[*n], field->componentType)
+                                          : nullptr);
+                    }
+                    value = std::move(items);
+                } else if (const auto* ref = std::get_if<Ref>(&pending)) {
                     if (field->kind == FieldKind::Object) {
                         value = ref->node ? objects[*ref->node] : nullptr;
                     } else {
@@ -748,6 +891,50 @@ class Writer {
                 for (const auto& o : std::get<std::vector<DropdownOption>>(v)) {
                     out.push_back(o.image ? json{{"text", o.text}, {"sprite", SpriteJson(o.image)}}
                                           : json(o.text));
+                }
+                return out;
+            }
+            case FieldKind::Gradient: {
+                const auto& g = std::get<engine::Gradient>(v);
+                json colors = json::array();
+                for (const auto& k : g.colorKeys()) {
+                    colors.push_back({{"color", json::array({k.color.r, k.color.g, k.color.b})},
+                                      {"time", k.time}});
+                }
+                json alphas = json::array();
+                for (const auto& k : g.alphaKeys()) {
+                    alphas.push_back({{"alpha", k.alpha}, {"time", k.time}});
+                }
+                return {{"colorKeys", colors}, {"alphaKeys", alphas}};
+            }
+            case FieldKind::Vector2List: {
+                json out = json::array();
+                for (const Vector2 p : std::get<std::vector<Vector2>>(v)) {
+                    out.push_back(Vec(p));
+                }
+                return out;
+            }
+            case FieldKind::ComponentList: {
+                json out = json::array();
+                for (const auto& c : std::get<std::vector<std::shared_ptr<engine::Component>>>(v)) {
+                    out.push_back(c ? PathOf(c->sceneObjectPtr().get()) : json(nullptr));
+                }
+                return out;
+            }
+            case FieldKind::Records: {
+                json out = json::array();
+                for (const FieldRecord& r : std::get<std::vector<FieldRecord>>(v)) {
+                    json record = json::object();
+                    for (std::size_t i = 0; i < r.size() && i < f.recordFields.size(); ++i) {
+                        const FieldInfo& rf = f.recordFields[i];
+                        record[rf.name] = std::visit([](const auto& x) { return json(x); }, r[i]);
+                        const int* e = std::get_if<int>(&r[i]);
+                        if (rf.kind == FieldKind::Enum && e != nullptr && *e >= 0 &&
+                            static_cast<std::size_t>(*e) < rf.enumNames.size()) {
+                            record[rf.name] = rf.enumNames[static_cast<std::size_t>(*e)];
+                        }
+                    }
+                    out.push_back(std::move(record));
                 }
                 return out;
             }

@@ -1,0 +1,160 @@
+// Script properties from the field registry: one property per editor field of a registered
+// component type, so that templates and scripts see the same fields under the same names.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/FieldRegistry.h"
+#include "platform/lua/LuaClass.h"
+
+namespace vantrel::lua {
+
+/// @brief The registered component type `name`; throws std::logic_error when there is none.
+const ui::ComponentType& RegisteredType(const char* name);
+
+/// @brief Adds a script property for each own editor field of the registered type `typeName`
+/// (its bases' fields belong to the bases' classes). The registry entry must outlive `cls`.
+template <class T>
+void FieldProperties(Class<T>& cls, const char* typeName) {
+    using engine::SceneObject;
+    using ui::FieldKind;
+    for (const ui::FieldInfo& field : RegisteredType(typeName).fields) {
+        const ui::FieldInfo* f = &field;
+        const char* name = f->name.c_str();
+        switch (f->kind) {
+            case FieldKind::Bool:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<bool>(f->get(c)); },
+                    [f](T& c, bool v) { f->set(c, v); });
+                break;
+            case FieldKind::Int:
+            case FieldKind::Enum:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<int>(f->get(c)); },
+                    [f](T& c, int v) {
+                        if (f->kind == FieldKind::Enum &&
+                            (v < 0 || static_cast<std::size_t>(v) >= f->enumNames.size())) {
+                            throw std::invalid_argument(f->name + ": no value " +
+                                                        std::to_string(v));
+                        }
+                        f->set(c, v);
+                    });
+                break;
+            case FieldKind::Float:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<float>(f->get(c)); },
+                    [f](T& c, float v) { f->set(c, v); });
+                break;
+            case FieldKind::String:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<std::string>(f->get(c)); },
+                    [f](T& c, const std::string& v) { f->set(c, v); });
+                break;
+            case FieldKind::Vector2:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Vector2>(f->get(c)); },
+                    [f](T& c, engine::Vector2 v) { f->set(c, v); });
+                break;
+            case FieldKind::Vector3:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Vector3>(f->get(c)); },
+                    [f](T& c, engine::Vector3 v) { f->set(c, v); });
+                break;
+            case FieldKind::Color:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Color>(f->get(c)); },
+                    [f](T& c, engine::Color v) { f->set(c, v); });
+                break;
+            case FieldKind::Sprite:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        return std::get<std::shared_ptr<engine::Sprite>>(f->get(c));
+                    },
+                    [f](T& c, const std::shared_ptr<engine::Sprite>& v) { f->set(c, v); });
+                break;
+            case FieldKind::Object:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        auto o = std::get<std::shared_ptr<SceneObject>>(f->get(c));
+                        return engine::IsNull(o) ? nullptr : o;
+                    },
+                    [f](T& c, SceneObject* o) {
+                        f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
+                    });
+                break;
+            case FieldKind::Component:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        auto o = std::get<std::shared_ptr<engine::Component>>(f->get(c));
+                        return engine::IsNull(o) ? nullptr : o;
+                    },
+                    [f](T& c, engine::Component* o) {
+                        const auto* wanted =
+                            ui::ComponentRegistry::Instance().Find(f->componentType);
+                        if (o != nullptr && (wanted == nullptr || !wanted->is(*o))) {
+                            throw std::invalid_argument(f->name + ": expected a " +
+                                                        f->componentType);
+                        }
+                        f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
+                    });
+                break;
+            case FieldKind::Options:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        std::vector<std::string> texts;
+                        const ui::FieldValue value = f->get(c);
+                        for (const auto& o : std::get<std::vector<ui::DropdownOption>>(value)) {
+                            texts.push_back(o.text);
+                        }
+                        return texts;
+                    },
+                    [f](T& c, const std::vector<std::string>& texts) {
+                        std::vector<ui::DropdownOption> options;
+                        options.reserve(texts.size());
+                        for (const auto& t : texts) {
+                            options.push_back({t, nullptr});
+                        }
+                        f->set(c, options);
+                    });
+                break;
+            case FieldKind::Gradient:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::Gradient>(f->get(c)); },
+                    [f](T& c, const engine::Gradient& v) { f->set(c, v); });
+                break;
+            case FieldKind::Vector2List:
+                cls.Property(
+                    name,
+                    [f](const T& c) { return std::get<std::vector<engine::Vector2>>(f->get(c)); },
+                    [f](T& c, const std::vector<engine::Vector2>& v) { f->set(c, v); });
+                break;
+            case FieldKind::ComponentList:
+            case FieldKind::Records:
+                // Their script form depends on the type (a list of which class, records of
+                // which fields): such types bind these properties themselves.
+                continue;
+        }
+        cls.Doc(f->doc.c_str());
+    }
+}
+
+/// @brief The script class `name` of a registered component type, described by the type's doc,
+/// with a property per own editor field.
+template <class T>
+Class<T> ComponentClass(LuaState& state, const char* name) {
+    Class<T> cls(state, name);
+    cls.Doc(RegisteredType(name).doc.c_str());
+    FieldProperties(cls, name);
+    return cls;
+}
+
+}  // namespace vantrel::lua

@@ -1,0 +1,10 @@
+// A button's pointer forwarding.
+#include "ui/UIButton.h"
+
+namespace vantrel {
+
+void UIButton::OnPointerClick(const engine::PointerEvent& e) {
+    EventSender::OnPointerClick(e);
+}
+
+}  // namespace vantrel
