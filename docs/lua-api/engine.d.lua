@@ -171,6 +171,22 @@ RectTransform = {}
 ---@param size number
 function RectTransform:SetSizeWithCurrentAnchors(axis, size) end
 
+---Four whole-number margins inside a rectangle (a copy: set it back after a change).
+---@class RectOffset
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+RectOffset = {}
+
+---Margins of `left`, `right`, `top` and `bottom` units (0 when left out).
+---@param left? integer
+---@param right? integer
+---@param top? integer
+---@param bottom? integer
+---@return RectOffset
+function RectOffset.new(left, right, top, bottom) end
+
 ---The engine's clocks, in seconds.
 ---@class Time
 ---@field deltaTime number (static, read-only)
@@ -541,6 +557,25 @@ function Camera:ScreenToWorldPoint(position) end
 ---Renders into the target texture now.
 function Camera:Render() end
 
+---A colour gradient over 0..1 (white and opaque until keys are set).
+---@class Gradient
+Gradient = {}
+
+---@return Gradient
+function Gradient.new() end
+
+---Replaces the keys: `colors` at the places `colorTimes`, `alphas` at `alphaTimes` (places 0..1; the colours' alpha is not used).
+---@param colors Color[]
+---@param colorTimes number[]
+---@param alphas number[]
+---@param alphaTimes number[]
+function Gradient:SetKeys(colors, colorTimes, alphas, alphaTimes) end
+
+---The colour at place `t` (clamped to 0..1).
+---@param t number
+---@return Color
+function Gradient:Evaluate(t) end
+
 ---The shape of a scene object that ray casts hit.
 ---@class Collider : Component
 ---@field isTrigger boolean
@@ -553,6 +588,11 @@ Collider = {}
 ---@field isKinematic boolean
 ---@field useGravity boolean
 Rigidbody = {}
+
+---A flat outline in its object's local space (not hit by 3D ray casts).
+---@class PolygonCollider : Component
+---@field points Vector2[] The outline's points, closed from the last back to the first.
+PolygonCollider = {}
 
 ---A running or finished web request; it advances once per frame.
 ---@class WebRequest

@@ -107,3 +107,56 @@ function Proxy:setProxy(tab, name, fn) end
 ---@param data any
 ---@param args? any[]
 function Proxy:invokeProxy(name, data, args) end
+
+---A text that counts up from one amount to another in `maxTimes` quick steps.
+---@class UIMoney : Component
+---@field moneyText Text? Where the amount is shown (nil: nowhere).
+---@field addMoney integer Added per step.
+---@field startMoney integer The amount shown last.
+---@field cdTime number Seconds until the next step.
+---@field isStart boolean True while counting.
+---@field index integer Steps done in this count.
+---@field maxTimes integer Steps per count. (read-only)
+UIMoney = {}
+
+---Shows `startMoney`, then after the pause counts up by `addMoney` in `maxTimes` steps 0.1 s apart (each step adds `addMoney` divided by `maxTimes`).
+---@param startMoney integer
+---@param addMoney integer
+function UIMoney:goldAnim(startMoney, addMoney) end
+
+---@enum UIGradientType
+UIGradientType = {
+    Vertical = 0,
+    Horizontal = 1,
+}
+
+---A mesh effect colouring its graphic's vertices along a gradient.
+---@class UIGradient : Component
+---@field GradientType integer UIGradientType.Vertical (bottom to top) or .Horizontal (left to right).
+---@field Offset number Shifts the colours towards the top or right (in fractions of the extent).
+---@field gradient Gradient A copy of the gradient; assign a changed one to apply it.
+UIGradient = {}
+
+---An image hit only inside the polygon collider of its object (when it has one), with a mask of rectangular holes for its material.
+---@class UIImage : Image
+---@field polygonCollider PolygonCollider? The polygon collider found when the image woke, or nil. (read-only)
+UIImage = {}
+
+---Sets a new mask of the rectangle's size on the material as "_HollowTex": opaque, with a hole per rect (x, y: its centre from the mask's centre; width, height).
+---@param hollows Rect[]
+function UIImage:setHollws(hollows) end
+
+---True when the screen point lies inside `points` (local to the rectangle).
+---@param target Vector2
+---@param points Vector2[]
+---@param eventCamera? Camera
+---@return boolean
+function UIImage:intersect(target, points, eventCamera) end
+
+---True when segment a-b properly crosses segment c-d.
+---@param a Vector2
+---@param b Vector2
+---@param c Vector2
+---@param d Vector2
+---@return boolean
+function UIImage.intersectLine(a, b, c, d) end

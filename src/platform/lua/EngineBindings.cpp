@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerEvent.h"
+#include "platform/engine/RectOffset.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -190,6 +191,21 @@ void RegisterTransforms(LuaState& state) {
         .Property("rect", &RectTransform::rect)
         .Method("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)
         .Doc("Sets the size along one axis (Axis.Horizontal or Axis.Vertical).", "axis, size");
+    using engine::RectOffset;
+    Class<RectOffset>(state, "RectOffset")
+        .Doc("Four whole-number margins inside a rectangle (a copy: set it back after a change).")
+        .Static(
+            "new",
+            [](int left, int right, int top, int bottom) {
+                return RectOffset{left, right, top, bottom};
+            },
+            Defaults(0, 0, 0, 0))
+        .Doc("Margins of `left`, `right`, `top` and `bottom` units (0 when left out).",
+             "left, right, top, bottom")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
 }
 
 void RegisterTime(LuaState& state) {

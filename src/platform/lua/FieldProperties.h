@@ -142,6 +142,11 @@ void FieldProperties(Class<T>& cls, const char* typeName) {
                 // Their script form depends on the type (a list of which class, records of
                 // which fields): such types bind these properties themselves.
                 continue;
+            case FieldKind::RectOffset:
+                cls.Property(
+                    name, [f](const T& c) { return std::get<engine::RectOffset>(f->get(c)); },
+                    [f](T& c, engine::RectOffset v) { f->set(c, v); });
+                break;
         }
         cls.Doc(f->doc.c_str());
     }

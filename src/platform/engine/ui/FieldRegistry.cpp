@@ -123,6 +123,8 @@ std::string_view FieldKindName(FieldKind kind) {
             return "Component[]";
         case FieldKind::Records:
             return "table[]";
+        case FieldKind::RectOffset:
+            return "RectOffset";
     }
     return "any";
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Gradient.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/RectOffset.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/Dropdown.h"
 
@@ -51,6 +52,8 @@ enum class FieldKind {
     ComponentList,
     /// A list of records, each with the plain fields `recordFields` describes.
     Records,
+    /// Margins inside a rectangle (left, right, top, bottom).
+    RectOffset,
 };
 
 /// @brief The value of one field of a record (records hold plain values only).
@@ -62,9 +65,9 @@ using FieldRecord = std::vector<PlainValue>;
 using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
-                 engine::Gradient, std::vector<engine::Vector2>,
-                 std::vector<std::shared_ptr<engine::Component>>, std::vector<FieldRecord>>;
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>, engine::Gradient,
+                 std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
+                 std::vector<FieldRecord>, engine::RectOffset>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -153,6 +156,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::Gradient;
     } else if constexpr (std::is_same_v<V, std::vector<engine::Vector2>>) {
         return FieldKind::Vector2List;
+    } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
+        return FieldKind::RectOffset;
     } else {
         static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
         return FieldKind::Options;
@@ -162,8 +167,8 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object, options, gradient or point list), read by `get(const T&)` and written by
-/// `set(T&, V)`.
+/// object, options, gradient, point list or rect offsets), read by `get(const T&)` and
+/// written by `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;

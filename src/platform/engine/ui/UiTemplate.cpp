@@ -279,8 +279,8 @@ class Reader {
                                              entry.get<std::string>(), item});
                     }
                 }
-                comp.fields.emplace_back(f, RefList{std::vector<std::optional<std::size_t>>(
-                                                it->size())});
+                comp.fields.emplace_back(
+                    f, RefList{std::vector<std::optional<std::size_t>>(it->size())});
             } else {
                 comp.fields.emplace_back(f, ValueOf(*f, *it, path, what));
             }
@@ -497,6 +497,8 @@ class Reader {
             }
             case FieldKind::Records:
                 return RecordsOf(f, v, path, what);
+            case FieldKind::RectOffset:
+                return RectOffsetOf(v, path, what);
             case FieldKind::Object:
             case FieldKind::Component:
             case FieldKind::ComponentList:
@@ -567,8 +569,9 @@ class Reader {
             }
             FieldRecord record = f.recordDefaults;
             for (const auto& [key, value] : r.items()) {
-                const auto field = std::find_if(f.recordFields.begin(), f.recordFields.end(),
-                                                [&key](const FieldInfo& rf) { return rf.name == key; });
+                const auto field =
+                    std::find_if(f.recordFields.begin(), f.recordFields.end(),
+                                 [&key](const FieldInfo& rf) { return rf.name == key; });
                 if (field == f.recordFields.end()) {
                     Fail(path, Cat(what, ": unknown key \"", key, "\""));
                 }
@@ -595,6 +598,15 @@ class Reader {
             out.push_back(std::move(record));
         }
         return out;
+    }
+
+    engine::RectOffset RectOffsetOf(const json& v, const std::string& path,
+                                    const std::string& what) const {
+        if (!v.is_array() || v.size() != 4) {
+            Fail(path, what + ": expected [left, right, top, bottom]");
+        }
+        return {As<int>(v[0], path, what), As<int>(v[1], path, what), As<int>(v[2], path, what),
+                As<int>(v[3], path, what)};
     }
 
     int EnumOf(const FieldInfo& f, const json& v, const std::string& path,
@@ -937,6 +949,10 @@ class Writer {
                     out.push_back(std::move(record));
                 }
                 return out;
+            }
+            case FieldKind::RectOffset: {
+                const auto r = std::get<engine::RectOffset>(v);
+                return json::array({r.left, r.right, r.top, r.bottom});
             }
         }
         return nullptr;
