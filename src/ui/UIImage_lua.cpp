@@ -2,17 +2,14 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
-#include "platform/lua/LuaClass.h"
+#include "platform/lua/FieldProperties.h"
 #include "ui/UIImage.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
 void RegisterUIImageBinding(lua::LuaState& state) {
-    lua::Class<UIImage>(state, "UIImage")
-        .Doc(
-            "An image hit only inside the polygon collider of its object (when it has one), "
-            "with a mask of rectangular holes for its material.")
+    lua::ComponentClass<UIImage>(state, "UIImage")
         .Base<ui::Image>()
         .Property("polygonCollider",
                   [](const UIImage& i) {

@@ -1,23 +1,13 @@
 // Script binding of UIMoney.
-#include "platform/lua/LuaClass.h"
+#include "platform/lua/FieldProperties.h"
 #include "ui/UIMoney.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
 void RegisterUIMoneyBinding(lua::LuaState& state) {
-    lua::Class<UIMoney>(state, "UIMoney")
-        .Doc("A text that counts up from one amount to another in `maxTimes` quick steps.")
+    lua::ComponentClass<UIMoney>(state, "UIMoney")
         .Base<engine::Component>()
-        .Property(
-            "moneyText",
-            [](const UIMoney& m) { return engine::IsNull(m.moneyText) ? nullptr : m.moneyText; },
-            [](UIMoney& m, ui::Text* text) {
-                m.moneyText = text != nullptr
-                                  ? std::dynamic_pointer_cast<ui::Text>(text->shared_from_this())
-                                  : nullptr;
-            })
-        .Doc("Where the amount is shown (nil: nowhere).")
         .Method("goldAnim", &UIMoney::goldAnim)
         .Doc(
             "Shows `startMoney`, then after the pause counts up by `addMoney` in `maxTimes` "

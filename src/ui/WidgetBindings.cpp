@@ -136,6 +136,9 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     detail::RegisterUIMoneyBinding(state);
     detail::RegisterUIGradientBinding(state);
     detail::RegisterUIImageBinding(state);
+    detail::RegisterUILoopEffectBinding(state);
+    detail::RegisterUITabBinding(state);
+    detail::RegisterUITabsBinding(state);
 }
 
 }  // namespace vantrel

@@ -9,7 +9,8 @@ namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
 /// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIMoney`,
-/// `UIGradient`, `UIImage`, ...) with `state`, after the UI toolkit's.
+/// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, ...) with `state`, after the UI
+/// toolkit's.
 void RegisterWidgetBindings(lua::LuaState& state);
 
 namespace detail {
@@ -22,6 +23,9 @@ void RegisterProxyBinding(lua::LuaState& state);
 void RegisterUIMoneyBinding(lua::LuaState& state);
 void RegisterUIGradientBinding(lua::LuaState& state);
 void RegisterUIImageBinding(lua::LuaState& state);
+void RegisterUILoopEffectBinding(lua::LuaState& state);
+void RegisterUITabBinding(lua::LuaState& state);
+void RegisterUITabsBinding(lua::LuaState& state);
 
 }  // namespace detail
 

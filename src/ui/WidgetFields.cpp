@@ -10,8 +10,10 @@
 #include "ui/UIButton.h"
 #include "ui/UIGradient.h"
 #include "ui/UIImage.h"
+#include "ui/UILoopEffect.h"
 #include "ui/UIMoney.h"
 #include "ui/UIRichText.h"
+#include "ui/UITabs.h"
 
 namespace vantrel {
 
@@ -64,7 +66,8 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
         "UIGradient", "", "Colours the vertices of the graphic on its object along a gradient.",
         {
             ui::EnumField<UIGradient, UIGradient::Type>(
-                "GradientType", "Vertical (bottom to top) or Horizontal (left to right).",
+                "GradientType",
+                "UIGradientType.Vertical (bottom to top) or .Horizontal (left to right).",
                 {"Vertical", "Horizontal"}, [](const UIGradient& g) { return g.GradientType(); },
                 [](UIGradient& g, UIGradient::Type t) { g.SetGradientType(t); }),
             ui::Field<UIGradient, float>(
@@ -92,6 +95,67 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
         "An image hit only inside the polygon collider of its object, with a hole mask for its "
         "material.",
         {}));
+
+    using LoopConfig = UILoopEffect::Config;
+    registry.Register(ui::TypeEntry<UILoopEffect>(
+        "UILoopEffect", "EventSender",
+        "Endless tween loops on its object (sway, bob, pulse, wobble, blink), started when it "
+        "wakes.",
+        {
+            ui::RecordsField<UILoopEffect>(
+                "configs", "The loops: {type, a, b, time} each.",
+                {
+                    ui::RecordField("type", ui::FieldKind::Enum, "What the loop animates.",
+                                    {"Unknown", "MoveX", "MoveY", "Scale", "Rotate", "Alpha"}),
+                    ui::RecordField("a", ui::FieldKind::Float, "Where the loop rests."),
+                    ui::RecordField("b", ui::FieldKind::Float, "Where it swings to."),
+                    ui::RecordField("time", ui::FieldKind::Float, "Seconds of each half."),
+                },
+                {0, 0.0f, 0.0f, LoopConfig{}.time},
+                [](const UILoopEffect& e) {
+                    std::vector<ui::FieldRecord> out;
+                    for (const LoopConfig& c : e.configs) {
+                        out.push_back({static_cast<int>(c.type), c.a, c.b, c.time});
+                    }
+                    return out;
+                },
+                [](UILoopEffect& e, const std::vector<ui::FieldRecord>& records) {
+                    e.configs.clear();
+                    for (const ui::FieldRecord& r : records) {
+                        e.configs.push_back({static_cast<LoopConfig::Type>(std::get<int>(r[0])),
+                                             std::get<float>(r[1]), std::get<float>(r[2]),
+                                             std::get<float>(r[3])});
+                    }
+                }),
+        }));
+
+    registry.Register(ui::TypeEntry<UITab>(
+        "UITab", "EventSender", "A tab of a UITabs bar.",
+        {
+            ui::Field<UITab, std::shared_ptr<engine::SceneObject>>(
+                "active", "Shown while the tab is selected.",
+                [](const UITab& t) { return t.active; },
+                [](UITab& t, const std::shared_ptr<engine::SceneObject>& o) { t.active = o; }),
+            ui::Field<UITab, std::shared_ptr<engine::SceneObject>>(
+                "inactive", "Shown while the tab is not selected.",
+                [](const UITab& t) { return t.inactive; },
+                [](UITab& t, const std::shared_ptr<engine::SceneObject>& o) { t.inactive = o; }),
+            ui::Field<UITab, std::shared_ptr<engine::SceneObject>>(
+                "content", "The tab's page, shown while the tab is selected.",
+                [](const UITab& t) { return t.content; },
+                [](UITab& t, const std::shared_ptr<engine::SceneObject>& o) { t.content = o; }),
+        }));
+    registry.Register(ui::TypeEntry<UITabs>(
+        "UITabs", "Proxy",
+        "A bar of tabs with one selected, raising \"onSelect\" and \"onDeselect\".",
+        {
+            ui::ComponentListField<UITabs, UITab>(
+                "tabs", "UITab", "The tabs in order of place.",
+                [](const UITabs& bar) { return bar.tabs; },
+                [](UITabs& bar, std::vector<std::shared_ptr<UITab>> tabs) {
+                    bar.tabs = std::move(tabs);
+                }),
+        }));
 }
 
 }  // namespace vantrel

@@ -1,0 +1,58 @@
+// Script binding of UILoopEffect and its configs.
+#include <stdexcept>
+
+#include "platform/lua/FieldProperties.h"
+#include "ui/UILoopEffect.h"
+#include "ui/WidgetBindings.h"
+
+namespace vantrel::detail {
+
+void RegisterUILoopEffectBinding(lua::LuaState& state) {
+    using Config = UILoopEffect::Config;
+    lua::Enum<Config::Type>(state, "UILoopEffectType")
+        .Value("Unknown", Config::Type::Unknown)
+        .Value("MoveX", Config::Type::MoveX)
+        .Value("MoveY", Config::Type::MoveY)
+        .Value("Scale", Config::Type::Scale)
+        .Value("Rotate", Config::Type::Rotate)
+        .Value("Alpha", Config::Type::Alpha);
+    lua::Class<Config>(state, "UILoopEffectConfig")
+        .Doc("One loop of a UILoopEffect (a copy: assign `configs` to apply changes).")
+        .Constructor<>()
+        .Property(
+            "type", [](const Config& c) { return static_cast<int>(c.type); },
+            [](Config& c, int type) {
+                if (type < 0 || type > static_cast<int>(Config::Type::Alpha)) {
+                    throw std::invalid_argument("type: a UILoopEffectType value (0 to 5)");
+                }
+                c.type = static_cast<Config::Type>(type);
+            })
+        .Doc("A UILoopEffectType value.")
+        .Field("a", &Config::a)
+        .Doc("Where the loop rests: offset (MoveX, MoveY), scale, degrees, or the first alpha.")
+        .Field("b", &Config::b)
+        .Doc("How far it swings back, the scale or degrees it reaches, or the second alpha.")
+        .Field("time", &Config::time)
+        .Doc("Seconds of each half of the loop.");
+    lua::ComponentClass<UILoopEffect>(state, "UILoopEffect")
+        .Base<EventSender>()
+        .Field("configs", &UILoopEffect::configs)
+        .Doc("The loops (copies); they take effect at the next start().")
+        .Property("valid", [](const UILoopEffect& e) { return e.valid; })
+        .Doc("True from creation until stop(), and again after start().")
+        .Property("runningCount",
+                  [](const UILoopEffect& e) {
+                      int n = 0;
+                      for (const auto& s : e.sequences) {
+                          n += s.active() ? 1 : 0;
+                      }
+                      return n;
+                  })
+        .Doc("Loops running now.")
+        .Method("start", &UILoopEffect::start)
+        .Doc("Stops the running loops and starts one per config from the current pose.")
+        .Method("stop", &UILoopEffect::stop)
+        .Doc("Kills the loops where they are.");
+}
+
+}  // namespace vantrel::detail

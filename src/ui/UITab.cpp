@@ -1,0 +1,36 @@
+// Tab: its click and what it shows.
+#include "ui/UITab.h"
+
+#include "platform/engine/NullTest.h"
+#include "ui/ReportScriptErrors.h"
+#include "ui/UITabs.h"
+
+namespace vantrel {
+
+void UITab::Show(const std::shared_ptr<engine::SceneObject>& o, bool on) {
+    if (!engine::IsNull(o)) {
+        o->SetActive(on);
+    }
+}
+
+void UITab::OnPointerClick(const engine::PointerEvent& e) {
+    EventSender::OnPointerClick(e);
+    auto bar = tabs.lock();
+    if (engine::IsNull(bar) || selected) {
+        return;
+    }
+    auto self = std::static_pointer_cast<UITab>(shared_from_this());
+    ReportScriptErrors([&] { bar->selectTab(self); });
+}
+
+void UITab::onSelect() {
+    Show(active, true);
+    Show(inactive, false);
+}
+
+void UITab::onDeselect() {
+    Show(active, false);
+    Show(inactive, true);
+}
+
+}  // namespace vantrel
