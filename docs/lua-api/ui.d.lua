@@ -108,9 +108,9 @@ function Proxy:setProxy(tab, name, fn) end
 ---@param args? any[]
 function Proxy:invokeProxy(name, data, args) end
 
----A text that counts up from one amount to another in `maxTimes` quick steps.
+---A text that counts up from one amount to another in eight quick steps.
 ---@class UIMoney : Component
----@field moneyText Text? Where the amount is shown (nil: nowhere).
+---@field moneyText Component? Where the amount is shown.
 ---@field addMoney integer Added per step.
 ---@field startMoney integer The amount shown last.
 ---@field cdTime number Seconds until the next step.
@@ -130,14 +130,14 @@ UIGradientType = {
     Horizontal = 1,
 }
 
----A mesh effect colouring its graphic's vertices along a gradient.
+---Colours the vertices of the graphic on its object along a gradient.
 ---@class UIGradient : Component
 ---@field GradientType integer UIGradientType.Vertical (bottom to top) or .Horizontal (left to right).
----@field Offset number Shifts the colours towards the top or right (in fractions of the extent).
----@field gradient Gradient A copy of the gradient; assign a changed one to apply it.
+---@field Offset number Shifts the colours towards the top or right (fractions of the extent).
+---@field gradient Gradient The colours from the starting edge (0) to the other (1).
 UIGradient = {}
 
----An image hit only inside the polygon collider of its object (when it has one), with a mask of rectangular holes for its material.
+---An image hit only inside the polygon collider of its object, with a hole mask for its material.
 ---@class UIImage : Image
 ---@field polygonCollider PolygonCollider? The polygon collider found when the image woke, or nil. (read-only)
 UIImage = {}
@@ -160,3 +160,146 @@ function UIImage:intersect(target, points, eventCamera) end
 ---@param d Vector2
 ---@return boolean
 function UIImage.intersectLine(a, b, c, d) end
+
+---@enum UILoopEffectType
+UILoopEffectType = {
+    Unknown = 0,
+    MoveX = 1,
+    MoveY = 2,
+    Scale = 3,
+    Rotate = 4,
+    Alpha = 5,
+}
+
+---One loop of a UILoopEffect (a copy: assign `configs` to apply changes).
+---@class UILoopEffectConfig
+---@field type integer A UILoopEffectType value.
+---@field a number Where the loop rests: offset (MoveX, MoveY), scale, degrees, or the first alpha.
+---@field b number How far it swings back, the scale or degrees it reaches, or the second alpha.
+---@field time number Seconds of each half of the loop.
+UILoopEffectConfig = {}
+
+---@return UILoopEffectConfig
+function UILoopEffectConfig.new() end
+
+---Endless tween loops on its object (sway, bob, pulse, wobble, blink), started when it wakes.
+---@class UILoopEffect : EventSender
+---@field configs UILoopEffectConfig[] The loops (copies); they take effect at the next start().
+---@field valid boolean True from creation until stop(), and again after start(). (read-only)
+---@field runningCount integer Loops running now. (read-only)
+UILoopEffect = {}
+
+---Stops the running loops and starts one per config from the current pose.
+function UILoopEffect:start() end
+
+---Kills the loops where they are.
+function UILoopEffect:stop() end
+
+---A tab of a UITabs bar.
+---@class UITab : EventSender
+---@field active SceneObject? Shown while the tab is selected.
+---@field inactive SceneObject? Shown while the tab is not selected.
+---@field content SceneObject? The tab's page, shown while the tab is selected.
+---@field tabs UITabs? The owning bar (set on the bar's first frame), or nil. (read-only)
+---@field selected boolean Selection state; the bar keeps one tab selected when only it changes this.
+UITab = {}
+
+---Shows `active` and hides `inactive`.
+function UITab:onSelect() end
+
+---Hides `active` and shows `inactive`.
+function UITab:onDeselect() end
+
+---Does nothing.
+function UITab:select() end
+
+---Does nothing.
+function UITab:deselect() end
+
+---A bar of tabs with one selected, raising "onSelect" and "onDeselect".
+---@class UITabs : Proxy
+---@field tabs UITab[] The tabs in order of place.
+UITabs = {}
+
+---Selects the tab at `index` (0-based), raising onSelect even when it is selected already; an index outside the tabs raises an error.
+---@param index integer
+function UITabs:select(index) end
+
+---Deselects the other tabs, then selects `tab` unless it is selected already.
+---@param tab? UITab
+function UITabs:selectTab(tab) end
+
+---A scripted panel: runs start and afterStart of luaTab on its first frame and binds controls to script functions.
+---@class CUIBase : Component
+---@field luaTab table The panel table: its start and afterStart run on the panel's first frame.
+---@field lastClickObject SceneObject? A slot for the scripts, shared by all panels (the host never sets it). (static)
+CUIBase = {}
+
+---Values that start receives after the panel table, each as its own argument.
+---@param args? any[]
+function CUIBase:SetOpenCallArgs(args) end
+
+---Binds the Button on `go`: a click plays `soundName` ("-1": none; nil or "": "click"), then calls luafunc(lt, go), or luafunc(go) without a table. A second click or end-edit binding of `go` is ignored.
+---@param go any
+---@param luafunc function
+---@param lt? table
+---@param soundName? string
+function CUIBase:AddClick(go, luafunc, lt, soundName) end
+
+---Removes the run-time click listeners of the Button on `go`; it may be bound again.
+---@param go? SceneObject
+function CUIBase:RemoveClick(go) end
+
+---The end of editing of the InputField on `go`: luafunc([lt,] go).
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddEndEdit(go, luafunc, lt) end
+
+---Changes of the Slider on `go`: luafunc([lt,] value, go). A second value-change binding of `go` is ignored.
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddSliderOnValueChanged(go, luafunc, lt) end
+
+---Changes of the Toggle on `go`: luafunc([lt,] go, isOn).
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddToggleOnVlaueChanged(go, luafunc, lt) end
+
+---Changes of the Dropdown on `go`: luaFunc(lt, index), lt nil without a table.
+---@param go any
+---@param luaFunc function
+---@param lt? table
+function CUIBase:AddDropdownOnValueChanged(go, luaFunc, lt) end
+
+---Text changes of the InputField on `go`: luafunc([lt,] text).
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddInputFieldOnValueChanged(go, luafunc, lt) end
+
+---Press feedback: scales the object down while pressed, or flashes its image; a flashing entry hands drags on to flashBackgroundView.
+---@class ClickEffect : EventSender
+---@field type integer The feedback: None, Scale or Flash.
+---@field scaleTo number Uniform scale reached while pressed.
+---@field scaleDownTime number Seconds of the scale-down tween.
+---@field scaleUpTime number Seconds of the scale-back tween.
+---@field flashStartColor Color Image colour at rest and at the start of a flash.
+---@field flashEndColor Color Image colour at the other end of the flash.
+---@field flashBackgroundView Component? The scroll view that receives the drags of a flashing entry.
+---@field flashTime number Seconds of one flash there and back.
+ClickEffect = {}
+
+---0 None, 1 Scale, 2 Flash.
+---@param type integer
+function ClickEffect:SetType(type) end
+
+---OnHideUIBtnClick flips the own active flag of each object in objs.
+---@class CHideUIButton : Component
+---@field objs SceneObject[] The objects to toggle, in order.
+CHideUIButton = {}
+
+---Flips the own active flag of each object in objs.
+function CHideUIButton:OnHideUIBtnClick() end

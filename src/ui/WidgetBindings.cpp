@@ -139,6 +139,9 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     detail::RegisterUILoopEffectBinding(state);
     detail::RegisterUITabBinding(state);
     detail::RegisterUITabsBinding(state);
+    detail::RegisterCUIBaseBinding(state);
+    detail::RegisterClickEffectBinding(state);
+    detail::RegisterCHideUIButtonBinding(state);
 }
 
 }  // namespace vantrel

@@ -26,6 +26,9 @@ void RegisterUIImageBinding(lua::LuaState& state);
 void RegisterUILoopEffectBinding(lua::LuaState& state);
 void RegisterUITabBinding(lua::LuaState& state);
 void RegisterUITabsBinding(lua::LuaState& state);
+void RegisterCUIBaseBinding(lua::LuaState& state);
+void RegisterClickEffectBinding(lua::LuaState& state);
+void RegisterCHideUIButtonBinding(lua::LuaState& state);
 
 }  // namespace detail
 

@@ -106,6 +106,18 @@ void FieldProperties(Class<T>& cls, const char* typeName) {
                         f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
                     });
                 break;
+            case FieldKind::Objects:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        auto list = std::get<std::vector<std::shared_ptr<SceneObject>>>(f->get(c));
+                        std::erase_if(list, [](const auto& o) { return engine::IsNull(o); });
+                        return list;
+                    },
+                    [f](T& c, const std::vector<std::shared_ptr<SceneObject>>& list) {
+                        f->set(c, list);
+                    });
+                break;
             case FieldKind::Options:
                 cls.Property(
                     name,

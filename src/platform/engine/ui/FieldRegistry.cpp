@@ -125,6 +125,8 @@ std::string_view FieldKindName(FieldKind kind) {
             return "table[]";
         case FieldKind::RectOffset:
             return "RectOffset";
+        case FieldKind::Objects:
+            return "SceneObject[]";
     }
     return "any";
 }

@@ -54,6 +54,8 @@ enum class FieldKind {
     Records,
     /// Margins inside a rectangle (left, right, top, bottom).
     RectOffset,
+    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
+    Objects,
 };
 
 /// @brief The value of one field of a record (records hold plain values only).
@@ -67,7 +69,8 @@ using FieldValue =
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
                  std::shared_ptr<engine::Component>, std::vector<DropdownOption>, engine::Gradient,
                  std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
-                 std::vector<FieldRecord>, engine::RectOffset>;
+                 std::vector<FieldRecord>, engine::RectOffset,
+                 std::vector<std::shared_ptr<engine::SceneObject>>>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -158,6 +161,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::Vector2List;
     } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
         return FieldKind::RectOffset;
+    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
+        return FieldKind::Objects;
     } else {
         static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
         return FieldKind::Options;
@@ -167,8 +172,8 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object, options, gradient, point list or rect offsets), read by `get(const T&)` and
-/// written by `set(T&, V)`.
+/// object, scene objects, options, gradient, point list or rect offsets), read by
+/// `get(const T&)` and written by `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;

@@ -30,7 +30,7 @@ struct Ref {
     std::optional<std::size_t> node;
 };
 
-/// A reference list field's targets.
+/// A reference list field's targets (objects, or components on them).
 struct RefList {
     std::vector<std::optional<std::size_t>> nodes;
 };
@@ -265,7 +265,7 @@ class Reader {
                         {node.components.size(), comp.fields.size(), it->get<std::string>()});
                 }
                 comp.fields.emplace_back(f, Ref{});
-            } else if (f->kind == FieldKind::ComponentList) {
+            } else if (f->kind == FieldKind::ComponentList || f->kind == FieldKind::Objects) {
                 if (!it->is_array()) {
                     Fail(path, what + ": expected an array of paths to objects of the template");
                 }
@@ -502,6 +502,7 @@ class Reader {
             case FieldKind::Object:
             case FieldKind::Component:
             case FieldKind::ComponentList:
+            case FieldKind::Objects:
                 break;
         }
         Fail(path, what + ": not a value field");
@@ -753,12 +754,21 @@ std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject
             for (const auto& [field, pending] : nodes[i].components[k].fields) {
                 FieldValue value;
                 if (const auto* list = std::get_if<RefList>(&pending)) {
-                    std::vector<std::shared_ptr<engine::Component>> items;
-                    for (const auto& n : list->nodes) {
-                        items.push_back(n ? FirstOfType(*objects[*n], field->componentType)
-                                          : nullptr);
+                    if (field->kind == FieldKind::Objects) {
+                        std::vector<std::shared_ptr<engine::SceneObject>> items;
+                        items.reserve(list->nodes.size());
+                        for (const auto& n : list->nodes) {
+                            items.push_back(n ? objects[*n] : nullptr);
+                        }
+                        value = std::move(items);
+                    } else {
+                        std::vector<std::shared_ptr<engine::Component>> items;
+                        for (const auto& n : list->nodes) {
+                            items.push_back(n ? FirstOfType(*objects[*n], field->componentType)
+                                              : nullptr);
+                        }
+                        value = std::move(items);
                     }
-                    value = std::move(items);
                 } else if (const auto* ref = std::get_if<Ref>(&pending)) {
                     if (field->kind == FieldKind::Object) {
                         value = ref->node ? objects[*ref->node] : nullptr;
@@ -897,6 +907,14 @@ class Writer {
             case FieldKind::Component: {
                 const auto& c = std::get<std::shared_ptr<engine::Component>>(v);
                 return c ? PathOf(c->sceneObjectPtr().get()) : json(nullptr);
+            }
+            case FieldKind::Objects: {
+                json out = json::array();
+                for (const auto& o :
+                     std::get<std::vector<std::shared_ptr<engine::SceneObject>>>(v)) {
+                    out.push_back(PathOf(o.get()));
+                }
+                return out;
             }
             case FieldKind::Options: {
                 json out = json::array();
