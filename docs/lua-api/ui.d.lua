@@ -108,6 +108,81 @@ function Proxy:setProxy(tab, name, fn) end
 ---@param args? any[]
 function Proxy:invokeProxy(name, data, args) end
 
+---A scripted panel: runs start and afterStart of luaTab on its first frame and binds controls to script functions.
+---@class CUIBase : Component
+---@field luaTab table The panel table: its start and afterStart run on the panel's first frame.
+---@field lastClickObject SceneObject? A slot for the scripts, shared by all panels (the host never sets it). (static)
+CUIBase = {}
+
+---Values that start receives after the panel table, each as its own argument.
+---@param args? any[]
+function CUIBase:SetOpenCallArgs(args) end
+
+---Binds the Button on `go`: a click plays `soundName` ("-1": none; nil or "": "click"), then calls luafunc(lt, go), or luafunc(go) without a table. A second click or end-edit binding of `go` is ignored.
+---@param go any
+---@param luafunc function
+---@param lt? table
+---@param soundName? string
+function CUIBase:AddClick(go, luafunc, lt, soundName) end
+
+---Removes the run-time click listeners of the Button on `go`; it may be bound again.
+---@param go? SceneObject
+function CUIBase:RemoveClick(go) end
+
+---The end of editing of the InputField on `go`: luafunc([lt,] go).
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddEndEdit(go, luafunc, lt) end
+
+---Changes of the Slider on `go`: luafunc([lt,] value, go). A second value-change binding of `go` is ignored.
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddSliderOnValueChanged(go, luafunc, lt) end
+
+---Changes of the Toggle on `go`: luafunc([lt,] go, isOn).
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddToggleOnVlaueChanged(go, luafunc, lt) end
+
+---Changes of the Dropdown on `go`: luaFunc(lt, index), lt nil without a table.
+---@param go any
+---@param luaFunc function
+---@param lt? table
+function CUIBase:AddDropdownOnValueChanged(go, luaFunc, lt) end
+
+---Text changes of the InputField on `go`: luafunc([lt,] text).
+---@param go any
+---@param luafunc function
+---@param lt? table
+function CUIBase:AddInputFieldOnValueChanged(go, luafunc, lt) end
+
+---Press feedback: scales the object down while pressed, or flashes its image; a flashing entry hands drags on to flashBackgroundView.
+---@class ClickEffect : EventSender
+---@field type integer The feedback: None, Scale or Flash.
+---@field scaleTo number Uniform scale reached while pressed.
+---@field scaleDownTime number Seconds of the scale-down tween.
+---@field scaleUpTime number Seconds of the scale-back tween.
+---@field flashStartColor Color Image colour at rest and at the start of a flash.
+---@field flashEndColor Color Image colour at the other end of the flash.
+---@field flashBackgroundView Component? The scroll view that receives the drags of a flashing entry.
+---@field flashTime number Seconds of one flash there and back.
+ClickEffect = {}
+
+---0 None, 1 Scale, 2 Flash.
+---@param type integer
+function ClickEffect:SetType(type) end
+
+---OnHideUIBtnClick flips the own active flag of each object in objs.
+---@class CHideUIButton : Component
+---@field objs SceneObject[] The objects to toggle, in order.
+CHideUIButton = {}
+
+---Flips the own active flag of each object in objs.
+function CHideUIButton:OnHideUIBtnClick() end
+
 ---A text that counts up from one amount to another in eight quick steps.
 ---@class UIMoney : Component
 ---@field moneyText Component? Where the amount is shown.
@@ -228,78 +303,3 @@ function UITabs:select(index) end
 ---Deselects the other tabs, then selects `tab` unless it is selected already.
 ---@param tab? UITab
 function UITabs:selectTab(tab) end
-
----A scripted panel: runs start and afterStart of luaTab on its first frame and binds controls to script functions.
----@class CUIBase : Component
----@field luaTab table The panel table: its start and afterStart run on the panel's first frame.
----@field lastClickObject SceneObject? A slot for the scripts, shared by all panels (the host never sets it). (static)
-CUIBase = {}
-
----Values that start receives after the panel table, each as its own argument.
----@param args? any[]
-function CUIBase:SetOpenCallArgs(args) end
-
----Binds the Button on `go`: a click plays `soundName` ("-1": none; nil or "": "click"), then calls luafunc(lt, go), or luafunc(go) without a table. A second click or end-edit binding of `go` is ignored.
----@param go any
----@param luafunc function
----@param lt? table
----@param soundName? string
-function CUIBase:AddClick(go, luafunc, lt, soundName) end
-
----Removes the run-time click listeners of the Button on `go`; it may be bound again.
----@param go? SceneObject
-function CUIBase:RemoveClick(go) end
-
----The end of editing of the InputField on `go`: luafunc([lt,] go).
----@param go any
----@param luafunc function
----@param lt? table
-function CUIBase:AddEndEdit(go, luafunc, lt) end
-
----Changes of the Slider on `go`: luafunc([lt,] value, go). A second value-change binding of `go` is ignored.
----@param go any
----@param luafunc function
----@param lt? table
-function CUIBase:AddSliderOnValueChanged(go, luafunc, lt) end
-
----Changes of the Toggle on `go`: luafunc([lt,] go, isOn).
----@param go any
----@param luafunc function
----@param lt? table
-function CUIBase:AddToggleOnVlaueChanged(go, luafunc, lt) end
-
----Changes of the Dropdown on `go`: luaFunc(lt, index), lt nil without a table.
----@param go any
----@param luaFunc function
----@param lt? table
-function CUIBase:AddDropdownOnValueChanged(go, luaFunc, lt) end
-
----Text changes of the InputField on `go`: luafunc([lt,] text).
----@param go any
----@param luafunc function
----@param lt? table
-function CUIBase:AddInputFieldOnValueChanged(go, luafunc, lt) end
-
----Press feedback: scales the object down while pressed, or flashes its image; a flashing entry hands drags on to flashBackgroundView.
----@class ClickEffect : EventSender
----@field type integer The feedback: None, Scale or Flash.
----@field scaleTo number Uniform scale reached while pressed.
----@field scaleDownTime number Seconds of the scale-down tween.
----@field scaleUpTime number Seconds of the scale-back tween.
----@field flashStartColor Color Image colour at rest and at the start of a flash.
----@field flashEndColor Color Image colour at the other end of the flash.
----@field flashBackgroundView Component? The scroll view that receives the drags of a flashing entry.
----@field flashTime number Seconds of one flash there and back.
-ClickEffect = {}
-
----0 None, 1 Scale, 2 Flash.
----@param type integer
-function ClickEffect:SetType(type) end
-
----OnHideUIBtnClick flips the own active flag of each object in objs.
----@class CHideUIButton : Component
----@field objs SceneObject[] The objects to toggle, in order.
-CHideUIButton = {}
-
----Flips the own active flag of each object in objs.
-function CHideUIButton:OnHideUIBtnClick() end

@@ -45,23 +45,27 @@ struct Target {
     }
 };
 
-}  // namespace
-
-bool CUIBase::Record(Bindings& map, engine::SceneObject* go, const lua::LuaFunction& fn) {
-    if (go == nullptr || go->destroyed()) {
-        return false;
+// Records `go` in `map` and returns its control, or null when `go` is missing, destroyed or
+// already bound there. A missing control is the calling script's error; the record stays.
+template <class C>
+C* Bindable(CUIBase::Bindings& map, engine::SceneObject* go, const lua::LuaFunction& fn,
+            const char* binding, const char* control) {
+    if (go == nullptr || go->destroyed() || !map.try_emplace(go->instanceId(), fn).second) {
+        return nullptr;
     }
-    return map.try_emplace(go->instanceId(), fn).second;
+    return &ControlOn<C>(*go, binding, control);
 }
+
+}  // namespace
 
 void CUIBase::AddClick(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                        const lua::LuaTable& lt, const std::string& soundName) {
-    if (!Record(buttons, go, luafunc)) {
+    auto* button = Bindable<ui::Button>(buttons, go, luafunc, "AddClick", "Button");
+    if (button == nullptr) {
         return;
     }
-    auto& button = ControlOn<ui::Button>(*go, "AddClick", "Button");
     const std::string sound = soundName.empty() ? "click" : soundName;
-    button.onClick().AddListener([t = Target{luafunc, lt, go->weak_from_this()}, sound] {
+    button->onClick().AddListener([t = Target{luafunc, lt, go->weak_from_this()}, sound] {
         if (sound != "-1") {
             CLuaManager::Inst().PlaySound(sound, false);
         }
@@ -79,59 +83,56 @@ void CUIBase::RemoveClick(engine::SceneObject* go) {
 
 void CUIBase::AddEndEdit(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                          const lua::LuaTable& lt) {
-    if (!Record(buttons, go, luafunc)) {
+    auto* control = Bindable<ui::InputField>(buttons, go, luafunc, "AddEndEdit", "InputField");
+    if (control == nullptr) {
         return;
     }
-    ControlOn<ui::InputField>(*go, "AddEndEdit", "InputField")
-        .onEndEdit()
-        .AddListener([t = Target{luafunc, lt, go->weak_from_this()}](const std::string&) {
-            t.Call(t.go.lock());
-        });
+    control->onEndEdit().AddListener([t = Target{luafunc, lt, go->weak_from_this()}](
+                                         const std::string&) { t.Call(t.go.lock()); });
 }
 
 void CUIBase::AddSliderOnValueChanged(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                                       const lua::LuaTable& lt) {
-    if (!Record(onValueChangeds, go, luafunc)) {
+    auto* control =
+        Bindable<ui::Slider>(onValueChangeds, go, luafunc, "AddSliderOnValueChanged", "Slider");
+    if (control == nullptr) {
         return;
     }
-    ControlOn<ui::Slider>(*go, "AddSliderOnValueChanged", "Slider")
-        .onValueChanged()
-        .AddListener([t = Target{luafunc, lt, go->weak_from_this()}](float value) {
-            t.Call(value, t.go.lock());
-        });
+    control->onValueChanged().AddListener([t = Target{luafunc, lt, go->weak_from_this()}](
+                                              float value) { t.Call(value, t.go.lock()); });
 }
 
 void CUIBase::AddToggleOnVlaueChanged(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                                       const lua::LuaTable& lt) {
-    if (!Record(onValueChangeds, go, luafunc)) {
+    auto* control =
+        Bindable<ui::Toggle>(onValueChangeds, go, luafunc, "AddToggleOnVlaueChanged", "Toggle");
+    if (control == nullptr) {
         return;
     }
-    ControlOn<ui::Toggle>(*go, "AddToggleOnVlaueChanged", "Toggle")
-        .onValueChanged()
-        .AddListener([t = Target{luafunc, lt, go->weak_from_this()}](bool isOn) {
-            t.Call(t.go.lock(), isOn);
-        });
+    control->onValueChanged().AddListener(
+        [t = Target{luafunc, lt, go->weak_from_this()}](bool isOn) { t.Call(t.go.lock(), isOn); });
 }
 
 void CUIBase::AddDropdownOnValueChanged(engine::SceneObject* go, const lua::LuaFunction& luaFunc,
                                         const lua::LuaTable& lt) {
-    if (!Record(onValueChangeds, go, luaFunc)) {
+    // The table's place is always passed: nil when there is none.
+    auto* control = Bindable<ui::Dropdown>(onValueChangeds, go, luaFunc,
+                                           "AddDropdownOnValueChanged", "Dropdown");
+    if (control == nullptr) {
         return;
     }
-    // The table's place is always passed: nil when there is none.
-    ControlOn<ui::Dropdown>(*go, "AddDropdownOnValueChanged", "Dropdown")
-        .onValueChanged()
-        .AddListener([luaFunc, lt](int index) { luaFunc.Call(lt, index); });
+    control->onValueChanged().AddListener([luaFunc, lt](int index) { luaFunc.Call(lt, index); });
 }
 
 void CUIBase::AddInputFieldOnValueChanged(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                                           const lua::LuaTable& lt) {
-    if (!Record(onValueChangeds, go, luafunc)) {
+    auto* control = Bindable<ui::InputField>(onValueChangeds, go, luafunc,
+                                             "AddInputFieldOnValueChanged", "InputField");
+    if (control == nullptr) {
         return;
     }
-    ControlOn<ui::InputField>(*go, "AddInputFieldOnValueChanged", "InputField")
-        .onValueChanged()
-        .AddListener([t = Target{luafunc, lt, {}}](const std::string& text) { t.Call(text); });
+    control->onValueChanged().AddListener(
+        [t = Target{luafunc, lt, {}}](const std::string& text) { t.Call(text); });
 }
 
 void CUIBase::Start() {

@@ -66,11 +66,6 @@ class CUIBase : public engine::CloneableComponent<CUIBase> {
   protected:
     void Start() override;
     void OnDestroy() override;
-
-  private:
-    /// @brief Records `go` in `map` unless it is missing, destroyed or already there; true
-    /// when the caller should add its listener.
-    static bool Record(Bindings& map, engine::SceneObject* go, const lua::LuaFunction& fn);
 };
 
 }  // namespace vantrel

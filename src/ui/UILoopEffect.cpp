@@ -32,6 +32,9 @@ void UILoopEffect::start() {
     }
     sequences.clear();
     valid = true;
+    if (destroyed()) {
+        return;  // a removed component animates nothing
+    }
     // A config may be changed by a script while this runs; the copy stays put.
     const std::vector<Config> current = configs;
     for (const Config& config : current) {

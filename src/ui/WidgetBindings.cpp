@@ -133,15 +133,15 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     detail::RegisterEventSenderBinding(state);
     detail::RegisterUIButtonBinding(state);
     detail::RegisterProxyBinding(state);
+    detail::RegisterCUIBaseBinding(state);
+    detail::RegisterClickEffectBinding(state);
+    detail::RegisterCHideUIButtonBinding(state);
     detail::RegisterUIMoneyBinding(state);
     detail::RegisterUIGradientBinding(state);
     detail::RegisterUIImageBinding(state);
     detail::RegisterUILoopEffectBinding(state);
     detail::RegisterUITabBinding(state);
     detail::RegisterUITabsBinding(state);
-    detail::RegisterCUIBaseBinding(state);
-    detail::RegisterClickEffectBinding(state);
-    detail::RegisterCHideUIButtonBinding(state);
 }
 
 }  // namespace vantrel

@@ -20,15 +20,15 @@ namespace detail {
 void RegisterEventSenderBinding(lua::LuaState& state);
 void RegisterUIButtonBinding(lua::LuaState& state);
 void RegisterProxyBinding(lua::LuaState& state);
+void RegisterCUIBaseBinding(lua::LuaState& state);
+void RegisterClickEffectBinding(lua::LuaState& state);
+void RegisterCHideUIButtonBinding(lua::LuaState& state);
 void RegisterUIMoneyBinding(lua::LuaState& state);
 void RegisterUIGradientBinding(lua::LuaState& state);
 void RegisterUIImageBinding(lua::LuaState& state);
 void RegisterUILoopEffectBinding(lua::LuaState& state);
 void RegisterUITabBinding(lua::LuaState& state);
 void RegisterUITabsBinding(lua::LuaState& state);
-void RegisterCUIBaseBinding(lua::LuaState& state);
-void RegisterClickEffectBinding(lua::LuaState& state);
-void RegisterCHideUIButtonBinding(lua::LuaState& state);
 
 }  // namespace detail
 

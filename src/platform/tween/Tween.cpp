@@ -390,14 +390,24 @@ void Tween::AfterWrite(bool done) {
 }
 
 void Tween::PlaySequenceAt(double local, bool backwards) {
+    // Children not reached yet that ran before (in an earlier run, or before a jump back) go
+    // back to their start first, latest first, so that the child at `local` writes last when
+    // children animate the same value one after the other.
+    for (std::size_t i = cold_->items.size(); i-- > 0 && active();) {
+        Tween* child = cold_->items[i].child;
+        if (child != nullptr && child->active() && child->started_ &&
+            local < cold_->items[i].time) {
+            child->GoTo(0.0);
+        }
+    }
     // Items may not be added once started, so indices stay valid through the callbacks.
     for (std::size_t i = 0; i < cold_->items.size() && active(); ++i) {
         Item& item = cold_->items[i];
         if (item.child != nullptr) {
             Tween& child = *item.child;
             const double at = local - item.time;
-            if (child.active() && (at >= 0.0 || child.started_)) {
-                child.GoTo(std::clamp(at, 0.0, child.TotalTime()));
+            if (child.active() && at >= 0.0) {
+                child.GoTo(std::min(at, child.TotalTime()));
             }
         } else if (!item.fired &&
                    (backwards ? local <= item.time : local >= item.time - kEndSlack)) {

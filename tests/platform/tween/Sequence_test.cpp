@@ -69,6 +69,21 @@ TEST_F(SequenceTest, LoopsRunTheTimelineAgainAndCallbacksFallDueEachRun) {
     EXPECT_NEAR(a, 10.0f, 1e-3f);
 }
 
+TEST_F(SequenceTest, ThereAndBackOnOneValueRestartsFromItsStart) {
+    // Both children write `a`: at each new run the first child's start must win over the
+    // second child's rewind.
+    manager.Sequence()
+        .Append(Linear(&a, 10.0f, 0.2f))
+        .Append(Linear(&a, 0.0f, 0.2f))
+        .SetLoops(-1, LoopType::Restart);
+    const float expected[] = {5, 10, 5, 0, 5, 10, 5, 0, 5};
+    for (const float e : expected) {
+        Frames(1);
+        EXPECT_NEAR(a, e, 1e-3f) << journal;
+        journal += "+";
+    }
+}
+
 TEST_F(SequenceTest, BuildingMistakesAreRefused) {
     Tween& seq = manager.Sequence();
     Tween& child = Linear(&a, 10.0f, 0.2f);

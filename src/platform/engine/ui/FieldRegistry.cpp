@@ -115,6 +115,8 @@ std::string_view FieldKindName(FieldKind kind) {
             return "Component";
         case FieldKind::Options:
             return "DropdownOption[]";
+        case FieldKind::Objects:
+            return "SceneObject[]";
         case FieldKind::Gradient:
             return "Gradient";
         case FieldKind::Vector2List:
@@ -125,8 +127,6 @@ std::string_view FieldKindName(FieldKind kind) {
             return "table[]";
         case FieldKind::RectOffset:
             return "RectOffset";
-        case FieldKind::Objects:
-            return "SceneObject[]";
     }
     return "any";
 }

@@ -44,6 +44,8 @@ enum class FieldKind {
     Component,
     /// Dropdown options.
     Options,
+    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
+    Objects,
     /// A colour gradient.
     Gradient,
     /// A list of 2D points.
@@ -54,8 +56,6 @@ enum class FieldKind {
     Records,
     /// Margins inside a rectangle (left, right, top, bottom).
     RectOffset,
-    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
-    Objects,
 };
 
 /// @brief The value of one field of a record (records hold plain values only).
@@ -67,10 +67,10 @@ using FieldRecord = std::vector<PlainValue>;
 using FieldValue =
     std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
                  std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>, engine::Gradient,
+                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
+                 std::vector<std::shared_ptr<engine::SceneObject>>, engine::Gradient,
                  std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
-                 std::vector<FieldRecord>, engine::RectOffset,
-                 std::vector<std::shared_ptr<engine::SceneObject>>>;
+                 std::vector<FieldRecord>, engine::RectOffset>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -155,14 +155,14 @@ constexpr FieldKind KindOf() {
         return FieldKind::Sprite;
     } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
         return FieldKind::Object;
+    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
+        return FieldKind::Objects;
     } else if constexpr (std::is_same_v<V, engine::Gradient>) {
         return FieldKind::Gradient;
     } else if constexpr (std::is_same_v<V, std::vector<engine::Vector2>>) {
         return FieldKind::Vector2List;
     } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
         return FieldKind::RectOffset;
-    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
-        return FieldKind::Objects;
     } else {
         static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
         return FieldKind::Options;

@@ -25,18 +25,15 @@ using engine::Vector2;
 
 namespace {
 
-/// A reference field's target: an object of the template by node index, or none (null).
+/// A reference field's target: an object of the template by node index, or none (null); for a
+/// list of objects or components, one such target per element.
 struct Ref {
     std::optional<std::size_t> node;
-};
-
-/// A reference list field's targets (objects, or components on them).
-struct RefList {
     std::vector<std::optional<std::size_t>> nodes;
 };
 
-/// A field value as read: final, or references resolved when the copy is built.
-using Pending = std::variant<FieldValue, Ref, RefList>;
+/// A field value as read: final, or a reference resolved when the copy is built.
+using Pending = std::variant<FieldValue, Ref>;
 
 }  // namespace
 
@@ -62,8 +59,8 @@ struct UiTemplate::Node {
         std::size_t component;
         std::size_t field;
         std::string targetPath;
-        /// The entry of a reference list field.
-        std::size_t item = 0;
+        /// The element of a list of objects that the path fills.
+        std::optional<std::size_t> element;
     };
     std::vector<PathRef> refs;
 };
@@ -265,22 +262,24 @@ class Reader {
                         {node.components.size(), comp.fields.size(), it->get<std::string>()});
                 }
                 comp.fields.emplace_back(f, Ref{});
-            } else if (f->kind == FieldKind::ComponentList || f->kind == FieldKind::Objects) {
+            } else if (f->kind == FieldKind::Objects || f->kind == FieldKind::ComponentList) {
                 if (!it->is_array()) {
                     Fail(path, what + ": expected an array of paths to objects of the template");
                 }
-                for (std::size_t item = 0; item < it->size(); ++item) {
-                    const json& entry = (*it)[item];
-                    if (!entry.is_null() && !entry.is_string()) {
-                        Fail(path, what + ": expected paths to objects of the template, or null");
+                Ref list;
+                for (std::size_t e = 0; e < it->size(); ++e) {
+                    const json& item = (*it)[e];
+                    if (!item.is_null() && !item.is_string()) {
+                        Fail(path, Cat(what, ", element ", std::to_string(e),
+                                       ": expected a path to an object of the template, or null"));
                     }
-                    if (entry.is_string()) {
+                    if (item.is_string()) {
                         node.refs.push_back({node.components.size(), comp.fields.size(),
-                                             entry.get<std::string>(), item});
+                                             item.get<std::string>(), e});
                     }
+                    list.nodes.emplace_back();
                 }
-                comp.fields.emplace_back(
-                    f, RefList{std::vector<std::optional<std::size_t>>(it->size())});
+                comp.fields.emplace_back(f, std::move(list));
             } else {
                 comp.fields.emplace_back(f, ValueOf(*f, *it, path, what));
             }
@@ -332,10 +331,10 @@ class Reader {
                 Fail(node.path,
                      what + "no " + field->componentType + " on \"" + ref.targetPath + "\"");
             }
-            if (auto* list = std::get_if<RefList>(&value)) {
-                list->nodes[ref.item] = target;
+            if (ref.element) {
+                std::get<Ref>(value).nodes[*ref.element] = target;
             } else {
-                value = Ref{target};
+                value = Ref{target, {}};
             }
         }
     }
@@ -501,8 +500,8 @@ class Reader {
                 return RectOffsetOf(v, path, what);
             case FieldKind::Object:
             case FieldKind::Component:
-            case FieldKind::ComponentList:
             case FieldKind::Objects:
+            case FieldKind::ComponentList:
                 break;
         }
         Fail(path, what + ": not a value field");
@@ -753,25 +752,24 @@ std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject
         for (std::size_t k = 0; k < nodes[i].components.size(); ++k) {
             for (const auto& [field, pending] : nodes[i].components[k].fields) {
                 FieldValue value;
-                if (const auto* list = std::get_if<RefList>(&pending)) {
-                    if (field->kind == FieldKind::Objects) {
-                        std::vector<std::shared_ptr<engine::SceneObject>> items;
-                        items.reserve(list->nodes.size());
-                        for (const auto& n : list->nodes) {
-                            items.push_back(n ? objects[*n] : nullptr);
-                        }
-                        value = std::move(items);
-                    } else {
+                if (const auto* ref = std::get_if<Ref>(&pending)) {
+                    if (field->kind == FieldKind::Object) {
+                        value = ref->node ? objects[*ref->node] : nullptr;
+                    } else if (field->kind == FieldKind::ComponentList) {
                         std::vector<std::shared_ptr<engine::Component>> items;
-                        for (const auto& n : list->nodes) {
+                        items.reserve(ref->nodes.size());
+                        for (const auto& n : ref->nodes) {
                             items.push_back(n ? FirstOfType(*objects[*n], field->componentType)
                                               : nullptr);
                         }
                         value = std::move(items);
-                    }
-                } else if (const auto* ref = std::get_if<Ref>(&pending)) {
-                    if (field->kind == FieldKind::Object) {
-                        value = ref->node ? objects[*ref->node] : nullptr;
+                    } else if (field->kind == FieldKind::Objects) {
+                        std::vector<std::shared_ptr<engine::SceneObject>> list;
+                        list.reserve(ref->nodes.size());
+                        for (const auto& n : ref->nodes) {
+                            list.push_back(n ? objects[*n] : nullptr);
+                        }
+                        value = std::move(list);
                     } else {
                         value = ref->node ? FirstOfType(*objects[*ref->node], field->componentType)
                                           : nullptr;
