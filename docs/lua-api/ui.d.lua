@@ -303,3 +303,116 @@ function UITabs:select(index) end
 ---Deselects the other tabs, then selects `tab` unless it is selected already.
 ---@param tab? UITab
 function UITabs:selectTab(tab) end
+
+---@enum UIListDirection
+UIListDirection = {
+    Vertical = 0,
+    Horizontal = 1,
+}
+
+---@enum UIListAlign
+UIListAlign = {
+    Normal = 0,
+    Center = 1,
+    Invert = 2,
+}
+
+---One entry of a UIList; the list hands out the same object every time.
+---@class UIListItem
+---@field id integer Order of adding: 0, 1, 2, ..., from 0 again after clear.
+---@field index integer Place in the list at the last view step that found the item changed.
+---@field visible boolean Overlaps the view.
+---@field dirty boolean Changed visibility or position in the last position step.
+---@field x number Offset of the item's left edge from the content's, to the right.
+---@field y number Offset of the item's top edge from the content's, downwards.
+---@field go SceneObject? The copy of the template showing the item while it is visible, or nil.
+---@field args any[] The values the item was added with.
+UIListItem = {}
+
+---A scrolling list or grid that shows only the items inside its view, on pooled copies of a template. Its first child is the view (a scroll view), the view's first child the content and the content's first child the item template.
+---@class UIList : Proxy
+---@field direction integer Scroll direction.
+---@field align integer Alignment of the items within a line.
+---@field padding RectOffset Margins inside the content.
+---@field spacing Vector2 Gap between items: x between columns, y between rows.
+---@field poolSize integer Copies of the template made ahead; -1: enough for the view.
+---@field maxSize integer Most items kept, the oldest removed first; -1: no limit.
+---@field refreshThreshold number Kept for older templates; without effect.
+---@field debugSize number Set to 0 when the list starts; without effect.
+---@field template SceneObject? The item template (found when the list starts).
+---@field view SceneObject? The view (found when the list starts).
+---@field content SceneObject? The content that scrolls (found when the list starts).
+---@field RectContent RectTransform? The content's rectangle. (read-only)
+UIList = {}
+
+---Appends an item holding the values given; returns it. Call refresh to show it.
+---@param ... any
+---@return UIListItem?
+function UIList:addItem(...) end
+
+---Removes the item ("onItemHide" first when it is visible).
+---@param item? UIListItem
+function UIList:removeItem(item) end
+
+---Removes the item at `index` (0-based); an error outside 0..n-1.
+---@param index integer
+function UIList:removeAt(index) end
+
+---Sizes the content, places the items and shows or hides those that changed; with `force` (the default) "onItemRefresh" for every visible item.
+---@param force? boolean
+function UIList:refresh(force) end
+
+---Sizes the content; returns the items per line, 0 when nothing was added.
+---@return integer
+function UIList:refreshContentSize() end
+
+---Places the items; returns how many changed place or visibility.
+---@return integer
+function UIList:refreshPositions() end
+
+---Shows and hides the changed items; `force`: refreshes every visible one.
+---@param force? boolean
+function UIList:refreshView(force) end
+
+---"onItemRefresh" for the item when it is visible.
+---@param item UIListItem
+function UIList:refreshItem(item) end
+
+---Hides and forgets every item; ids start at 0 again.
+function UIList:clear() end
+
+---Every item, in display order.
+---@return UIListItem[]
+function UIList:getItemList() end
+
+---@return integer
+function UIList:getItemCount() end
+
+---The item at `index` (0-based); an error outside 0..n-1.
+---@param index integer
+---@return UIListItem?
+function UIList:getItem(index) end
+
+---Calls `callback(item, values...)` for every item in order.
+---@param callback function
+function UIList:loopItems(callback) end
+
+---Scrolls at once to the item (nil: to the start), as far as the content goes.
+---@param item? UIListItem
+function UIList:moveTo(item) end
+
+---Scrolls to the item over `time` seconds (0.5), as far as the content goes; `luaFunc()` when it arrives.
+---@param item? UIListItem
+---@param luaFunc? function
+---@param time? number
+function UIList:slideTo(item, luaFunc, time) end
+
+---Scrolls the content to `pos` (x for a horizontal list, y for a vertical one) over `time` seconds, without limit; `luaFunc()` when it arrives.
+---@param pos Vector3
+---@param luaFunc? function
+---@param time? number
+function UIList:slidToPos(pos, luaFunc, time) end
+
+---Scrolls to the last item in half a second; nothing for an empty list.
+---@param luaFunc? function
+function UIList:slideToEnd(luaFunc) end

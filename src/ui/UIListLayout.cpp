@@ -53,16 +53,21 @@ engine::Vector2 ListLayout::Position(int index) const {
         case ListAlign::Center: {
             const bool shortLast = line == count / capacity && count % capacity != 0;
             const auto k = static_cast<float>(shortLast ? count - line * capacity : capacity);
+            // Half paddings in whole units, as the margins are.
+            const int halfLeft = padding.left / 2;
+            const int halfRight = padding.right / 2;
+            const int halfTop = padding.top / 2;
+            const int halfBottom = padding.bottom / 2;
             if (vertical) {
                 const float length = k * stepX - spacing.x;
-                return {content.x * 0.5f + static_cast<float>(padding.left / 2) -
-                            static_cast<float>(padding.right / 2) - length * 0.5f + column * stepX,
+                return {content.x * 0.5f + static_cast<float>(halfLeft) -
+                            static_cast<float>(halfRight) - length * 0.5f + column * stepX,
                         static_cast<float>(padding.top) + row * stepY};
             }
             const float length = k * stepY - spacing.y;
             return {static_cast<float>(padding.left) + column * stepX,
-                    content.y * 0.5f + static_cast<float>(padding.top / 2) -
-                        static_cast<float>(padding.bottom / 2) - length * 0.5f + row * stepY};
+                    content.y * 0.5f + static_cast<float>(halfTop) -
+                        static_cast<float>(halfBottom) - length * 0.5f + row * stepY};
         }
     }
     return {static_cast<float>(padding.left) + column * stepX,

@@ -142,6 +142,7 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     detail::RegisterUILoopEffectBinding(state);
     detail::RegisterUITabBinding(state);
     detail::RegisterUITabsBinding(state);
+    detail::RegisterUIListBinding(state);
 }
 
 }  // namespace vantrel

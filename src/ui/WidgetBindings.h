@@ -9,8 +9,8 @@ namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
 /// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIMoney`,
-/// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, ...) with `state`, after the UI
-/// toolkit's.
+/// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, `UIList`, ...) with `state`, after
+/// the UI toolkit's.
 void RegisterWidgetBindings(lua::LuaState& state);
 
 namespace detail {
@@ -29,6 +29,7 @@ void RegisterUIImageBinding(lua::LuaState& state);
 void RegisterUILoopEffectBinding(lua::LuaState& state);
 void RegisterUITabBinding(lua::LuaState& state);
 void RegisterUITabsBinding(lua::LuaState& state);
+void RegisterUIListBinding(lua::LuaState& state);
 
 }  // namespace detail
 

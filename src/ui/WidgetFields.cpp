@@ -14,6 +14,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIGradient.h"
 #include "ui/UIImage.h"
+#include "ui/UIList.h"
 #include "ui/UILoopEffect.h"
 #include "ui/UIMoney.h"
 #include "ui/UIRichText.h"
@@ -40,6 +41,43 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
                     p.particleSprite = s;
                     p.Initialize();
                 }),
+        }));
+    registry.Register(ui::TypeEntry<UIList>(
+        "UIList", "Proxy",
+        "A scrolling list or grid that shows only the items inside its view, on pooled copies of "
+        "a template. Its first child is the view (a scroll view), the view's first child the "
+        "content and the content's first child the item template.",
+        {
+            ui::EnumField<UIList, UIList::Direction>(
+                "direction", "Scroll direction.", {"Vertical", "Horizontal"},
+                [](const UIList& l) { return l.direction; },
+                [](UIList& l, UIList::Direction d) { l.direction = d; }),
+            ui::EnumField<UIList, UIList::Align>(
+                "align", "Alignment of the items within a line.", {"Normal", "Center", "Invert"},
+                [](const UIList& l) { return l.align; },
+                [](UIList& l, UIList::Align a) { l.align = a; }),
+            ui::Field<UIList, engine::RectOffset>(
+                "padding", "Margins inside the content.", [](const UIList& l) { return l.padding; },
+                [](UIList& l, engine::RectOffset p) { l.padding = p; }),
+            ui::Field<UIList, engine::Vector2>(
+                "spacing", "Gap between items: x between columns, y between rows.",
+                [](const UIList& l) { return l.spacing; },
+                [](UIList& l, engine::Vector2 s) { l.spacing = s; }),
+            ui::Field<UIList, int>(
+                "poolSize", "Copies of the template made ahead; -1: enough for the view.",
+                [](const UIList& l) { return l.poolSize; },
+                [](UIList& l, int n) { l.poolSize = n; }),
+            ui::Field<UIList, int>(
+                "maxSize", "Most items kept, the oldest removed first; -1: no limit.",
+                [](const UIList& l) { return l.maxSize; }, [](UIList& l, int n) { l.maxSize = n; }),
+            ui::Field<UIList, float>(
+                "refreshThreshold", "Kept for older templates; without effect.",
+                [](const UIList& l) { return l.refreshThreshold; },
+                [](UIList& l, float v) { l.refreshThreshold = v; }),
+            ui::Field<UIList, float>(
+                "debugSize", "Set to 0 when the list starts; without effect.",
+                [](const UIList& l) { return l.debugSize; },
+                [](UIList& l, float v) { l.debugSize = v; }),
         }));
     registry.Register(ui::TypeEntry<CRealTimeParticle>(
         "CRealTimeParticle", "",
