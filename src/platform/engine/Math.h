@@ -166,9 +166,9 @@ struct Color32 {
     /// @brief Rounds and clamps a float colour to bytes.
     static Color32 From(Color c) {
         auto byte = [](float v) {
-            // Clamped first (NaN as 0), so adding a half and truncating rounds like lround.
+            // Clamped first (NaN as 0), so the rounded value always fits a byte.
             v = !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v);
-            return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+            return static_cast<std::uint8_t>(std::lround(v * 255.0f));
         };
         return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     }
