@@ -214,7 +214,8 @@ end
 local function showScreen()
     local canvas = SceneObject.CreateUI("HelloScreen")
     canvas:AddComponent("Canvas")
-    local template = UiTemplate.LoadFile(CFrameworkUtils.ExternalResPath(false) .. "ui/hello_screen.json")
+    local file = CFrameworkUtils.ExternalResPath(false) .. "ui/hello_screen.json"
+    local template = UiTemplate.LoadFile(file)
     local root = template:Instantiate(canvas)
     screen.root = root
     screen.money = root:Find("TopBar/Money"):GetComponent("UIMoney")
