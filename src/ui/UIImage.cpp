@@ -64,7 +64,8 @@ void UIImage::setHollws(std::span<const engine::Rect> hollows) {
                                         engine::Color32{0, 0, 0, 255});
     // From the centre's offset and the size to whole texels, clamped to the mask.
     auto span = [](float centre, float extent, int side) {
-        const auto half = static_cast<float>(side / 2);
+        const int halfSide = side / 2;  // whole texels, as the mask's centre
+        const auto half = static_cast<float>(halfSide);
         const auto end = static_cast<float>(side);
         const float lo = std::clamp(centre - extent / 2.0f + half, 0.0f, end);
         const float hi = std::clamp(centre + extent / 2.0f + half, 0.0f, end);

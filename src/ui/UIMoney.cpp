@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/engine/CloneRemap.h"
 #include "platform/engine/NullTest.h"
 #include "platform/engine/Time.h"
 
@@ -26,6 +27,10 @@ void UIMoney::goldAnim(int startAmount, int addedAmount) {
     isStart = true;
     // 64-bit, so that the smallest int divided by -1 cannot overflow.
     addMoney = maxTimes == 0 ? 0 : ClampToInt(std::int64_t{addedAmount} / maxTimes);
+}
+
+void UIMoney::RemapReferences(const engine::CloneMap& map) {
+    moneyText = engine::Remapped(map, moneyText);
 }
 
 void UIMoney::Update() {

@@ -38,6 +38,9 @@ class UIMoney : public engine::CloneableComponent<UIMoney> {
     /// on from the new amount with its step count and pause.
     void goldAnim(int startAmount, int addedAmount);
 
+    /// @brief A copy shows the amount in the copy of its text.
+    void RemapReferences(const engine::CloneMap& map) override;
+
   protected:
     void Update() override;
 

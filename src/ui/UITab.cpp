@@ -1,8 +1,8 @@
 // Tab: its click and what it shows.
 #include "ui/UITab.h"
 
+#include "platform/engine/CloneRemap.h"
 #include "platform/engine/NullTest.h"
-#include "ui/ReportScriptErrors.h"
 #include "ui/UITabs.h"
 
 namespace vantrel {
@@ -13,6 +13,14 @@ void UITab::Show(const std::shared_ptr<engine::SceneObject>& o, bool on) {
     }
 }
 
+void UITab::RemapReferences(const engine::CloneMap& map) {
+    EventSender::RemapReferences(map);
+    active = engine::Remapped(map, active);
+    inactive = engine::Remapped(map, inactive);
+    content = engine::Remapped(map, content);
+    tabs = engine::Remapped(map, tabs);
+}
+
 void UITab::OnPointerClick(const engine::PointerEvent& e) {
     EventSender::OnPointerClick(e);
     auto bar = tabs.lock();
@@ -20,7 +28,8 @@ void UITab::OnPointerClick(const engine::PointerEvent& e) {
         return;
     }
     auto self = std::static_pointer_cast<UITab>(shared_from_this());
-    ReportScriptErrors([&] { bar->selectTab(self); });
+    // A script error in a callback reaches the engine, which logs it.
+    bar->selectTab(self);
 }
 
 void UITab::onSelect() {

@@ -26,6 +26,8 @@ class UITab : public engine::CloneableComponent<UITab, EventSender> {
     std::weak_ptr<UITabs> tabs;
     bool selected = true;
 
+    /// @brief A copy shows and hides the copies of its objects.
+    void RemapReferences(const engine::CloneMap& map) override;
     /// @brief The pointer's click: a tab that is not selected asks its bar to select it.
     void OnPointerClick(const engine::PointerEvent& e) override;
     /// @brief Shows `active`, hides `inactive`.

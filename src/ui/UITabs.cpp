@@ -4,12 +4,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/CloneRemap.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/NullTest.h"
 #include "platform/engine/ui/Button.h"
-#include "ui/ReportScriptErrors.h"
 
 namespace vantrel {
+
+void UITabs::RemapReferences(const engine::CloneMap& map) {
+    Proxy::RemapReferences(map);
+    for (auto& tab : tabs) {
+        tab = engine::Remapped(map, tab);
+    }
+}
 
 void UITabs::Awake() {
     Proxy::Awake();
@@ -34,7 +41,7 @@ void UITabs::Start() {
         engine::Input::SetSelectedObject(owner);
     }
     first->selected = false;
-    ReportScriptErrors([&] { select(0); });
+    select(0);
 }
 
 void UITabs::select(int index) {

@@ -30,6 +30,9 @@ class UITabs : public engine::CloneableComponent<UITabs, Proxy> {
     /// destroyed meanwhile and stops once it is destroyed itself.
     void selectTab(const std::shared_ptr<UITab>& selectedTab);
 
+    /// @brief A copy lists the copies of its tabs.
+    void RemapReferences(const engine::CloneMap& map) override;
+
   protected:
     void Awake() override;
     void Start() override;

@@ -119,6 +119,14 @@ TEST_F(UIMoneyTest, ZeroStepsCountsOnceWithAStepOfZero) {
     EXPECT_FALSE(money->isStart);
 }
 
+TEST_F(UIMoneyTest, CopyShowsInItsOwnText) {
+    auto copy = money->sceneObject().Clone(nullptr)->GetComponent<UIMoney>();
+    ASSERT_NE(copy->moneyText, text);
+    copy->goldAnim(7, 0);
+    EXPECT_EQ(copy->moneyText->text(), "7");
+    EXPECT_EQ(text->text(), "");
+}
+
 TEST_F(UIMoneyTest, AmountsStopAtTheEndsOfTheRange) {
     money->goldAnim(2147483600, 800);
     Run(2.0);

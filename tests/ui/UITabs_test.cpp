@@ -187,6 +187,25 @@ TEST_F(UITabsTest, ScriptErrorsOnTheFirstFrameAndOnClicksGoToTheLog) {
     EXPECT_THROW(Lua("bar:select(0)"), lua::ScriptError);
 }
 
+TEST_F(UITabsTest, CopyOfTheBarSelectsAmongItsOwnTabs) {
+    Frames(1);
+    Calls();
+    const auto copyRoot = root->Clone(nullptr);
+    const auto copy = copyRoot->GetComponent<UITabs>();
+    state.SetGlobal("bar", copy);  // the copy raises the callbacks it was copied with
+    ASSERT_EQ(copy->tabs.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy->tabs[i]->sceneObjectPtr(), copyRoot->Find("tab" + std::to_string(i)));
+        EXPECT_EQ(copy->tabs[i]->active->parent(), &copy->tabs[i]->sceneObject());
+    }
+    Frames(1);
+    EXPECT_EQ(Calls(), "deselect 1, deselect 2, select 0");
+    copy->select(2);
+    EXPECT_TRUE(copy->tabs[2]->content->activeSelf());
+    EXPECT_TRUE(bar->tabs[0]->selected);  // the original keeps its selection
+    EXPECT_FALSE(bar->tabs[2]->content->activeSelf());
+}
+
 TEST_F(UITabsTest, EmptyOrMissingFirstTabSelectsNothing) {
     bar->tabs[0]->sceneObject().Destroy();
     Frames(1);

@@ -569,9 +569,10 @@ class Reader {
             }
             FieldRecord record = f.recordDefaults;
             for (const auto& [key, value] : r.items()) {
+                const std::string& name = key;
                 const auto field =
                     std::find_if(f.recordFields.begin(), f.recordFields.end(),
-                                 [&key](const FieldInfo& rf) { return rf.name == key; });
+                                 [&name](const FieldInfo& rf) { return rf.name == name; });
                 if (field == f.recordFields.end()) {
                     Fail(path, Cat(what, ": unknown key \"", key, "\""));
                 }
