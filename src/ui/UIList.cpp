@@ -154,6 +154,12 @@ void UIList::OnDestroy() {
         engine::Log::Error(e.what());
     }
     pool_->destroy();
+    // Copies made beyond the pool's own and still handed out go with the list too.
+    for (const ObjectPtr& go : out_) {
+        if (Live(go)) {
+            go->Destroy();
+        }
+    }
     out_.clear();
     if (sr) {
         sr->onValueChanged().RemoveListener(scrollListener_);

@@ -9,8 +9,8 @@ namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
 /// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIMoney`,
-/// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, `UIList`, ...) with `state`, after
-/// the UI toolkit's.
+/// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, `UIList`, ...) with `state`,
+/// after the UI toolkit's.
 void RegisterWidgetBindings(lua::LuaState& state);
 
 namespace detail {

@@ -12,6 +12,7 @@
 
 #include "WidgetScriptTest.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/UiTemplate.h"
@@ -192,6 +193,16 @@ TEST_F(UIListTest, ContentSizeCoversEveryLineWithPaddingAndSpacing) {
     EXPECT_EQ(list->rtContent->sizeDelta(), Vector2(600, 5 * 112 + 12 - 12));
     list->refresh();
     EXPECT_EQ(Vector2(list->getItem(3)->x, list->getItem(3)->y), Vector2(10 + 210, 5 + 112));
+
+    // A template wider than the view leaves no room for one item: nothing is ever shown.
+    Shape wide;
+    wide.item = {700, 100};
+    auto none = Make(wide, "wide");
+    Add(*none, 5);
+    none->refresh();
+    EXPECT_EQ(none->capacity, 0);
+    EXPECT_EQ(none->refreshPositions(), 0);
+    EXPECT_TRUE(Events("wide").empty());
 }
 
 TEST_F(UIListTest, ForcedRefreshRefreshesAfterShowingAndScrollOnlyShowsAndHides) {
@@ -339,6 +350,23 @@ TEST_F(UIListTest, ScrollViewMovesRefreshTheList) {
     list->sr->SetVerticalNormalizedPosition(0.0f);  // to the far end
     EXPECT_EQ(ShownIds(*list), (std::vector<int>{24, 25, 26, 27, 28, 29}));
     EXPECT_FALSE(Events().empty());
+}
+
+TEST_F(UIListTest, DraggingTheViewScrollsTheListAndStaysWithTheView) {
+    Shape shape;
+    shape.view = {600, 200};
+    auto list = Make(shape);
+    Add(*list, 30);
+    list->refresh(false);
+    Events();
+    state.DoString("dragged = false; list.luaTab = {onDrag = function() dragged = true end}");
+    const Vector2 at = engine::Input::ScreenPositionOf(*list->view);
+    engine::Input::InjectDrag(list->view, at, at + Vector2{0, 250}, 5);
+    Frames(8);
+    EXPECT_GT(list->rtContent->anchoredPosition().y, 200.0f);
+    EXPECT_GE(ShownIds(*list).front(), 6);
+    EXPECT_FALSE(Events().empty());
+    EXPECT_FALSE(state.GetGlobal("dragged").AsBool());  // the view, nearer, takes the drag
 }
 
 TEST_F(UIListTest, MoveToAndSlidesStopWhereTheContentEnds) {
