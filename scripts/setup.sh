@@ -8,7 +8,7 @@ packages=(
   libluajit-5.1-dev lua-cjson-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libstb-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev
   libbullet-dev
-  nlohmann-json3-dev python3 zip lua-socket nginx-light clang-format clang-tidy
+  nlohmann-json3-dev python3 zip lua-socket nginx-light clang-format clang-tidy valgrind
   libsdl2-dev xvfb libx11-dev libxtst-dev
 )
 

@@ -141,8 +141,10 @@ class HostClient {
         lua_.DoString(kGameScript);
         net_.Init();
         net_.SendConect("127.0.0.1", Server().port());
+        // Waits without spinning: under callgrind every Update counts, an empty one too.
         while (!net_.IsConnected()) {
             net_.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     ~HostClient() {

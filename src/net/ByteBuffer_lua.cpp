@@ -1,5 +1,8 @@
 // Script binding of ByteBuffer: `ByteBuffer.new()` makes a write buffer, `ByteBuffer.new(bytes)`
 // a read buffer over a Lua string; byte arrays are Lua strings in both directions.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +12,7 @@
 #include "net/NetBindings.h"
 #include "net/Utf8.h"
 #include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaCompiled.h"
 
 namespace vantrel::detail {
 namespace {
@@ -28,6 +32,110 @@ std::string_view Text(std::span<const std::uint8_t> bytes) {
     utf8::AppendDecoded(bytes, repaired);
     return repaired;
 }
+
+// The reads that the compiled readers below serve, in the order of their numbers.
+constexpr std::array<const char*, 11> kCompiledReads = {
+    "ReadByte",   "ReadBoolean", "ReadShort",  "ReadInt", "ReadLong", "ReadFloat",
+    "ReadDouble", "ReadLength",  "ReadString", "ReadUTF", nullptr};
+
+// What CompiledRead hands back: a number, a boolean (as 0 or 1), a text, nil, or nothing (the
+// bound method must run: it raises the error or makes the value itself).
+enum CompiledResult : int { kBound = 0, kNumber = 1, kBoolean = 2, kText = 3, kNil = 4 };
+
+// One read of a compiled reader, read number `op` of kCompiledReads (1-based). A read that fails
+// puts the position back, so that the bound method runs on the buffer as the script left it.
+int CompiledRead(void* object, int op, double* number, const char** text,
+                 std::size_t* size) noexcept {
+    auto& b = *static_cast<ByteBuffer*>(object);
+    if (!b.IsReader()) {
+        return kBound;
+    }
+    const std::int64_t start = b.Position();
+    const auto giveText = [&](std::span<const std::uint8_t> bytes) {
+        const std::string_view t = Text(bytes);
+        *text = t.data();
+        *size = t.size();
+        return kText;
+    };
+    try {
+        switch (op) {
+            case 1:
+                *number = b.ReadByte();
+                return kNumber;
+            case 2:
+                *number = b.ReadBoolean() ? 1 : 0;
+                return kBoolean;
+            case 3:
+                *number = b.ReadShort();
+                return kNumber;
+            case 4:
+                *number = b.ReadInt();
+                return kNumber;
+            case 5: {
+                // Beyond 2^53 the bound method makes a boxed 64-bit integer.
+                constexpr std::int64_t kExact = std::int64_t{1} << 53;
+                const std::int64_t v = b.ReadLong();
+                if (v >= -kExact && v <= kExact) {
+                    *number = static_cast<double>(v);
+                    return kNumber;
+                }
+                break;
+            }
+            case 6:
+                *number = b.ReadFloat();
+                return kNumber;
+            case 7:
+                *number = b.ReadDouble();
+                return kNumber;
+            case 8:
+                *number = b.ReadLength();
+                return kNumber;
+            case 9:
+                return giveText(b.ReadStringBytes());
+            case 10: {
+                const auto bytes = b.ReadUTFBytes();
+                return bytes ? giveText(*bytes) : kNil;
+            }
+            default:
+                break;
+        }
+    } catch (...) {
+        // The bound method raises it again, with its own text.
+    }
+    b.Position(start);
+    return kBound;
+}
+
+// Readers of received messages that the JIT compiles into the script that calls them: a script
+// reads a message with a few calls per field, and a bound method costs a trip out of compiled
+// code and through the generic argument dispatch each. Anything but a read that succeeds goes to
+// the bound method, so results and error texts are those of the bound method.
+constexpr const char* kCompiledReaders = R"lua(
+local methods, object, read, names = ...
+local ffi = require("ffi")
+local string = ffi.string
+read = ffi.cast("int (*)(void *, int, double *, const char **, size_t *)", read)
+names = ffi.cast("const char **", names)
+local number, text, size = ffi.new("double[1]"), ffi.new("const char *[1]"), ffi.new("size_t[1]")
+local readers = {}
+local op = 0
+while names[op] ~= nil do
+  local bound, n = methods[string(names[op])], op + 1
+  readers[string(names[op])] = function(self)
+    local p = object(self)
+    if p ~= nil then
+      local got = read(p, n, number, text, size)
+      if got == 1 then return number[0] end
+      if got == 2 then return number[0] ~= 0 end
+      if got == 3 then return string(text[0], size[0]) end
+      if got == 4 then return nil end
+    end
+    return bound(self)
+  end
+  op = n
+end
+return readers
+)lua";
 
 }  // namespace
 
@@ -123,6 +231,9 @@ void RegisterByteBuffer(lua::LuaState& state) {
         .Doc("Byte count of `str` as WriteString writes it.", "str")
         .Method("Close", &ByteBuffer::Close)
         .Doc("Drops the content; the buffer cannot be used afterwards.");
+    lua::CompiledMethods<ByteBuffer>(
+        state, "=(buffer readers)", kCompiledReaders,
+        {reinterpret_cast<void*>(&CompiledRead), const_cast<const char**>(kCompiledReads.data())});
 }
 
 }  // namespace vantrel::detail

@@ -288,6 +288,163 @@ TEST_F(NetBindingsTest, ScriptMadeManagerAndCallMessageRecieve) {
     EXPECT_EQ(calls, std::vector<std::string>{"onConnectServer 101"});
 }
 
+// The reads run compiled in the script; whatever they cannot serve goes to the bound methods, so a
+// misused read fails with the bound method's text and leaves the position where the bound method
+// leaves it. Each case runs often enough for the JIT to compile it, on buffers the script makes
+// and on buffers received from the host.
+TEST_F(NetBindingsTest, CompiledReadsFailLikeTheBoundMethods) {
+    Run(R"lua(
+        cases = {
+            {"\0\1", function(b) return b:ReadInt() end,
+             "ByteBuffer:ReadInt: ByteBuffer read past the end of data", 0},
+            {"\133ab", function(b) return b:ReadUTF() end,
+             "ByteBuffer:ReadUTF: ByteBuffer read past the end of data", 1},
+            {"\128\0ab", function(b) return b:ReadString() end,
+             "ByteBuffer:ReadString: ByteBuffer ReadString, invalid count:-32768", 2},
+            {"\31", function(b) return b:ReadLength() end,
+             "ByteBuffer:ReadLength: ByteBuffer ReadLength, invalid number:31", 0},
+            {"\0\0\0\0\0\0\0", function(b) return b:ReadLong() end,
+             "ByteBuffer:ReadLong: ByteBuffer read past the end of data", 0},
+            {"\0", function(b) return b.ReadByte(nil) end,
+             "calling 'ByteBuffer:ReadByte' on bad self (ByteBuffer expected, got nil)", 0},
+            {"\0", function(b) return b.ReadShort({}) end,
+             "calling 'ByteBuffer:ReadShort' on bad self (ByteBuffer expected, got table)", 0},
+            {"\0", function(b) return b.ReadFloat(newproxy()) end,
+             "calling 'ByteBuffer:ReadFloat' on bad self (ByteBuffer expected, got userdata)", 0},
+            {"\0", function(b) return b.ReadDouble(CNetworkManager.Inst) end,
+             "calling 'ByteBuffer:ReadDouble' on bad self (ByteBuffer expected, got " ..
+             "CNetworkManager)", 0},
+            {"\0", function(b) return b.ReadBoolean(ByteBuffer.new()) end,
+             "ByteBuffer ReadBoolean, not a read buffer", 0},
+            {"\0\0\0\1", function(b) b:Close() return b:ReadInt() end, "ByteBuffer is closed", nil},
+}
+        function check(b, i)
+            local c = cases[i]
+            local ok, err = pcall(c[2], b)
+            assert(not ok, "no error, case " .. i)
+            assert(err == c[3], "case " .. i .. ": " .. tostring(err))
+            if c[4] ~= nil then assert(b.Position == c[4], "case " .. i .. ": " .. b.Position) end
+        end
+        for i, c in ipairs(cases) do
+            for _ = 1, 60 do check(ByteBuffer.new(c[1]), i) end
+        end
+        ProtocolManager = { recieve = function(b) check(b, index) end }
+    )lua");
+    const auto count = state.GetGlobal("cases").AsTable().Length();
+    for (std::size_t i = 1; i <= count; ++i) {
+        state.SetGlobal("index", static_cast<int>(i));
+        const std::string body = state.GetGlobal("cases")
+                                     .AsTable()
+                                     .GetIndex<lua::LuaTable>(static_cast<int>(i))
+                                     .GetIndex<std::string>(1);
+        for (int n = 0; n < 60; ++n) {
+            CallWithReadBuffer(state, "ProtocolManager.recieve",
+                               {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
+        }
+    }
+}
+
+// Reads that succeed give what the bound methods give: exact numbers as numbers, 64-bit
+// values beyond them as boxed integers, any non-zero byte as true, nil for the null text.
+TEST_F(NetBindingsTest, CompiledReadsGiveTheBoundMethodsResults) {
+    Run(R"(
+        local w = ByteBuffer.new()
+        w:WriteLong(9007199254740992); w:WriteLong(9007199254740993LL); w:WriteByte(2)
+        w:WriteUTF(nil); w:WriteFloat(0.1); w:WriteLength(16384)
+        local bytes = w:ToBytes()
+        for _ = 1, 100 do
+            local r = ByteBuffer.new(bytes)
+            local exact, beyond = r:ReadLong(), r:ReadLong()
+            assert(type(exact) == "number" and exact == 9007199254740992)
+            assert(type(beyond) == "cdata" and tostring(beyond) == "9007199254740993LL")
+            local flag, texts = r:ReadBoolean(), select("#", r:ReadUTF())
+            assert(flag == true and texts == 1, tostring(flag) .. " " .. texts)
+            local f = r:ReadFloat()
+            assert(f ~= 0.1 and math.abs(f - 0.1) < 1e-7, f)
+            assert(r:ReadLength() == 16384 and r.Position == #bytes)
+        end
+    )");
+}
+
+// Buffers that scripts keep past their message read on after the collector ran and after
+// later messages came; a buffer whose finalizer ran (a script's own finalizer can still
+// reach it) fails like any bad value instead of reading freed memory.
+TEST_F(NetBindingsTest, KeptAndFinalizedBuffersAreSafeToRead) {
+    Run(R"(
+        kept = {}
+        ProtocolManager = { recieve = function(b) kept[#kept + 1] = b; b:ReadByte() end }
+    )");
+    for (std::uint8_t i = 0; i < 100; ++i) {
+        const Bytes body = {i, 0, 0, 0, i};
+        CallWithReadBuffer(state, "ProtocolManager.recieve", body);
+        state.Collect();
+    }
+    Run(R"(
+        for i, b in ipairs(kept) do assert(b:ReadInt() == i - 1, i) end
+        kept = nil
+        seen = {}
+        for round = 1, 60 do
+            -- Made before and after the proxy, so that either finalizer order is tried.
+            local before = ByteBuffer.new("\0\0\0\1")
+            local proxy = newproxy(true)
+            local after = ByteBuffer.new("\0\0\0\2")
+            getmetatable(proxy).__gc = function()
+                seen[#seen + 1] = { 1, pcall(before.ReadInt, before) }
+                seen[#seen + 1] = { 2, pcall(after.ReadInt, after) }
+            end
+        end
+        collectgarbage(); collectgarbage()
+        assert(#seen == 120, #seen)
+        local finalized = 0
+        for _, s in ipairs(seen) do
+            if s[2] then
+                assert(s[3] == s[1], tostring(s[3]))
+            else
+                assert(string.find(s[3], "bad self", 1, true), tostring(s[3]))
+                finalized = finalized + 1
+            end
+        end
+        assert(finalized > 0)
+    )");
+}
+
+// The receiving function is looked up at every message: a replaced function, a replaced
+// table, a function that replaces itself and one that a metatable provides are called from
+// the next message on; a missing one is logged and skipped.
+TEST_F(NetBindingsTest, ReceiverIsLookedUpAtEveryMessage) {
+    const engine::LogCapture log;
+    Run(R"(
+        got = {}
+        ProtocolManager = {}
+        function ProtocolManager.recieve(b)
+            got[#got + 1] = "first " .. b:ReadByte()
+            ProtocolManager.recieve = function(c) got[#got + 1] = "second " .. c:ReadByte() end
+        end
+    )");
+    const auto deliver = [this](std::uint8_t v) {
+        const Bytes body = {v};
+        for (int i = 0; i < 60; ++i) {
+            CallWithReadBuffer(state, "ProtocolManager.recieve", body);
+        }
+    };
+    deliver(1);
+    Run("ProtocolManager = { recieve = function(b) got[#got + 1] = 'table ' .. "
+        "b:ReadByte() end }");
+    deliver(2);
+    Run(R"(ProtocolManager = setmetatable({}, { __index = {
+            recieve = function(b) got[#got + 1] = "inherited " .. b:ReadByte() end } }))");
+    deliver(3);
+    Run("ProtocolManager = nil");
+    deliver(4);
+    Run(R"(
+        assert(#got == 180, #got)
+        assert(got[1] == "first 1" and got[2] == "second 1" and got[60] == "second 1")
+        assert(got[61] == "table 2" and got[120] == "table 2")
+        assert(got[121] == "inherited 3" and got[180] == "inherited 3")
+    )");
+    EXPECT_TRUE(log.Contains("Lua function not found: ProtocolManager.recieve"));
+}
+
 TEST(NetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     RegisterNetBindings(state);

@@ -52,6 +52,7 @@ struct NameSlot {
 struct DottedSlot {
     std::string text;
     std::vector<int> parts;
+    std::vector<int> dispatchers;  // by argument count: what calls the function at this name
 };
 
 /// What every handle of one state shares; outlives the state while handles remain.
@@ -62,9 +63,12 @@ struct StateCore {
     double serial = 0;         // creation stamp of the newest handle
     bool anyReleased = false;  // the scripts released something at least once
     int tracebackRef = LUA_NOREF;
-    int releasedRef = LUA_NOREF;       // weak-keyed: value -> serial at its release
-    int cacheRef = LUA_NOREF;          // weak-valued: object address -> its script value
-    int int64Ref = LUA_NOREF;          // helpers for boxed 64-bit integers
+    int releasedRef = LUA_NOREF;  // weak-keyed: value -> serial at its release
+    int cacheRef = LUA_NOREF;     // weak-valued: object address -> its script value
+    int int64Ref = LUA_NOREF;     // helpers for boxed 64-bit integers
+    bool globalMissing = false;   // the last dispatcher found no function
+    // The compiled code of the dispatchers, by numbers of name parts and arguments.
+    std::map<std::pair<std::size_t, int>, int> dispatchMakers;
     std::array<NameSlot, 16> names;    // called names, by the address of the caller's text
     std::array<DottedSlot, 8> dotted;  // called global names, the same way
     // The collected values' metatable of the class pushed last (PushCollectedObject).
@@ -109,6 +113,10 @@ RefNode* MakeNode(lua_State* L, int idx);
 bool PushNode(const RefNode* node);
 /// Pushes the string `name`, from the core's called names when it is one of them.
 void PushName(StateCore& core, std::string_view name);
+/// Pushes the function that calls the function at a dotted global name with `args` arguments:
+/// called with the globals and the arguments, it looks the name up, then calls what it found
+/// or, when that is no function, logs the name as missing and sets `core.globalMissing`.
+void PushDispatcher(StateCore& core, std::string_view dotted, int args);
 /// Pushes the value at a dotted name from the globals (nil when a part is missing) on top of
 /// the tables it was read through; returns the number of values pushed, the value included.
 int PushDotted(StateCore& core, std::string_view dotted);

@@ -1,15 +1,18 @@
 // Host objects in the scripts: the userdata box, the identity cache (one script value per
 // object), class tables with their members, inheritance, overloads and enumerations.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 
 #include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaCompiled.h"
 #include "platform/lua/LuaInternal.h"
 #include "platform/lua/StackGuard.h"
 
@@ -65,6 +68,28 @@ return function(name, gc, tostr)
     end,
   })
   return meta, class
+end
+)lua";
+
+// The `object` function of compiled methods (LuaCompiled.h): a value's metatable tells whether it
+// is a box of the class, since scripts cannot set the metatable of a userdata; its magic number
+// tells whether its finalizer ran already (a script's finalizer may still see it); the object's
+// address is then read out of the box.
+constexpr const char* kObjectAddress = R"lua(
+local ffi = require("ffi")
+local getmetatable, type, rawequal, cast = debug.getmetatable, type, rawequal, ffi.cast
+local bytes, pointers, words = ffi.typeof("uint8_t *"), ffi.typeof("void **"), ffi.typeof("uint64_t *")
+return function(meta, collected, magicHigh, magicLow, ptrAt)
+  local magic = ffi.cast("uint64_t", magicHigh) * 0x100000000ULL + magicLow
+  return function(v)
+    if type(v) == "userdata" then
+      local mt = getmetatable(v)
+      if (rawequal(mt, meta) or rawequal(mt, collected)) and cast(words, v)[0] == magic then
+        return cast(pointers, cast(bytes, v) + ptrAt)[0]
+      end
+    end
+    return nil
+  end
 end
 )lua";
 
@@ -364,6 +389,61 @@ void* PushCollectedObject(lua_State* L, const ClassInfo& cls, std::size_t size) 
     PushCollectedMeta(L, cls);
     lua_setmetatable(L, -2);
     return box->ptr;
+}
+
+void InstallCompiled(lua_State* L, const ClassInfo& cls, const char* chunkName, const char* chunk,
+                     std::initializer_list<void*> extra) {
+    if (cls.isNull != nullptr) {
+        throw std::logic_error(std::string("compiled methods cannot test ") + cls.name +
+                               " objects for destruction");
+    }
+    const int top = lua_gettop(L);
+    PushRegisteredOrThrow(L, cls);
+    const int meta = lua_gettop(L);
+    lua_getfield(L, meta, "__methods");
+    const int methods = lua_gettop(L);
+    // object(v), made for this class: its two metatables and where a box keeps its object.
+    RunInternal(L, kObjectAddress, "=(objects)", 0, 1);
+    lua_pushvalue(L, meta);
+    PushCollectedMeta(L, cls);
+    static_assert(std::is_same_v<decltype(Box::magic), std::uint64_t>);
+    const Box probe;
+    if (reinterpret_cast<const void*>(&probe.magic) != static_cast<const void*>(&probe)) {
+        throw std::logic_error("a box must begin with its magic number");
+    }
+    lua_pushnumber(L, static_cast<double>(Box::kMagic >> 32U));
+    lua_pushnumber(L, static_cast<double>(Box::kMagic & 0xFFFFFFFFU));
+    lua_pushnumber(L, static_cast<double>(reinterpret_cast<const char*>(&probe.ptr) -
+                                          reinterpret_cast<const char*>(&probe)));
+    lua_call(L, 5, 1);
+    const int object = lua_gettop(L);
+    const auto fail = [L, top] {
+        lua_replace(L, top + 1);
+        lua_settop(L, top + 1);
+        ThrowTop(L);
+    };
+    if (luaL_loadbuffer(L, chunk, std::char_traits<char>::length(chunk), chunkName) != 0) {
+        fail();
+    }
+    lua_pushvalue(L, methods);
+    lua_pushvalue(L, object);
+    for (void* p : extra) {
+        lua_pushlightuserdata(L, p);
+    }
+    if (lua_pcall(L, static_cast<int>(2 + extra.size()), 1, 0) != 0) {
+        fail();
+    }
+    if (!lua_istable(L, -1)) {
+        lua_settop(L, top);
+        throw std::logic_error(std::string("compiled methods of ") + cls.name + " are no table");
+    }
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, methods);
+    }
+    lua_settop(L, top);
 }
 
 void KeepIdentity(lua_State* L, int idx, Box& box) {

@@ -72,30 +72,130 @@ void PushName(StateCore& core, std::string_view name) {
     slot.text = name;
 }
 
-int PushDotted(StateCore& core, std::string_view dotted) {
+namespace {
+
+// The dispatcher of one dotted name and argument count (PushDispatcher), as Lua code: the host
+// calls a global function by name at every call, mostly the same few names again and again; in
+// Lua, the lookup of the parts and the call run in compiled code, together with the called
+// function, instead of a C API call per part. Each part is an upvalue of its own, there is no
+// loop and the arguments are named (the JIT compiles neither a loop's exit nor a function with
+// `...` here): every field is then read with a constant key. A field is read as a script reads
+// it (its metatable answers only when it is missing), and the call is a tail call, so the
+// dispatcher shows in no traceback. The code depends on the numbers of parts and arguments only:
+// compiled once per shape, it is called with (missing, name, parts...) for each name and returns
+// that name's dispatcher.
+std::string DispatcherCode(std::size_t parts, int args) {
+    std::string list;
+    for (int i = 1; i <= args; ++i) {
+        list += ", a" + std::to_string(i);
+    }
+    std::string code = "local type, missing, name";
+    for (std::size_t i = 1; i <= parts; ++i) {
+        code += ", p" + std::to_string(i);
+    }
+    code += " = type, ...\nreturn function(v" + list + ")\n";
+    for (std::size_t i = 1; i <= parts; ++i) {
+        code += "  v = v[p" + std::to_string(i) + "] if type(v) ~= \"" +
+                (i < parts ? "table" : "function") + "\" then return missing(name) end\n";
+    }
+    code += parts > 0 ? "  return v(" + list.substr(list.empty() ? 0 : 2) + ")\nend\n"
+                      : "  return missing(name)\nend\n";
+    return code;
+}
+
+// More parts than a function may have upvalues: no script names a function so deep.
+constexpr std::size_t kMaxParts = 50;
+
+// missing(name) of the dispatchers: logs the name, and tells the host that nothing was called.
+int MissingGlobal(lua_State* L) {
+    std::size_t n = 0;
+    const char* name = lua_tolstring(L, 1, &n);
+    CoreOf(L)->globalMissing = true;
+    try {
+        engine::Log::Error("Lua function not found: " + std::string(name, n));
+    } catch (const std::exception&) {
+        // A log that cannot be written loses the line, nothing else.
+    }
+    return 0;
+}
+
+// The slot of a dotted name, split and interned when it is in no slot yet: as with PushName, a
+// name called again and again is split and interned once. The text's address picks the slot to
+// try first and to fill; a name made anew for each call (at another address) is still found in
+// whichever slot holds it.
+DottedSlot& SlotOf(StateCore& core, std::string_view dotted) {
     lua_State* L = core.L;
-    // As with PushName: a name called again and again is split and interned once.
     const auto at = reinterpret_cast<std::uintptr_t>(dotted.data()) + dotted.size();
     DottedSlot& slot = core.dotted[(at >> 3U) % core.dotted.size()];
-    if (slot.parts.empty() || slot.text != dotted) {
-        for (const int ref : slot.parts) {
-            luaL_unref(L, LUA_REGISTRYINDEX, ref);
-        }
-        slot.parts.clear();
-        slot.text.clear();
-        std::string_view rest = dotted;
-        for (;;) {
-            const std::size_t dot = rest.find('.');
-            const std::string_view part = rest.substr(0, dot);
-            lua_pushlstring(L, part.data(), part.size());
-            slot.parts.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
-            if (dot == std::string_view::npos) {
-                break;
-            }
-            rest = rest.substr(dot + 1);
-        }
-        slot.text = dotted;
+    if (!slot.parts.empty() && slot.text == dotted) {
+        return slot;
     }
+    for (DottedSlot& other : core.dotted) {
+        if (!other.parts.empty() && other.text == dotted) {
+            return other;
+        }
+    }
+    for (const int ref : slot.parts) {
+        luaL_unref(L, LUA_REGISTRYINDEX, ref);
+    }
+    for (const int ref : slot.dispatchers) {
+        luaL_unref(L, LUA_REGISTRYINDEX, ref);
+    }
+    slot.dispatchers.clear();
+    slot.parts.clear();
+    slot.text.clear();
+    std::string_view rest = dotted;
+    for (;;) {
+        const std::size_t dot = rest.find('.');
+        const std::string_view part = rest.substr(0, dot);
+        lua_pushlstring(L, part.data(), part.size());
+        slot.parts.push_back(luaL_ref(L, LUA_REGISTRYINDEX));
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        rest = rest.substr(dot + 1);
+    }
+    slot.text = dotted;
+    return slot;
+}
+
+}  // namespace
+
+void PushDispatcher(StateCore& core, std::string_view dotted, int args) {
+    lua_State* L = core.L;
+    DottedSlot& slot = SlotOf(core, dotted);
+    const auto at = static_cast<std::size_t>(args);
+    if (at < slot.dispatchers.size() && slot.dispatchers[at] != LUA_NOREF) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.dispatchers[at]);
+        return;
+    }
+    const std::size_t parts = slot.parts.size() <= kMaxParts ? slot.parts.size() : 0;
+    auto maker = core.dispatchMakers.find({parts, args});
+    if (maker == core.dispatchMakers.end()) {
+        const std::string code = DispatcherCode(parts, args);
+        if (luaL_loadbuffer(L, code.data(), code.size(), "=(dispatch)") != 0) {
+            ThrowTop(L);
+        }
+        maker = core.dispatchMakers.emplace(std::pair(parts, args), luaL_ref(L, LUA_REGISTRYINDEX))
+                    .first;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, maker->second);
+    lua_pushcfunction(L, &MissingGlobal);
+    lua_pushlstring(L, dotted.data(), dotted.size());
+    for (std::size_t i = 0; i < parts; ++i) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.parts[i]);
+    }
+    lua_call(L, static_cast<int>(parts) + 2, 1);
+    if (slot.dispatchers.size() <= at) {
+        slot.dispatchers.resize(at + 1, LUA_NOREF);
+    }
+    lua_pushvalue(L, -1);
+    slot.dispatchers[at] = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+int PushDotted(StateCore& core, std::string_view dotted) {
+    lua_State* L = core.L;
+    const DottedSlot& slot = SlotOf(core, dotted);
     // Each value stays where it was read, so that the next part is read from it in place: a
     // call pays for a raw read per part and nothing else, unless a field is missing.
     int table = LUA_GLOBALSINDEX;
@@ -231,7 +331,7 @@ bool CallScope::BeginFunction(const RefNode* fn, const RefNode* owner) {
     return owner == nullptr || PushNode(owner);
 }
 
-bool CallScope::BeginGlobal(lua_State* state, std::string_view dotted) {
+bool CallScope::BeginGlobal(lua_State* state, std::string_view dotted, int args) {
     StateCore* core = CoreOf(state);
     if (core == nullptr) {
         return false;
@@ -239,12 +339,11 @@ bool CallScope::BeginGlobal(lua_State* state, std::string_view dotted) {
     L = core->L;
     base_ = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, core->tracebackRef);
-    fn_ = base_ + 1 + PushDotted(*core, dotted);
-    if (lua_isfunction(L, -1)) {
-        return true;
-    }
-    engine::Log::Error("Lua function not found: " + std::string(dotted));
-    return false;
+    PushDispatcher(*core, dotted, args);
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    fn_ = base_ + 2;
+    global_ = core;
+    return true;
 }
 
 bool CallScope::OpenTable(const RefNode* table) {
@@ -276,10 +375,23 @@ void CallScope::Reserve(std::size_t n) {
     }
 }
 
-void CallScope::Invoke(int nresults) {
-    if (lua_pcall(L, lua_gettop(L) - fn_, nresults, base_ + 1) != 0) {
+bool CallScope::Invoke(int nresults) {
+    // A call made from inside this one (by the called function, or by a metatable that the
+    // lookup asked) answers for itself, and puts the flag back as it found it.
+    const bool outer = global_ != nullptr && global_->globalMissing;
+    if (global_ != nullptr) {
+        global_->globalMissing = false;
+    }
+    const int status = lua_pcall(L, lua_gettop(L) - fn_, nresults, base_ + 1);
+    bool ran = true;
+    if (global_ != nullptr) {
+        ran = !global_->globalMissing;
+        global_->globalMissing = outer;
+    }
+    if (status != 0) {
         ThrowTop(L);
     }
+    return ran;
 }
 
 void CallScope::ConvertTop(int (*read)(lua_State*), FunctionInfo* info, void* box) {

@@ -20,6 +20,7 @@ namespace vantrel::lua {
 namespace detail {
 
 struct RefNode;
+struct StateCore;
 
 /// Keeps the stack of one host-to-script call (or table read) and restores it when it ends.
 class CallScope {
@@ -33,8 +34,10 @@ class CallScope {
     bool BeginField(const RefNode* table, std::string_view name);
     /// Pushes the function (and its owner table first when given) when present.
     bool BeginFunction(const RefNode* fn, const RefNode* owner);
-    /// Pushes the global (dotted name) function; logs and returns false when there is none.
-    bool BeginGlobal(lua_State* L, std::string_view dotted);
+    /// Prepares the call of the global function at a dotted name with `args` arguments; the
+    /// name is looked up when Invoke runs (logged and skipped when there is no function there).
+    /// False for a closed state.
+    bool BeginGlobal(lua_State* L, std::string_view dotted, int args);
     /// Pushes the table for reads when it is present.
     bool OpenTable(const RefNode* table);
     /// Pushes `t[key]` of the opened table (metamethods run protected).
@@ -44,8 +47,9 @@ class CallScope {
     /// Makes room for `n` more values on the stack; throws std::length_error when the VM has
     /// none.
     void Reserve(std::size_t n);
-    /// Makes the protected call with the arguments pushed since Begin; keeps `nresults`.
-    void Invoke(int nresults);
+    /// Makes the protected call with the arguments pushed since Begin; keeps `nresults`. False
+    /// when a global function was not found (nothing was called, no results).
+    bool Invoke(int nresults);
     /// Converts the value on top of the stack; a wrong type throws ScriptError.
     template <class R>
     R Result();
@@ -57,7 +61,8 @@ class CallScope {
     void ConvertTop(int (*read)(lua_State*), FunctionInfo* info, void* box);
 
     int base_ = 0;
-    int fn_ = 0;  // stack index of the function that Invoke calls
+    int fn_ = 0;                   // stack index of the function that Invoke calls
+    StateCore* global_ = nullptr;  // set by BeginGlobal
 };
 
 template <class R>

@@ -70,22 +70,23 @@ class LuaState {
     template <class... A>
     bool CallGlobal(std::string_view dotted, const A&... args) {
         detail::CallScope call;
-        if (!call.BeginGlobal(L_, dotted)) {
+        if (!call.BeginGlobal(L_, dotted, static_cast<int>(sizeof...(A)))) {
             return false;
         }
         (lua::Push(call.L, args), ...);
-        call.Invoke(0);
-        return true;
+        return call.Invoke(0);
     }
     /// @brief Like CallGlobal, but returns the first result as R (R{} when skipped).
     template <class R, class... A>
     R CallGlobalFor(std::string_view dotted, const A&... args) {
         detail::CallScope call;
-        if (!call.BeginGlobal(L_, dotted)) {
+        if (!call.BeginGlobal(L_, dotted, static_cast<int>(sizeof...(A)))) {
             return R{};
         }
         (lua::Push(call.L, args), ...);
-        call.Invoke(1);
+        if (!call.Invoke(1)) {
+            return R{};
+        }
         return call.Result<R>();
     }
 

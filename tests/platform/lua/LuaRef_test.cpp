@@ -110,6 +110,48 @@ TEST_F(RefTest, GlobalFunctionsByDottedName) {
     EXPECT_EQ(state.CallGlobalFor<int>("nothing.here"), 0);
 }
 
+// Global functions run through a compiled dispatcher per name and argument count: a replaced
+// function is called from the next call on, the arguments arrive as they were given, a call that
+// finds nothing inside one that found its function leaves the outer call's result alone, and
+// tracebacks do not show the dispatcher.
+TEST_F(RefTest, GlobalCallsSeeEveryChangeAndPassArgumentsAsGiven) {
+    struct Nested {};
+    Class<Nested>(state, "Nested").Static("callMissing", [this] {
+        return state.CallGlobal("no.such.function", 1);
+    });
+    state.DoString(R"(
+        function count(...) return select("#", ...) end
+        function outer() assert(Nested.callMissing() == false) return 5 end
+    )");
+    const engine::LogCapture log;
+    for (int i = 0; i < 100; ++i) {  // hot enough for the JIT
+        ASSERT_EQ(state.CallGlobalFor<int>("count"), 0);
+        ASSERT_EQ(state.CallGlobalFor<int>("count", nullptr, nullptr), 2);
+        ASSERT_EQ(state.CallGlobalFor<int>("outer"), 5);
+        state.DoString("function count(...) return select('#', ...) end");
+    }
+    // More names than the host keeps at once, each made anew for every call: every call still
+    // reaches its own function.
+    state.DoString("t = {} for i = 1, 12 do t['f' .. i] = function(x) return x + i end end");
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 1; i <= 12; ++i) {
+            ASSERT_EQ(state.CallGlobalFor<int>("t.f" + std::to_string(i), 100), 100 + i);
+        }
+    }
+    state.DoString("count = function() return 9 end");
+    EXPECT_EQ(state.CallGlobalFor<int>("count", 1), 9);
+    state.DoString("count = 'no function'");
+    EXPECT_EQ(state.CallGlobalFor<int>("count", 1), 0);
+    EXPECT_TRUE(log.Has("[error] Lua function not found: count"));
+    EXPECT_TRUE(log.Has("[error] Lua function not found: no.such.function"));
+    try {
+        state.CallGlobal("fails");
+        FAIL() << "no error";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()).find("dispatch"), std::string::npos) << e.what();
+    }
+}
+
 // Each part of a dotted name is read from the value before it: fields that a metatable
 // provides are found at any depth, a part that is no table ends the lookup, and the stack is
 // left as it was whichever way the lookup ends.
