@@ -4,8 +4,8 @@
 # The package (package/) is zipped into an .apk, the hot update content of
 # ../hello-content is published to a file:// URL, and the chat server of ../chat-server is
 # started on a free loopback port. The run extracts the package, updates to resource version
-# 1.0.0.2 and starts the game, which logs each entry point it receives, talks to the server
-# once and quits.
+# 1.0.0.2 and starts the game, which logs each entry point it receives, shows its screen, talks
+# to the server once and quits once the screen has been left alone for a few seconds.
 #
 # The game learns the server's address from the native side: the configuration given with
 # --native makes the Java method GetGameServer answer "HOST:PORT", as a phone build's Java side

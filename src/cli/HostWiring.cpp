@@ -15,6 +15,7 @@
 #include "net/INetworkEvents.h"
 #include "net/NetBindings.h"
 #include "platform/engine/ui/CameraDrawing.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
@@ -75,6 +76,8 @@ void WireHost() {
     AppHooks& hooks = AppHooks::Current();
     hooks.registerBindings = &RegisterHostBindings;
     ui::DrawCanvasesInCameraRenders();
+    // Presses of the input script and of the window reach what the UI raycast finds there.
+    ui::EventSystem::Install();
     hooks.startResources = &CResourceManager::Init;
     hooks.dispatchNetwork = [] { CNetworkManager::Inst().Update(); };
     hooks.analyticsEvent = &CUMengSDK::CustomEvent;

@@ -1,6 +1,7 @@
 -- The example game's main script: it logs every entry point the host calls, shows a few host
--- classes at work, sends one message to the game server, and quits once the server has echoed
--- it (or the connection failed).
+-- classes at work and a screen of host widgets, sends one message to the game server, and quits
+-- once the server has echoed it (or the connection failed) and the screen has been left alone
+-- for a few seconds.
 local cjson = require "cjson"
 
 luaMain = {}
@@ -80,46 +81,155 @@ end
 function luaMain:onUserDisconnectServer(state) print("hello: luaMain:onUserDisconnectServer(" .. state .. ")") end
 function luaMain:OnReconnectServer(state) print("hello: luaMain:OnReconnectServer(" .. state .. ")") end
 
--- ---- a screen ----
+-- ---- the screen ----
 
--- A canvas with rich text lines, one per effect; the runner's --screenshot draws it.
-local function showRichTextScreen()
-    local canvas = SceneObject.CreateUI("HelloScreen")
-    canvas:AddComponent("Canvas")
-    local back = SceneObject.CreateUI("Background", canvas)
-    back.rectTransform.anchorMin = Vector2.new(0, 0)
-    back.rectTransform.anchorMax = Vector2.new(1, 1)
-    back.rectTransform.sizeDelta = Vector2.new(0, 0)
-    back:AddComponent("Image").color = Color.new(0.12, 0.14, 0.2, 1)
-    local lines = {
-        "Gold <outline=2,2,#000000>1,250</outline> coins",
-        "<gradient=#ffff40,#ff6020>Victory!</gradient>",
-        "Gems [<image>icon</image>] and <color=#80ff80>a native colour</color>",
-        "<outline=1,1,#102060><text><gradient=#a0ffff,#2080ff>Nested effects</gradient></text></outline>",
-        "<shadow>Shadow</shadow>, <underline>underline</underline>, <click>click</click>",
-    }
-    for i, markup in ipairs(lines) do
-        local line = SceneObject.CreateUI("Line" .. i, canvas)
-        line.rectTransform.sizeDelta = Vector2.new(680, 70)
-        line.rectTransform.anchoredPosition = Vector2.new(0, 240 - i * 90)
-        local text = line:AddComponent("UIRichText")
-        text.fontSize = 36
-        text.alignment = 4 -- MiddleCenter
-        text.text = markup
+-- The screen is the template ui/hello_screen.json: a top bar with the coin counter, three pages
+-- and a tab bar that switches them. The heroes page lists 10000 entries; only the few in view
+-- own a scene object, which the list hands back and forth as the player scrolls.
+local screen = {}
+local coins = 0 -- what the counter shows once it has finished counting
+local collected = 0
+local lastActivity = 0 -- Time.unscaledTime of the last touch, tap or tab change
+local heroCount = 10000
+local shown = 0 -- onItemShow calls so far
+local listAtStart = "" -- what the list held on the screen's first frame
+local tabsSeen = {} -- names of the tabs selected so far, in order
+local idleQuitSeconds = 3
+
+local rarities = {
+    { label = "COMMON", color = Color.new(0.6, 0.64, 0.71, 1) },
+    { label = "RARE", color = Color.new(0.32, 0.62, 1, 1) },
+    { label = "EPIC", color = Color.new(0.72, 0.46, 1, 1) },
+    { label = "LEGEND", color = Color.new(1, 0.78, 0.24, 1) },
+}
+local titles = { "Brave", "Swift", "Silent", "Iron", "Golden", "Storm", "Shadow", "Ember",
+    "Frost", "Wild", "Lucky", "Ancient", "Crimson", "Hidden", "Noble", "Rusty" }
+local kinds = { "Fox", "Knight", "Archer", "Owl", "Golem", "Wizard", "Tiger", "Monk",
+    "Ranger", "Dragon", "Bard", "Wolf", "Sage", "Pirate", "Hawk", "Smith" }
+
+-- The i-th hero (1-based): the same name and rarity on every run.
+local function hero(i)
+    local title = titles[(i * 7) % #titles + 1]
+    local kind = kinds[(i * 11 + math.floor(i / 16)) % #kinds + 1]
+    local roll = (i * 7919) % 100
+    local rarity = roll < 3 and 4 or roll < 13 and 3 or roll < 38 and 2 or 1
+    return title .. " " .. kind, rarity
+end
+
+-- The texts and the badge of one row copy, looked up once per copy.
+local rows = {}
+local function rowOf(go)
+    local row = rows[go.instanceId]
+    if not row then
+        row = {
+            index = go:Find("Index"):GetComponent("Text"),
+            name = go:Find("Name"):GetComponent("Text"),
+            badge = go:Find("Badge"):GetComponent("Image"),
+            label = go:Find("Badge/Label"):GetComponent("Text"),
+        }
+        rows[go.instanceId] = row
     end
-    -- Sparks drawn as UI quads: they play on real time, so the game's pause leaves them going.
-    local sparks = SceneObject.CreateUI("Sparks", canvas)
-    sparks.rectTransform.anchoredPosition = Vector2.new(0, -470)
+    return row
+end
+
+-- The list's callbacks get (panel table, the list's item, the values given to addItem).
+-- onItemRefresh: the list is redrawn, for every entry in view.
+function screen:onItemRefresh(item, number, name, rarity)
+    local row = rowOf(item.go)
+    row.index.text = string.format("#%05d", number)
+    row.name.text = name
+    row.badge.color = rarities[rarity].color
+    row.label.text = rarities[rarity].label
+end
+
+-- onItemShow: an entry came into view (or moved while in view) with a copy of the row.
+function screen:onItemShow(item, ...)
+    shown = shown + 1
+    self:onItemRefresh(item, ...)
+end
+
+function screen:onTabSelect(tab, index)
+    print("hello: tab " .. index .. " (" .. tab.sceneObject.name .. ") selected")
+    tabsSeen[#tabsSeen + 1] = tab.sceneObject.name
+    lastActivity = Time.unscaledTime
+    -- The effects page pauses the game: its sparks play on real time and keep going, while the
+    -- counter and the loops of the other pages wait.
+    Time.timeScale = index == 2 and 0 or 1
+end
+
+function screen:onCollect(go)
+    collected = collected + 1
+    lastActivity = Time.unscaledTime
+    print("hello: collected " .. collected .. " time(s), " .. coins .. " + 800 coins")
+    -- The counter shows where the last count ends and counts on from there.
+    self.money:goldAnim(coins, 800)
+    coins = coins + 800
+    self.count.text = "Collected " .. collected .. (collected == 1 and " time" or " times")
+end
+
+-- The list scrolls to its last entry in half a second, showing and hiding rows on the way.
+function screen:onToEnd()
+    lastActivity = Time.unscaledTime
+    self.list:slideToEnd(function()
+        lastActivity = Time.unscaledTime
+        local last = self.list:getItem(self.list:getItemCount() - 1)
+        print("hello: slid to the end, hero #" .. last.args[1] .. " in view: " ..
+            tostring(last.visible))
+    end)
+end
+
+-- The panel's entry points, run on its first frame with the open-call arguments.
+function screen:start(count)
+    for i = 1, count do
+        self.list:addItem(i, hero(i))
+    end
+    self.list:refresh()
+    self.base:AddClick(self.root:Find("Pages/Shop/Pulse/Collect"), self.onCollect, self)
+    self.base:AddClick(self.root:Find("Pages/Heroes/ToEnd"), self.onToEnd, self)
+    self.root:Find("Pages/Heroes/Caption"):GetComponent("Text").text = count .. " heroes"
+end
+
+function screen:afterStart()
+    listAtStart = self.list:getItemCount() .. " entries, " .. shown .. " in view"
+    print("hello: list holds " .. listAtStart)
+    self.money:goldAnim(0, 1000)
+    coins = 1000
+end
+
+-- Sparks drawn as UI quads on the effects page: they play on real time.
+local function addSparks(page)
+    local sparks = SceneObject.CreateUI("Sparks", page)
+    sparks.rectTransform.anchoredPosition = Vector2.new(0, -350)
     local system = sparks:AddComponent("ParticleSystem")
-    system.startSpeed = 180
+    system.startSpeed = 110
     system.startSize = 14
-    system.startLifetime = 3
+    system.startLifetime = 1.5
     system.startColor = Color.new(1, 0.75, 0.3, 1)
     system.shapeType = 3 -- circle: outwards in the screen's plane
     system.shapeRadius = 10
     system:AddBurst(0, 60)
     sparks:AddComponent("CUIParticleSystem")
-    Time.timeScale = 0
+end
+
+local function showScreen()
+    local canvas = SceneObject.CreateUI("HelloScreen")
+    canvas:AddComponent("Canvas")
+    local file = CFrameworkUtils.ExternalResPath(false) .. "ui/hello_screen.json"
+    local template = UiTemplate.LoadFile(file)
+    local root = template:Instantiate(canvas)
+    screen.root = root
+    screen.money = root:Find("TopBar/Money"):GetComponent("UIMoney")
+    screen.count = root:Find("Pages/Shop/Count"):GetComponent("Text")
+    screen.list = root:Find("Pages/Heroes/List"):GetComponent("UIList")
+    screen.list:setProxy(screen, "onItemShow", screen.onItemShow)
+    screen.list:setProxy(screen, "onItemRefresh", screen.onItemRefresh)
+    -- The bar selects its first tab on its first frame: the callback has to be in place by then.
+    root:Find("TabBar"):GetComponent("UITabs"):setProxy(screen, "onSelect", screen.onTabSelect)
+    addSparks(root:Find("Pages/Effects"))
+    screen.base = root:AddComponent("CUIBase")
+    screen.base.luaTab = screen
+    screen.base:SetOpenCallArgs({ heroCount })
+    lastActivity = Time.unscaledTime
 end
 
 -- ---- the game's life ----
@@ -134,7 +244,7 @@ function luaMain:start()
     local updated, update = pcall(require, "hello_update")
     print("hello: hot update script " .. (updated and ("version " .. update.version) or "absent"))
     CApp.SetApplicationPauseLuaTable(pause)
-    showRichTextScreen()
+    showScreen()
     connectToServer()
 end
 
@@ -156,8 +266,14 @@ function luaMain:update()
         CNetworkManager.Inst:CloseConnect()
         serverDone = true
     end
-    if serverDone and not quitting then
-        print("hello: quitting after " .. frames .. " frames")
+    if Input.touchCount > 0 then
+        lastActivity = Time.unscaledTime
+    end
+    -- Once the server is done, the game quits when the screen has been left alone for a while.
+    if serverDone and not quitting and Time.unscaledTime - lastActivity >= idleQuitSeconds then
+        -- One line that sums up the run, for the tests that watch the log.
+        print("hello: quitting after " .. frames .. " frames: list of " .. listAtStart ..
+            " at start; tabs " .. table.concat(tabsSeen, " ") .. "; " .. coins .. " coins")
         quitting = true
         Application.Quit()
     end
