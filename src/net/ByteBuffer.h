@@ -99,6 +99,17 @@ class ByteBuffer {
     /// @brief Write buffer: hands the whole content over without a copy and closes the buffer.
     std::vector<std::uint8_t> Release();
 
+    /// @brief The position of any buffer, with the content of a borrowed read buffer (`data` is
+    /// null for every other buffer), laid out plainly for code that reaches it by address: the
+    /// compiled script readers decode the values of a received message from it directly.
+    struct View {
+        const std::uint8_t* data = nullptr;
+        std::int64_t size = 0;
+        std::int64_t pos = 0;
+    };
+    /// @brief Where a ByteBuffer keeps its View, in bytes from its start.
+    static std::size_t ViewOffset();
+
   private:
     enum class Mode { Write, Read, Closed };
 
@@ -114,11 +125,9 @@ class ByteBuffer {
     std::span<const std::uint8_t> TakeUpTo(std::int64_t count);
     std::span<const std::uint8_t> Content() const;
 
+    View view_;
     Mode mode_;
     std::vector<std::uint8_t> data_;
-    std::int64_t pos_ = 0;
-    const std::uint8_t* borrowed_ = nullptr;  // the content of a borrowed read buffer
-    std::size_t borrowedSize_ = 0;
 };
 
 }  // namespace vantrel
