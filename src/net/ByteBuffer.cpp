@@ -29,25 +29,6 @@ ByteBuffer::ByteBuffer(std::vector<std::uint8_t> data)
 ByteBuffer::ByteBuffer(std::span<const std::uint8_t> data)
     : mode_(Mode::Read), data_(data.begin(), data.end()) {}
 
-ByteBuffer::ByteBuffer(Borrowed /*tag*/, std::span<const std::uint8_t> data)
-    : view_{data.data(), static_cast<std::int64_t>(data.size()), 0}, mode_(Mode::Read) {}
-
-ByteBuffer ByteBuffer::Owned() const {
-    ByteBuffer copy;
-    copy.mode_ = mode_;
-    const auto content = Content();
-    copy.data_.assign(content.begin(), content.end());
-    copy.view_.pos = view_.pos;
-    return copy;
-}
-
-std::span<const std::uint8_t> ByteBuffer::Content() const {
-    if (view_.data != nullptr) {
-        return {view_.data, static_cast<std::size_t>(view_.size)};
-    }
-    return data_;
-}
-
 void ByteBuffer::RequireOpen() const {
     if (mode_ == Mode::Closed) {
         throw std::logic_error("ByteBuffer is closed");
@@ -91,7 +72,7 @@ void ByteBuffer::PutBigEndian(T v) {
 }
 
 const std::uint8_t* ByteBuffer::Take(std::size_t n) {
-    const auto content = Content();
+    const std::span<const std::uint8_t> content = data_;
     const auto size = static_cast<std::int64_t>(content.size());
     if (view_.pos > size || static_cast<std::int64_t>(n) > size - view_.pos) {
         throw std::out_of_range("ByteBuffer read past the end of data");
@@ -112,7 +93,7 @@ T ByteBuffer::TakeBigEndian() {
 }
 
 std::span<const std::uint8_t> ByteBuffer::TakeUpTo(std::int64_t count) {
-    const auto size = static_cast<std::int64_t>(Content().size());
+    const auto size = static_cast<std::int64_t>(data_.size());
     const std::int64_t left = view_.pos < size ? size - view_.pos : 0;
     const auto n = static_cast<std::size_t>(count < left ? count : left);
     return {Take(n), n};
@@ -325,7 +306,7 @@ void ByteBuffer::Flush() {
 
 std::int64_t ByteBuffer::GetStreamLen() const {
     RequireOpen();
-    return static_cast<std::int64_t>(Content().size());
+    return static_cast<std::int64_t>(data_.size());
 }
 
 std::int64_t ByteBuffer::Position() const {
@@ -366,7 +347,7 @@ std::size_t ByteBuffer::ViewOffset() {
 
 std::span<const std::uint8_t> ByteBuffer::Data() const {
     RequireOpen();
-    return Content();
+    return data_;
 }
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -48,25 +49,23 @@ int WellFormed(const std::uint8_t* bytes, std::size_t n) noexcept {
 // 2^53) goes to the bound method with the position untouched, so results and error texts are
 // those of the bound method.
 constexpr const char* kCompiledReaders = R"lua(
-local methods, object, wellFormed, viewAt = ...
+local methods, object, wellFormed = ...
 local ffi, bit = require("ffi"), require("bit")
 local cast, string, tonumber = ffi.cast, ffi.string, tonumber
 local bor, lshift = bit.bor, bit.lshift
 wellFormed = cast("int (*)(const uint8_t *, size_t)", wellFormed)
-viewAt = tonumber(cast("const size_t *", viewAt)[0])
 local views = ffi.typeof("struct { const uint8_t *data; int64_t size; int64_t pos; } *")
-local bytes = ffi.typeof("const uint8_t *")
 -- Bit patterns of floating-point values, with the host's order of the two words of a double.
 local bits = ffi.new("union { int32_t w[2]; float f; double d; }")
 local high, low = 0, 1
 if ffi.abi("le") then high, low = 1, 0 end
 
--- The View of a borrowed read buffer with at least n bytes at its position, the position and the
--- bytes left there; nil for anything else.
+-- The View of a received message with at least n bytes at its position, the position and the
+-- bytes left there; nil for anything else (a ByteBuffer's View holds no bytes).
 local function open(self, n)
   local p = object(self)
   if p == nil then return nil end
-  local v = cast(views, cast(bytes, p) + viewAt)
+  local v = cast(views, p)
   if v.data == nil then return nil end
   local pos = tonumber(v.pos)
   local left = tonumber(v.size) - pos
@@ -203,9 +202,14 @@ void RegisterByteBuffer(lua::LuaState& state) {
             "A read buffer over the Lua string `bytes`; without it (or with nil) an empty write "
             "buffer.",
             "bytes")
-        // A received message's buffer lives in its script value with its bytes; one the host
-        // keeps moves to the heap.
-        .Adopt([](const ByteBuffer& b) { return std::make_shared<ByteBuffer>(b.Owned()); })
+        // A received message's buffer lives in its script value as a View with its bytes; it
+        // moves to the heap as a ByteBuffer that owns a copy of them.
+        .Adopt<ByteBuffer::View>([](const ByteBuffer::View& v) {
+            auto b = std::make_shared<ByteBuffer>(
+                std::span<const std::uint8_t>(v.data, static_cast<std::size_t>(v.size)));
+            b->Position(v.pos);
+            return b;
+        })
         .Method("WriteByte", &ByteBuffer::WriteByte)
         .Doc("Appends one byte (0..255).", "v")
         .Method("WriteBoolean", &ByteBuffer::WriteBoolean)
@@ -280,11 +284,13 @@ void RegisterByteBuffer(lua::LuaState& state) {
         .Doc("Byte count of `str` as WriteString writes it.", "str")
         .Method("Close", &ByteBuffer::Close)
         .Doc("Drops the content; the buffer cannot be used afterwards.");
-    // Where a ByteBuffer keeps its View, for the compiled readers.
-    static const std::size_t viewOffset = ByteBuffer::ViewOffset();
+    // The compiled readers find the View at the object's address, in a ByteBuffer as in the
+    // compact form of a received message.
+    if (ByteBuffer::ViewOffset() != 0) {
+        throw std::logic_error("a ByteBuffer must begin with its View");
+    }
     lua::CompiledMethods<ByteBuffer>(state, "=(buffer readers)", kCompiledReaders,
-                                     {reinterpret_cast<void*>(&WellFormed),
-                                      const_cast<void*>(static_cast<const void*>(&viewOffset))});
+                                     {reinterpret_cast<void*>(&WellFormed)});
 }
 
 }  // namespace vantrel::detail
