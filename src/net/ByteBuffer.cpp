@@ -29,25 +29,6 @@ ByteBuffer::ByteBuffer(std::vector<std::uint8_t> data)
 ByteBuffer::ByteBuffer(std::span<const std::uint8_t> data)
     : mode_(Mode::Read), data_(data.begin(), data.end()) {}
 
-ByteBuffer::ByteBuffer(Borrowed /*tag*/, std::span<const std::uint8_t> data)
-    : mode_(Mode::Read), borrowed_(data.data()), borrowedSize_(data.size()) {}
-
-ByteBuffer ByteBuffer::Owned() const {
-    ByteBuffer copy;
-    copy.mode_ = mode_;
-    const auto content = Content();
-    copy.data_.assign(content.begin(), content.end());
-    copy.pos_ = pos_;
-    return copy;
-}
-
-std::span<const std::uint8_t> ByteBuffer::Content() const {
-    if (borrowed_ != nullptr) {
-        return {borrowed_, borrowedSize_};
-    }
-    return data_;
-}
-
 void ByteBuffer::RequireOpen() const {
     if (mode_ == Mode::Closed) {
         throw std::logic_error("ByteBuffer is closed");
@@ -70,18 +51,18 @@ void ByteBuffer::RequireReader(const char* op) const {
 
 void ByteBuffer::Put(const void* bytes, std::size_t n) {
     // A position moved far past the end must not turn one write into a huge allocation.
-    if (pos_ > kMaxContent || n > static_cast<std::size_t>(kMaxContent - pos_)) {
+    if (view_.pos > kMaxContent || n > static_cast<std::size_t>(kMaxContent - view_.pos)) {
         throw std::length_error("ByteBuffer write beyond " + std::to_string(kMaxContent) +
                                 " bytes");
     }
-    const auto at = static_cast<std::size_t>(pos_);
+    const auto at = static_cast<std::size_t>(view_.pos);
     if (data_.size() < at + n) {
         data_.resize(at + n);
     }
     if (n > 0) {
         std::memcpy(data_.data() + at, bytes, n);
     }
-    pos_ += static_cast<std::int64_t>(n);
+    view_.pos += static_cast<std::int64_t>(n);
 }
 
 template <typename T>
@@ -91,16 +72,19 @@ void ByteBuffer::PutBigEndian(T v) {
 }
 
 const std::uint8_t* ByteBuffer::Take(std::size_t n) {
-    const auto content = Content();
+    const std::span<const std::uint8_t> content = data_;
     const auto size = static_cast<std::int64_t>(content.size());
-    if (pos_ > size || static_cast<std::int64_t>(n) > size - pos_) {
+    if (view_.pos > size || static_cast<std::int64_t>(n) > size - view_.pos) {
         throw std::out_of_range("ByteBuffer read past the end of data");
     }
-    const std::uint8_t* p = content.data() + pos_;
-    pos_ += static_cast<std::int64_t>(n);
+    const std::uint8_t* p = content.data() + view_.pos;
+    view_.pos += static_cast<std::int64_t>(n);
     return p;
 }
 
+// Fixed-width values are decoded in a second place too: the compiled script readers of received
+// messages (ByteBuffer_lua.cpp) assemble them from the bytes themselves. The layouts are those of
+// the wire, big-endian, in both; the net tests run every read both ways on the same bytes.
 template <typename T>
 T ByteBuffer::TakeBigEndian() {
     T v;
@@ -109,8 +93,8 @@ T ByteBuffer::TakeBigEndian() {
 }
 
 std::span<const std::uint8_t> ByteBuffer::TakeUpTo(std::int64_t count) {
-    const auto size = static_cast<std::int64_t>(Content().size());
-    const std::int64_t left = pos_ < size ? size - pos_ : 0;
+    const auto size = static_cast<std::int64_t>(data_.size());
+    const std::int64_t left = view_.pos < size ? size - view_.pos : 0;
     const auto n = static_cast<std::size_t>(count < left ? count : left);
     return {Take(n), n};
 }
@@ -284,14 +268,14 @@ std::optional<std::span<const std::uint8_t>> ByteBuffer::ReadUTFBytes() {
 
 std::int32_t ByteBuffer::ReadLength() {
     RequireReader("ReadLength");
-    const std::int64_t start = pos_;
+    const std::int64_t start = view_.pos;
     const std::uint8_t b = *Take(1);
     const auto size = static_cast<std::size_t>(ByteKit::fieldSize(b));
     if (size == 0) {
-        pos_ = start;
+        view_.pos = start;
         throw std::invalid_argument("ByteBuffer ReadLength, invalid number:" + std::to_string(b));
     }
-    pos_ = start;
+    view_.pos = start;
     const std::uint8_t* field = Take(size);
     return ByteKit::readLength(std::span<const std::uint8_t>(field, size), 0);
 }
@@ -322,12 +306,12 @@ void ByteBuffer::Flush() {
 
 std::int64_t ByteBuffer::GetStreamLen() const {
     RequireOpen();
-    return static_cast<std::int64_t>(Content().size());
+    return static_cast<std::int64_t>(data_.size());
 }
 
 std::int64_t ByteBuffer::Position() const {
     RequireOpen();
-    return pos_;
+    return view_.pos;
 }
 
 void ByteBuffer::Position(std::int64_t value) {
@@ -335,7 +319,7 @@ void ByteBuffer::Position(std::int64_t value) {
     if (value < 0) {
         throw std::out_of_range("ByteBuffer Position, invalid position:" + std::to_string(value));
     }
-    pos_ = value;
+    view_.pos = value;
 }
 
 std::int32_t ByteBuffer::StringBytesLen(std::string_view str) {
@@ -345,9 +329,7 @@ std::int32_t ByteBuffer::StringBytesLen(std::string_view str) {
 void ByteBuffer::Close() {
     mode_ = Mode::Closed;
     std::vector<std::uint8_t>().swap(data_);
-    borrowed_ = nullptr;
-    borrowedSize_ = 0;
-    pos_ = 0;
+    view_ = {};
 }
 
 std::vector<std::uint8_t> ByteBuffer::Release() {
@@ -357,9 +339,15 @@ std::vector<std::uint8_t> ByteBuffer::Release() {
     return out;
 }
 
+std::size_t ByteBuffer::ViewOffset() {
+    const ByteBuffer probe;
+    return static_cast<std::size_t>(reinterpret_cast<const char*>(&probe.view_) -
+                                    reinterpret_cast<const char*>(&probe));
+}
+
 std::span<const std::uint8_t> ByteBuffer::Data() const {
     RequireOpen();
-    return Content();
+    return data_;
 }
 
 }  // namespace vantrel

@@ -24,13 +24,6 @@ class ByteBuffer {
     explicit ByteBuffer(std::vector<std::uint8_t> data);
     /// @brief A read buffer over a copy of `data`.
     explicit ByteBuffer(std::span<const std::uint8_t> data);
-    /// @brief Tag of the constructor below.
-    struct Borrowed {};
-    /// @brief A read buffer over `data` without a copy: the bytes must outlive it. Such a buffer
-    /// never allocates, so it may live where its destructor never runs.
-    ByteBuffer(Borrowed, std::span<const std::uint8_t> data);
-    /// @brief A copy that owns its bytes, in the same mode and at the same position.
-    ByteBuffer Owned() const;
 
     /// @brief True for a write buffer, false for a read buffer or a closed one.
     bool IsWriter() const { return mode_ == Mode::Write; }
@@ -99,6 +92,19 @@ class ByteBuffer {
     /// @brief Write buffer: hands the whole content over without a copy and closes the buffer.
     std::vector<std::uint8_t> Release();
 
+    /// @brief Bytes and a position, laid out plainly for code that reaches them by address: a
+    /// received message reaches the scripts as a View over its bytes, from which the compiled
+    /// script readers decode its values directly, and becomes a ByteBuffer only when a bound
+    /// method needs one. A ByteBuffer begins with a View that holds its position and no bytes
+    /// (`data` null), which sends those readers to the bound methods.
+    struct View {
+        const std::uint8_t* data = nullptr;
+        std::int64_t size = 0;
+        std::int64_t pos = 0;
+    };
+    /// @brief Where a ByteBuffer keeps its View, in bytes from its start.
+    static std::size_t ViewOffset();
+
   private:
     enum class Mode { Write, Read, Closed };
 
@@ -112,13 +118,10 @@ class ByteBuffer {
     template <typename T>
     T TakeBigEndian();
     std::span<const std::uint8_t> TakeUpTo(std::int64_t count);
-    std::span<const std::uint8_t> Content() const;
 
+    View view_;  // the position only
     Mode mode_;
     std::vector<std::uint8_t> data_;
-    std::int64_t pos_ = 0;
-    const std::uint8_t* borrowed_ = nullptr;  // the content of a borrowed read buffer
-    std::size_t borrowedSize_ = 0;
 };
 
 }  // namespace vantrel

@@ -1,10 +1,10 @@
 // Script binding of ByteBuffer: `ByteBuffer.new()` makes a write buffer, `ByteBuffer.new(bytes)`
 // a read buffer over a Lua string; byte arrays are Lua strings in both directions.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -33,107 +33,155 @@ std::string_view Text(std::span<const std::uint8_t> bytes) {
     return repaired;
 }
 
-// The reads that the compiled readers below serve, in the order of their numbers.
-constexpr std::array<const char*, 11> kCompiledReads = {
-    "ReadByte",   "ReadBoolean", "ReadShort",  "ReadInt", "ReadLong", "ReadFloat",
-    "ReadDouble", "ReadLength",  "ReadString", "ReadUTF", nullptr};
-
-// What CompiledRead hands back: a number, a boolean (as 0 or 1), a text, nil, or nothing (the
-// bound method must run: it raises the error or makes the value itself).
-enum CompiledResult : int { kBound = 0, kNumber = 1, kBoolean = 2, kText = 3, kNil = 4 };
-
-// One read of a compiled reader, read number `op` of kCompiledReads (1-based). A read that fails
-// puts the position back, so that the bound method runs on the buffer as the script left it.
-int CompiledRead(void* object, int op, double* number, const char** text,
-                 std::size_t* size) noexcept {
-    auto& b = *static_cast<ByteBuffer*>(object);
-    if (!b.IsReader()) {
-        return kBound;
-    }
-    const std::int64_t start = b.Position();
-    const auto giveText = [&](std::span<const std::uint8_t> bytes) {
-        const std::string_view t = Text(bytes);
-        *text = t.data();
-        *size = t.size();
-        return kText;
-    };
-    try {
-        switch (op) {
-            case 1:
-                *number = b.ReadByte();
-                return kNumber;
-            case 2:
-                *number = b.ReadBoolean() ? 1 : 0;
-                return kBoolean;
-            case 3:
-                *number = b.ReadShort();
-                return kNumber;
-            case 4:
-                *number = b.ReadInt();
-                return kNumber;
-            case 5: {
-                // Beyond 2^53 the bound method makes a boxed 64-bit integer.
-                constexpr std::int64_t kExact = std::int64_t{1} << 53;
-                const std::int64_t v = b.ReadLong();
-                if (v >= -kExact && v <= kExact) {
-                    *number = static_cast<double>(v);
-                    return kNumber;
-                }
-                break;
-            }
-            case 6:
-                *number = b.ReadFloat();
-                return kNumber;
-            case 7:
-                *number = b.ReadDouble();
-                return kNumber;
-            case 8:
-                *number = b.ReadLength();
-                return kNumber;
-            case 9:
-                return giveText(b.ReadStringBytes());
-            case 10: {
-                const auto bytes = b.ReadUTFBytes();
-                return bytes ? giveText(*bytes) : kNil;
-            }
-            default:
-                break;
-        }
-    } catch (...) {
-        // The bound method raises it again, with its own text.
-    }
-    b.Position(start);
-    return kBound;
+// Whether `n` bytes at `bytes` are well-formed UTF-8, for the compiled readers below: such text
+// goes to the script as it is, any other is left to the bound method, which repairs it.
+int WellFormed(const std::uint8_t* bytes, std::size_t n) noexcept {
+    return utf8::IsWellFormed({bytes, n}) ? 1 : 0;
 }
 
 // Readers of received messages that the JIT compiles into the script that calls them: a script
 // reads a message with a few calls per field, and a bound method costs a trip out of compiled
-// code and through the generic argument dispatch each. Anything but a read that succeeds goes to
-// the bound method, so results and error texts are those of the bound method.
+// code and through the generic argument dispatch each. On a buffer over borrowed bytes (every
+// received message) they decode the values from the bytes themselves, through the buffer's View.
+// The layouts are the wire's, as ByteBuffer.cpp decodes them: big-endian, signed 16/32-bit counts
+// and numbers, the 1/2/4-byte length scheme, IEEE 754 bit patterns. Anything else (another kind of
+// buffer, a bad self, too few bytes, a bad count or length, malformed text, a 64-bit value beyond
+// 2^53) goes to the bound method with the position untouched, so results and error texts are
+// those of the bound method.
 constexpr const char* kCompiledReaders = R"lua(
-local methods, object, read, names = ...
-local ffi = require("ffi")
-local string = ffi.string
-read = ffi.cast("int (*)(void *, int, double *, const char **, size_t *)", read)
-names = ffi.cast("const char **", names)
-local number, text, size = ffi.new("double[1]"), ffi.new("const char *[1]"), ffi.new("size_t[1]")
+local methods, object, wellFormed = ...
+local ffi, bit = require("ffi"), require("bit")
+local cast, string, tonumber = ffi.cast, ffi.string, tonumber
+local bor, lshift = bit.bor, bit.lshift
+wellFormed = cast("int (*)(const uint8_t *, size_t)", wellFormed)
+local views = ffi.typeof("struct { const uint8_t *data; int64_t size; int64_t pos; } *")
+-- Bit patterns of floating-point values, with the host's order of the two words of a double.
+local bits = ffi.new("union { int32_t w[2]; float f; double d; }")
+local high, low = 0, 1
+if ffi.abi("le") then high, low = 1, 0 end
+
+-- The View of a received message with at least n bytes at its position, the position and the
+-- bytes left there; nil for anything else (a ByteBuffer's View holds no bytes).
+local function open(self, n)
+  local p = object(self)
+  if p == nil then return nil end
+  local v = cast(views, p)
+  if v.data == nil then return nil end
+  local pos = tonumber(v.pos)
+  local left = tonumber(v.size) - pos
+  if left < n then return nil end
+  return v, pos, left
+end
+
+local function be16(b) return b[0] * 256 + b[1] end
+local function be32(b) return bor(lshift(b[0], 24), lshift(b[1], 16), lshift(b[2], 8), b[3]) end
+
+-- A length field of at most `left` bytes: its value and size; nil when it is bad or cut short.
+local function length(b, left)
+  local first = b[0]
+  if first >= 0x80 then return first - 0x80, 1 end
+  if first >= 0x40 then
+    if left >= 2 then return be16(b) - 0x4000, 2 end
+  elseif first >= 0x20 then
+    if left >= 4 then return be32(b) - 0x20000000, 4 end
+  end
+  return nil
+end
+
+-- Fixed-width values: the byte count and the decoder (nil: leave it to the bound method).
+local fixed = {
+  ReadByte = { 1, function(b) return b[0] end },
+  ReadBoolean = { 1, function(b) return b[0] ~= 0 end },
+  ReadShort = { 2, function(b)
+    local v = be16(b)
+    if v >= 0x8000 then v = v - 0x10000 end
+    return v
+  end },
+  ReadInt = { 4, be32 },
+  ReadLong = { 8, function(b)
+    -- Exact as a number from -2^53 to 2^53; beyond, the bound method makes a boxed integer.
+    local hi, lo = be32(b), be32(b + 4) % 0x100000000
+    if (hi > -0x200000 and hi < 0x200000) or ((hi == 0x200000 or hi == -0x200000) and lo == 0) then
+      return hi * 0x100000000 + lo
+    end
+    return nil
+  end },
+  ReadFloat = { 4, function(b)
+    bits.w[0] = be32(b)
+    return bits.f
+  end },
+  ReadDouble = { 8, function(b)
+    bits.w[high], bits.w[low] = be32(b), be32(b + 4)
+    return bits.d
+  end },
+}
+
 local readers = {}
-local op = 0
-while names[op] ~= nil do
-  local bound, n = methods[string(names[op])], op + 1
-  readers[string(names[op])] = function(self)
-    local p = object(self)
-    if p ~= nil then
-      local got = read(p, n, number, text, size)
-      if got == 1 then return number[0] end
-      if got == 2 then return number[0] ~= 0 end
-      if got == 3 then return string(text[0], size[0]) end
-      if got == 4 then return nil end
+for name, def in pairs(fixed) do
+  local bound, n, decode = methods[name], def[1], def[2]
+  readers[name] = function(self)
+    local v, pos = open(self, n)
+    if v ~= nil then
+      local value = decode(v.data + pos)
+      if value ~= nil then
+        v.pos = pos + n
+        return value
+      end
     end
     return bound(self)
   end
-  op = n
 end
+
+local readLength = methods.ReadLength
+function readers.ReadLength(self)
+  local v, pos, left = open(self, 1)
+  if v ~= nil then
+    local len, used = length(v.data + pos, left)
+    if len ~= nil then
+      v.pos = pos + used
+      return len
+    end
+  end
+  return readLength(self)
+end
+
+local readString = methods.ReadString
+function readers.ReadString(self)
+  local v, pos, left = open(self, 2)
+  if v ~= nil then
+    local b = v.data + pos + 2
+    local count = be16(b - 2)
+    if count < 0x8000 then
+      if count > left - 2 then count = left - 2 end
+      if wellFormed(b, count) ~= 0 then
+        v.pos = pos + 2 + count
+        return string(b, count)
+      end
+    end
+  end
+  return readString(self)
+end
+
+local readUTF = methods.ReadUTF
+function readers.ReadUTF(self)
+  local v, pos, left = open(self, 1)
+  if v ~= nil then
+    local len, used = length(v.data + pos, left)
+    if len == 0 then
+      v.pos = pos + used
+      return nil
+    end
+    if len ~= nil and len - 1 <= left - used then
+      local b = v.data + pos + used
+      if wellFormed(b, len - 1) ~= 0 then
+        v.pos = pos + used + len - 1
+        return string(b, len - 1)
+      end
+    end
+  end
+  return readUTF(self)
+end
+
 return readers
 )lua";
 
@@ -154,9 +202,14 @@ void RegisterByteBuffer(lua::LuaState& state) {
             "A read buffer over the Lua string `bytes`; without it (or with nil) an empty write "
             "buffer.",
             "bytes")
-        // A received message's buffer lives in its script value with its bytes; one the host
-        // keeps moves to the heap.
-        .Adopt([](const ByteBuffer& b) { return std::make_shared<ByteBuffer>(b.Owned()); })
+        // A received message's buffer lives in its script value as a View with its bytes; it
+        // moves to the heap as a ByteBuffer that owns a copy of them.
+        .Adopt<ByteBuffer::View>([](const ByteBuffer::View& v) {
+            auto b = std::make_shared<ByteBuffer>(
+                std::span<const std::uint8_t>(v.data, static_cast<std::size_t>(v.size)));
+            b->Position(v.pos);
+            return b;
+        })
         .Method("WriteByte", &ByteBuffer::WriteByte)
         .Doc("Appends one byte (0..255).", "v")
         .Method("WriteBoolean", &ByteBuffer::WriteBoolean)
@@ -231,9 +284,13 @@ void RegisterByteBuffer(lua::LuaState& state) {
         .Doc("Byte count of `str` as WriteString writes it.", "str")
         .Method("Close", &ByteBuffer::Close)
         .Doc("Drops the content; the buffer cannot be used afterwards.");
-    lua::CompiledMethods<ByteBuffer>(
-        state, "=(buffer readers)", kCompiledReaders,
-        {reinterpret_cast<void*>(&CompiledRead), const_cast<const char**>(kCompiledReads.data())});
+    // The compiled readers find the View at the object's address, in a ByteBuffer as in the
+    // compact form of a received message.
+    if (ByteBuffer::ViewOffset() != 0) {
+        throw std::logic_error("a ByteBuffer must begin with its View");
+    }
+    lua::CompiledMethods<ByteBuffer>(state, "=(buffer readers)", kCompiledReaders,
+                                     {reinterpret_cast<void*>(&WellFormed)});
 }
 
 }  // namespace vantrel::detail

@@ -101,10 +101,12 @@ void CNetworkManager::Post(NetworkEvent event) {
 
 bool CNetworkManager::Take(NetworkEvent& event) {
     // The lock is taken once for everything queued so far, not once per event.
-    if (taken_.empty()) {
+    if (next_ == taken_.size()) {
         if (!pending_.load(std::memory_order_acquire)) {
             return false;
         }
+        taken_.clear();
+        next_ = 0;
         const std::lock_guard lock(lockObject);
         taken_.swap(events);
         pending_.store(false, std::memory_order_relaxed);
@@ -112,8 +114,7 @@ bool CNetworkManager::Take(NetworkEvent& event) {
             return false;
         }
     }
-    event = std::move(taken_.front());
-    taken_.pop_front();
+    event = std::move(taken_[next_++]);
     return true;
 }
 

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "net/ByteBuffer.h"
 #include "net/EProtocolType.h"
@@ -73,9 +74,11 @@ class CNetworkManager {
     static std::mutex lockObject;
     static INetworkEvents* eventTarget_;
 
-    std::deque<NetworkEvent> events;  // guarded by lockObject
-    // Events taken off `events` at once and not delivered yet, in order (main thread).
-    std::deque<NetworkEvent> taken_;
+    std::vector<NetworkEvent> events;  // guarded by lockObject
+    // Events taken off `events` at once, delivered up to `next_`, in order (main thread). The two
+    // vectors trade their storage at every take, so a steady stream of messages allocates nothing.
+    std::vector<NetworkEvent> taken_;
+    std::size_t next_ = 0;
     // Set (under lockObject) while `events` holds something: an idle Update takes no lock.
     std::atomic<bool> pending_{false};
     std::unique_ptr<zor::mgr::SocketClient> socketClient;

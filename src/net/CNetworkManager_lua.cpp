@@ -54,16 +54,18 @@ void RegisterNetworkManager(lua::LuaState& state) {
 
 void CallWithReadBuffer(lua::LuaState& state, std::string_view function,
                         std::span<const std::uint8_t> body) {
-    // One garbage-collected block holds the buffer and, behind it, its bytes: no finalizer and no
-    // allocation of the host's. It enters the identity cache only if the scripts hand it to the
-    // host, and moves to the heap then.
+    // One garbage-collected block holds the buffer's View and, behind it, its bytes: no finalizer
+    // and no allocation of the host's. The compiled readers read it as it is; it becomes a
+    // ByteBuffer on the heap (and enters the identity cache) only when a bound method needs one
+    // or the scripts hand it to the host.
     const auto make = [body](void* room, unsigned char* bytes) {
         if (!body.empty()) {
             std::memcpy(bytes, body.data(), body.size());
         }
-        new (room) ByteBuffer(ByteBuffer::Borrowed{}, {bytes, body.size()});
+        new (room) ByteBuffer::View{bytes, static_cast<std::int64_t>(body.size()), 0};
     };
-    state.CallGlobal(function, lua::InPlace<ByteBuffer, decltype(make)>{body.size(), make});
+    state.CallGlobal(function,
+                     lua::InPlace<ByteBuffer, decltype(make), ByteBuffer::View>{body.size(), make});
 }
 
 void CallWithBuffer(lua::LuaState& state, std::string_view function,

@@ -96,13 +96,43 @@ const unsigned char* Bytes(std::string_view s) {
     return reinterpret_cast<const unsigned char*>(s.data());
 }
 
+// The word of type W at `p`, unaligned.
+template <typename W>
+W Word(const unsigned char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// True when every byte is below 0x80. The last word is read where it ends at the last byte, over
+// bytes seen already, so that short texts (the most of message text) take no loop.
+bool IsAscii(const unsigned char* p, std::size_t n) {
+    if (n >= 8) {
+        auto seen = Word<std::uint64_t>(p + n - 8);
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            seen |= Word<std::uint64_t>(p + i);
+        }
+        return (seen & 0x8080808080808080ULL) == 0;
+    }
+    if (n >= 4) {
+        return ((Word<std::uint32_t>(p) | Word<std::uint32_t>(p + n - 4)) & 0x80808080U) == 0;
+    }
+    if (n >= 2) {
+        return ((Word<std::uint16_t>(p) | Word<std::uint16_t>(p + n - 2)) & 0x8080U) == 0;
+    }
+    return n == 0 || p[0] < 0x80;
+}
+
 }  // namespace
 
 bool IsWellFormed(std::span<const unsigned char> bytes) {
     const unsigned char* p = bytes.data();
     std::size_t n = bytes.size();
+    if (IsAscii(p, n)) {
+        return true;
+    }
     while (n > 0) {
-        // Plain ASCII, the most of message text, eight bytes at a time.
+        // Runs of plain ASCII eight bytes at a time.
         if (std::uint64_t word = 0; n >= sizeof word) {
             std::memcpy(&word, p, sizeof word);
             if ((word & 0x8080808080808080ULL) == 0) {

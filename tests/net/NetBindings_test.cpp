@@ -366,6 +366,71 @@ TEST_F(NetBindingsTest, CompiledReadsGiveTheBoundMethodsResults) {
     )");
 }
 
+// A received message's reads decode the bytes in the script; a buffer the script makes over a
+// string reads through the bound methods. Both decode the same wire layouts: every read, on the
+// same bytes, gives the same value (or error) and leaves the same position, at the edges of each
+// range and with too few bytes. Each case runs often enough for the JIT to compile it.
+TEST_F(NetBindingsTest, ReceivedReadsDecodeLikeTheBoundMethods) {
+    Run(R"lua(
+        cases = {
+            {"ReadByte", "\0"}, {"ReadByte", "\255"}, {"ReadByte", ""},
+            {"ReadBoolean", "\0"}, {"ReadBoolean", "\2"}, {"ReadBoolean", ""},
+            {"ReadShort", "\0\1"}, {"ReadShort", "\255\254"}, {"ReadShort", "\128\0"},
+            {"ReadShort", "\127\255"}, {"ReadShort", "\1"},
+            {"ReadInt", "\0\0\0\1"}, {"ReadInt", "\255\255\255\255"}, {"ReadInt", "\128\0\0\0"},
+            {"ReadInt", "\127\255\255\255"}, {"ReadInt", "\0\0\1"},
+            {"ReadLong", "\0\32\0\0\0\0\0\0"}, {"ReadLong", "\255\224\0\0\0\0\0\0"},
+            {"ReadLong", "\0\32\0\0\0\0\0\1"}, {"ReadLong", "\255\223\255\255\255\255\255\255"},
+            {"ReadLong", "\0\31\255\255\255\255\255\255"}, {"ReadLong", "\255\255\255\255\255\255\255\255"},
+            {"ReadLong", "\128\0\0\0\0\0\0\0"}, {"ReadLong", "\0\0\0\1\0\0\0\0"},
+            {"ReadLong", "\0\0\0\0\0\0\0"},
+            {"ReadFloat", "\63\128\0\0"}, {"ReadFloat", "\191\128\0\0"}, {"ReadFloat", "\0\0\0\1"},
+            {"ReadFloat", "\127\128\0\0"}, {"ReadFloat", "\61\204\204\205"}, {"ReadFloat", "\63\128"},
+            {"ReadDouble", "\63\240\0\0\0\0\0\0"}, {"ReadDouble", "\128\0\0\0\0\0\0\0"},
+            {"ReadDouble", "\0\0\0\0\0\0\0\1"}, {"ReadDouble", "\63\185\153\153\153\153\153\154"},
+            {"ReadDouble", "\255\240\0\0\0\0\0\0"}, {"ReadDouble", "\63\240\0\0"},
+            {"ReadLength", "\128"}, {"ReadLength", "\255"}, {"ReadLength", "\64\128"},
+            {"ReadLength", "\127\255"}, {"ReadLength", "\64\5"}, {"ReadLength", "\32\0\64\0"},
+            {"ReadLength", "\63\255\255\255"}, {"ReadLength", "\32\0\0\5"}, {"ReadLength", "\31"},
+            {"ReadLength", "\0"}, {"ReadLength", "\64"}, {"ReadLength", "\32\0\0"},
+            {"ReadLength", ""},
+            {"ReadString", "\0\3abcd"}, {"ReadString", "\0\0"}, {"ReadString", "\0\5ab"},
+            {"ReadString", "\128\0ab"}, {"ReadString", "\255\255"}, {"ReadString", "\0\2\195\169"},
+            {"ReadString", "\0\2\255a"}, {"ReadString", "\0\2\195"}, {"ReadString", "\0"},
+            {"ReadUTF", "\128"}, {"ReadUTF", "\129"}, {"ReadUTF", "\132abcd"}, {"ReadUTF", "\133ab"},
+            {"ReadUTF", "\64\4abc"}, {"ReadUTF", "\32\0\0\2a"}, {"ReadUTF", "\131\255a"},
+            {"ReadUTF", "\131\195\169"}, {"ReadUTF", "\31"}, {"ReadUTF", "\64"}, {"ReadUTF", ""},
+        }
+        -- What a read gives, as text: the value with its type (a float's bits through %a), or
+        -- the error; then the position.
+        function outcome(b, name)
+            local ok, v = pcall(b[name], b)
+            local shown = tostring(v)
+            if type(v) == "number" then shown = string.format("%a", v) end
+            return tostring(ok) .. " " .. type(v) .. " " .. shown .. " @" .. tostring(b.Position)
+        end
+        function check(b, i)
+            local c = cases[i]
+            local got, bound = outcome(b, c[1]), outcome(ByteBuffer.new(c[2]), c[1])
+            assert(got == bound, c[1] .. " case " .. i .. ": " .. got .. " vs " .. bound)
+        end
+        ProtocolManager = { recieve = function(b) check(b, index) end }
+    )lua");
+    const auto count = state.GetGlobal("cases").AsTable().Length();
+    ASSERT_GT(count, 0U);
+    for (std::size_t i = 1; i <= count; ++i) {
+        state.SetGlobal("index", static_cast<int>(i));
+        const std::string body = state.GetGlobal("cases")
+                                     .AsTable()
+                                     .GetIndex<lua::LuaTable>(static_cast<int>(i))
+                                     .GetIndex<std::string>(2);
+        for (int n = 0; n < 60; ++n) {
+            CallWithReadBuffer(state, "ProtocolManager.recieve",
+                               {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
+        }
+    }
+}
+
 // Buffers that scripts keep past their message read on after the collector ran and after
 // later messages came; a buffer whose finalizer ran (a script's own finalizer can still
 // reach it) fails like any bad value instead of reading freed memory.

@@ -10,6 +10,7 @@
 #include "net/ByteBuffer.h"
 #include "net/ByteKit.h"
 #include "net/Converter.h"
+#include "net/Utf8.h"
 
 namespace vantrel {
 namespace {
@@ -146,6 +147,27 @@ TEST(ByteBufferLayout, DecodingRepairsMalformedText) {
               "b");
     ByteBuffer utf(Bytes{0x82, 0xFF});
     EXPECT_EQ(utf.ReadUTF(), std::optional<std::string>("\xEF\xBF\xBD"));
+}
+
+// Text is taken as it is only when it is well-formed: a stray byte at any place of a text of any
+// length (the test reads short texts word by word) is caught, and well-formed text of any length
+// passes.
+TEST(ByteBufferLayout, WellFormedTextIsFoundAtEveryLength) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        const Bytes ascii(n, 'a');
+        EXPECT_TRUE(utf8::IsWellFormed(ascii)) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            Bytes stray = ascii;
+            stray[at] = 0x80;
+            EXPECT_FALSE(utf8::IsWellFormed(stray)) << n << " at " << at;
+            if (at + 1 < n) {
+                Bytes two = ascii;
+                two[at] = 0xC3;
+                two[at + 1] = 0xA9;
+                EXPECT_TRUE(utf8::IsWellFormed(two)) << n << " at " << at;
+            }
+        }
+    }
 }
 
 TEST(ByteBufferLayout, PositionDoesNotLimitToBytes) {

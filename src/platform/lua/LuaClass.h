@@ -407,16 +407,20 @@ class Class {
         return *this;
     }
 
-    /// @brief Lets objects of T live inside their script values (`InPlace`): `adopt(T&)` returns
-    /// a heap copy (std::shared_ptr<T>) that the value refers to from then on, made when the
-    /// host takes a pointer to the object. `adopt` is a function object without captures.
-    template <class F>
+    /// @brief Lets objects of T live inside their script values (`InPlace`): `adopt(Form&)`
+    /// returns a heap copy (std::shared_ptr<T>) that the value refers to from then on, made when
+    /// the host takes a pointer to the object. `adopt` is a function object without captures.
+    /// With a `Form` other than T the value holds that compact form instead of a T (only
+    /// compiled methods read it, LuaCompiled.h): it moves to the heap as soon as a bound
+    /// function needs the T.
+    template <class Form = T, class F>
     Class& Adopt(F /*adopt*/) {
         static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>,
                       "an adopt function without captures");
         ClassOf<T>().adopt = [](void* p) -> std::shared_ptr<void> {
-            return F{}(*static_cast<T*>(p));
+            return F{}(*static_cast<Form*>(p));
         };
+        ClassOf<T>().compactInPlace = !std::is_same_v<Form, T>;
         return *this;
     }
 

@@ -71,6 +71,9 @@ struct ClassInfo {
     /// @brief Moves an object that lives inside its script value (`InPlace`) to the heap, for a
     /// host that keeps a pointer to it (null: the class has no such objects).
     std::shared_ptr<void> (*adopt)(void*) = nullptr;
+    /// @brief True when such a value holds a compact form of the object that only `adopt`
+    /// reads, not a T: the value moves to the heap before any host code sees it as a T.
+    bool compactInPlace = false;
     /// @brief Name of the C++ type, for messages about unregistered classes.
     const char* cppName = nullptr;
 };
@@ -169,7 +172,8 @@ inline constexpr std::size_t kRoomAlign = alignof(void*);
 /// Pushes a new script value of class `cls` that holds the object itself: returns `size` bytes
 /// of room for it inside the value, aligned to kRoomAlign. The value has no finalizer, so the
 /// object's destructor never runs: it must own nothing outside the room. When the host takes a
-/// pointer to it (as CheckObject allows), the object moves to the heap through `cls.adopt`.
+/// pointer to it (as CheckObject allows), the object moves to the heap through `cls.adopt`; a
+/// compact form (`cls.compactInPlace`) moves there as soon as any bound function needs it.
 void* PushCollectedObject(lua_State* L, const ClassInfo& cls, std::size_t size);
 /// Records the C++ type of a registered class, so that objects reach the scripts as their
 /// most derived registered class.
@@ -299,21 +303,21 @@ struct Convert<FreshObject<T>> {
 };
 
 /// @brief A host object made in place inside a new script value, one garbage-collected block
-/// with `extra` bytes of its own after it: `make(room, extra)` constructs a T at `room` (and
-/// must not throw); the bytes at `extra` follow the object. Its class needs an adopt function
-/// (`Class::Adopt`); the rules are at detail::PushCollectedObject.
-template <class T, class Make>
+/// with `extra` bytes of its own after it: `make(room, extra)` constructs a `Form` (by default a
+/// T) at `room` (and must not throw); the bytes at `extra` follow it. Its class needs an adopt
+/// function for that form (`Class::Adopt`); the rules are at detail::PushCollectedObject.
+template <class T, class Make, class Form = T>
 struct InPlace {
     std::size_t extra = 0;
     Make make;
 };
 
-template <class T, class Make>
-struct Convert<InPlace<T, Make>> {
-    static_assert(alignof(T) <= detail::kRoomAlign, "the object needs a stricter alignment");
-    static void Push(lua_State* L, const InPlace<T, Make>& v) {
+template <class T, class Make, class Form>
+struct Convert<InPlace<T, Make, Form>> {
+    static_assert(alignof(Form) <= detail::kRoomAlign, "the object needs a stricter alignment");
+    static void Push(lua_State* L, const InPlace<T, Make, Form>& v) {
         constexpr std::size_t kObject =
-            (sizeof(T) + detail::kRoomAlign - 1) / detail::kRoomAlign * detail::kRoomAlign;
+            (sizeof(Form) + detail::kRoomAlign - 1) / detail::kRoomAlign * detail::kRoomAlign;
         auto* room = static_cast<unsigned char*>(
             detail::PushCollectedObject(L, ClassOf<T>(), kObject + v.extra));
         v.make(room, room + kObject);

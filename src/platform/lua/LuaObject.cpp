@@ -331,13 +331,9 @@ void RememberCollectedMeta(lua_State* L, StateCore& core, const ClassInfo& cls) 
     core.collectedClass = &cls;
 }
 
-// Pushes the metatable of cls's collected values: the class's own, without __gc.
-void PushCollectedMeta(lua_State* L, const ClassInfo& cls) {
-    StateCore* core = CoreOf(L);
-    if (core->collectedClass == &cls) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, core->collectedMetaRef);
-        return;
-    }
+// Pushes the metatable of cls's collected values, made (or found) anew: the class's own,
+// without __gc. Out of line: values of one class in a row take the kept one.
+[[gnu::noinline]] void MakeCollectedMeta(lua_State* L, StateCore* core, const ClassInfo& cls) {
     PushObjectMeta(L, cls);
     lua_pushlightuserdata(L, &kCollectedMetaKey);
     lua_rawget(L, -2);
@@ -363,6 +359,16 @@ void PushCollectedMeta(lua_State* L, const ClassInfo& cls) {
     lua_rawset(L, -4);
     lua_remove(L, -2);
     RememberCollectedMeta(L, *core, cls);
+}
+
+// Pushes the metatable of cls's collected values.
+void PushCollectedMeta(lua_State* L, const ClassInfo& cls) {
+    StateCore* core = CoreOf(L);
+    if (core->collectedClass == &cls) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, core->collectedMetaRef);
+        return;
+    }
+    MakeCollectedMeta(L, core, cls);
 }
 
 // The object of a collected value moves to the heap; the value now owns it like any other.
@@ -493,6 +499,10 @@ void* CheckObject(lua_State* L, int idx, const ClassInfo& cls, bool allowNil) {
     }
     // Every bound method comes here for its object: one box check serves both tests.
     Box* box = ToBox(L, idx);
+    if (box != nullptr && box->collected && box->cls->compactInPlace) {
+        // The value holds a compact form, no object: the object is made now, on the heap.
+        KeepIdentity(L, idx, *box);
+    }
     if (!allowNil && box != nullptr && box->cls == &cls && cls.isNull == nullptr) {
         return box->ptr;  // the common case: an object of exactly this class, never destroyed
     }

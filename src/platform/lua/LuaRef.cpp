@@ -119,22 +119,23 @@ int MissingGlobal(lua_State* L) {
     return 0;
 }
 
-// The slot of a dotted name, split and interned when it is in no slot yet: as with PushName, a
-// name called again and again is split and interned once. The text's address picks the slot to
-// try first and to fill; a name made anew for each call (at another address) is still found in
-// whichever slot holds it.
-DottedSlot& SlotOf(StateCore& core, std::string_view dotted) {
-    lua_State* L = core.L;
+// The slot a dotted name's text address picks: the one to try first and to fill.
+DottedSlot& HomeSlot(StateCore& core, std::string_view dotted) {
     const auto at = reinterpret_cast<std::uintptr_t>(dotted.data()) + dotted.size();
-    DottedSlot& slot = core.dotted[(at >> 3U) % core.dotted.size()];
-    if (!slot.parts.empty() && slot.text == dotted) {
-        return slot;
-    }
+    return core.dotted[(at >> 3U) % core.dotted.size()];
+}
+
+// The slot of a dotted name that is not in its home slot: a name made anew for each call (at
+// another address) is still found in whichever slot holds it; a name in no slot is split and
+// interned into its home slot. Out of line, so that the common call stays short.
+[[gnu::noinline]] DottedSlot& FillSlot(StateCore& core, std::string_view dotted) {
     for (DottedSlot& other : core.dotted) {
         if (!other.parts.empty() && other.text == dotted) {
             return other;
         }
     }
+    lua_State* L = core.L;
+    DottedSlot& slot = HomeSlot(core, dotted);
     for (const int ref : slot.parts) {
         luaL_unref(L, LUA_REGISTRYINDEX, ref);
     }
@@ -159,16 +160,21 @@ DottedSlot& SlotOf(StateCore& core, std::string_view dotted) {
     return slot;
 }
 
-}  // namespace
-
-void PushDispatcher(StateCore& core, std::string_view dotted, int args) {
-    lua_State* L = core.L;
-    DottedSlot& slot = SlotOf(core, dotted);
-    const auto at = static_cast<std::size_t>(args);
-    if (at < slot.dispatchers.size() && slot.dispatchers[at] != LUA_NOREF) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, slot.dispatchers[at]);
-        return;
+// The slot of a dotted name, split and interned when it is in no slot yet: as with PushName, a
+// name called again and again is split and interned once.
+DottedSlot& SlotOf(StateCore& core, std::string_view dotted) {
+    DottedSlot& slot = HomeSlot(core, dotted);
+    if (!slot.parts.empty() && slot.text == dotted) {
+        return slot;
     }
+    return FillSlot(core, dotted);
+}
+
+// Makes the dispatcher of `dotted` with `args` arguments, pushes it and keeps it in `slot`.
+[[gnu::noinline]] void MakeDispatcher(StateCore& core, DottedSlot& slot, std::string_view dotted,
+                                      int args) {
+    lua_State* L = core.L;
+    const auto at = static_cast<std::size_t>(args);
     const std::size_t parts = slot.parts.size() <= kMaxParts ? slot.parts.size() : 0;
     auto maker = core.dispatchMakers.find({parts, args});
     if (maker == core.dispatchMakers.end()) {
@@ -191,6 +197,18 @@ void PushDispatcher(StateCore& core, std::string_view dotted, int args) {
     }
     lua_pushvalue(L, -1);
     slot.dispatchers[at] = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+}  // namespace
+
+void PushDispatcher(StateCore& core, std::string_view dotted, int args) {
+    DottedSlot& slot = SlotOf(core, dotted);
+    const auto at = static_cast<std::size_t>(args);
+    if (at < slot.dispatchers.size() && slot.dispatchers[at] != LUA_NOREF) {
+        lua_rawgeti(core.L, LUA_REGISTRYINDEX, slot.dispatchers[at]);
+        return;
+    }
+    MakeDispatcher(core, slot, dotted, args);
 }
 
 int PushDotted(StateCore& core, std::string_view dotted) {
@@ -331,9 +349,8 @@ bool CallScope::BeginFunction(const RefNode* fn, const RefNode* owner) {
     return owner == nullptr || PushNode(owner);
 }
 
-bool CallScope::BeginGlobal(lua_State* state, std::string_view dotted, int args) {
-    StateCore* core = CoreOf(state);
-    if (core == nullptr) {
+bool CallScope::BeginGlobal(StateCore* core, std::string_view dotted, int args) {
+    if (core == nullptr || core->L == nullptr) {
         return false;
     }
     L = core->L;

@@ -37,7 +37,7 @@ class CallScope {
     /// Prepares the call of the global function at a dotted name with `args` arguments; the
     /// name is looked up when Invoke runs (logged and skipped when there is no function there).
     /// False for a closed state.
-    bool BeginGlobal(lua_State* L, std::string_view dotted, int args);
+    bool BeginGlobal(StateCore* core, std::string_view dotted, int args);
     /// Pushes the table for reads when it is present.
     bool OpenTable(const RefNode* table);
     /// Pushes `t[key]` of the opened table (metamethods run protected).

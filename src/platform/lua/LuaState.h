@@ -70,7 +70,7 @@ class LuaState {
     template <class... A>
     bool CallGlobal(std::string_view dotted, const A&... args) {
         detail::CallScope call;
-        if (!call.BeginGlobal(L_, dotted, static_cast<int>(sizeof...(A)))) {
+        if (!call.BeginGlobal(core_, dotted, static_cast<int>(sizeof...(A)))) {
             return false;
         }
         (lua::Push(call.L, args), ...);
@@ -80,7 +80,7 @@ class LuaState {
     template <class R, class... A>
     R CallGlobalFor(std::string_view dotted, const A&... args) {
         detail::CallScope call;
-        if (!call.BeginGlobal(L_, dotted, static_cast<int>(sizeof...(A)))) {
+        if (!call.BeginGlobal(core_, dotted, static_cast<int>(sizeof...(A)))) {
             return R{};
         }
         (lua::Push(call.L, args), ...);
