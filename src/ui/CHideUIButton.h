@@ -1,6 +1,6 @@
 // A button helper that shows what is hidden and hides what is shown: one call flips the own
-// active flag of each of its objects. A button's click runs it when the two are wired together
-// in a template or by a script.
+// active flag of each of its objects. A button's click runs it once a script wires the two
+// together.
 #pragma once
 
 #include <memory>

@@ -2,7 +2,8 @@
 // (persistent) stay for the control's life; listeners added at run time can be removed one by
 // one or all at once. Invoke calls the persistent ones first, then the others in the order they
 // were added; a listener may change the list while it runs, the change applies from the next
-// invoke.
+// invoke. A copy of a control (a cloned object) has the persistent listeners only: those added
+// at run time were added for the original and refer to it.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +21,19 @@ template <class... Args>
 class UiEvent {
   public:
     using Listener = std::function<void(Args...)>;
+
+    UiEvent() = default;
+    UiEvent(const UiEvent& other) : persistent_(other.persistent_) {}
+    UiEvent& operator=(const UiEvent& other) {
+        if (this != &other) {
+            persistent_ = other.persistent_;
+            runtime_.clear();
+        }
+        return *this;
+    }
+    UiEvent(UiEvent&&) noexcept = default;
+    UiEvent& operator=(UiEvent&&) noexcept = default;
+    ~UiEvent() = default;
 
     /// @brief Adds a run-time listener; returns its id.
     ListenerId AddListener(Listener listener) {

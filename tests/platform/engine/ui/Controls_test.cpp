@@ -2,6 +2,7 @@
 // the engine's pointer path, listener lists, text rebuilds and the canvas scaler.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -42,13 +43,21 @@ TEST_F(ControlsTest, SliderClampsRoundsAndReportsChanges) {
     EXPECT_EQ(heard, (std::vector<float>{10.0f, 3.0f, 2.0f}));
 }
 
-TEST_F(ControlsTest, InjectedClickRunsListenersOfALiveInteractableButton) {
-    auto object = SceneObject::CreateUI("btn");
-    auto button = object->AddComponent<Button>();
+// A button with a listener of each kind, counting their calls.
+struct CountingButton {
+    std::shared_ptr<SceneObject> object = SceneObject::CreateUI("btn");
+    std::shared_ptr<Button> button = object->AddComponent<Button>();
     int persistent = 0;
     int runtime = 0;
-    button->onClick().AddPersistentListener([&] { ++persistent; });
-    button->onClick().AddListener([&] { ++runtime; });
+    CountingButton() {
+        button->onClick().AddPersistentListener([this] { ++persistent; });
+        button->onClick().AddListener([this] { ++runtime; });
+    }
+};
+
+TEST_F(ControlsTest, InjectedClickRunsListenersOfALiveInteractableButton) {
+    CountingButton counted;
+    auto& [object, button, persistent, runtime] = counted;
 
     engine::Input::InjectClick(object);
     Engine::Instance().RunFrame();
@@ -67,6 +76,21 @@ TEST_F(ControlsTest, InjectedClickRunsListenersOfALiveInteractableButton) {
     button->Press();
     EXPECT_EQ(runtime, 1);
     EXPECT_EQ(persistent, 2);
+}
+
+TEST_F(ControlsTest, ACloneKeepsTheSceneListenersButNotThoseAddedAtRunTime) {
+    CountingButton counted;
+    auto& [object, button, persistent, runtime] = counted;
+
+    auto copy = object->Clone()->GetComponent<Button>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->onClick().persistentListenerCount(), 1U);
+    EXPECT_EQ(copy->onClick().listenerCount(), 0U);
+    copy->Press();
+    EXPECT_EQ(persistent, 1);
+    EXPECT_EQ(runtime, 0);
+    button->Press();
+    EXPECT_EQ(runtime, 1);
 }
 
 TEST(UiEventTest, ListenerMayReplaceTheListWhileRunning) {
