@@ -403,8 +403,15 @@ void UIList::ShowItem(int index, bool force) {
         } else if (Live(item->go)) {
             const ObjectPtr go = item->go;
             Raise(kOnItemHide, item);
-            Drop(go);
-            item->go = nullptr;
+            if (!item->visible) {
+                Drop(go);
+                item->go = nullptr;
+            } else if (item->go != go) {
+                // The callback scrolled the item back into view and destroyed its copy: the
+                // nested step showed it on another one.
+                Drop(go);
+            }
+            // Otherwise the callback scrolled it back and it keeps its copy.
         }
     }
     if (item->visible && force) {

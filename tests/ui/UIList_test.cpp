@@ -89,6 +89,15 @@ class UIListTest : public testing::WidgetScriptTest {
         state.DoString("record(list, '" + key + "')");
         return list;
     }
+    /// A list with a view two rows of three items high, holding `count` items, refreshed.
+    std::shared_ptr<UIList> MakeTwoRows(int count) {
+        Shape shape;
+        shape.view = {600, 200};
+        auto list = Make(shape);
+        Add(*list, count);
+        list->refresh(false);
+        return list;
+    }
     static void TopLeft(engine::RectTransform& rt) {
         rt.SetAnchorMin({0, 1});
         rt.SetAnchorMax({0, 1});
@@ -233,11 +242,7 @@ TEST_F(UIListTest, ForcedRefreshRefreshesAfterShowingAndScrollOnlyShowsAndHides)
 }
 
 TEST_F(UIListTest, AnEdgeThatOnlyTouchesTheViewIsNotShown) {
-    Shape shape;
-    shape.view = {600, 200};
-    auto list = Make(shape);
-    Add(*list, 12);
-    list->refresh(false);
+    auto list = MakeTwoRows(12);
     EXPECT_EQ(ShownIds(*list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     ScrollTo(*list, 100);  // row 0's bottom edge on the view's top edge, row 3's top on its bottom
     EXPECT_EQ(ShownIds(*list), (std::vector<int>{3, 4, 5, 6, 7, 8}));
@@ -341,11 +346,7 @@ TEST_F(UIListTest, PoolHoldsAboutAScreenfulAndReusesItsCopies) {
 }
 
 TEST_F(UIListTest, ScrollViewMovesRefreshTheList) {
-    Shape shape;
-    shape.view = {600, 200};
-    auto list = Make(shape);
-    Add(*list, 30);
-    list->refresh(false);
+    auto list = MakeTwoRows(30);
     Events();
     list->sr->SetVerticalNormalizedPosition(0.0f);  // to the far end
     EXPECT_EQ(ShownIds(*list), (std::vector<int>{24, 25, 26, 27, 28, 29}));
@@ -353,11 +354,7 @@ TEST_F(UIListTest, ScrollViewMovesRefreshTheList) {
 }
 
 TEST_F(UIListTest, DraggingTheViewScrollsTheListAndStaysWithTheView) {
-    Shape shape;
-    shape.view = {600, 200};
-    auto list = Make(shape);
-    Add(*list, 30);
-    list->refresh(false);
+    auto list = MakeTwoRows(30);
     Events();
     state.DoString("dragged = false; list.luaTab = {onDrag = function() dragged = true end}");
     const Vector2 at = engine::Input::ScreenPositionOf(*list->view);
@@ -540,6 +537,19 @@ TEST_F(UIListTest, ScrollStepMatchesAWalkOverEveryItem) {
             state.DoString("hooks = nil");
         }
     }
+}
+
+TEST_F(UIListTest, AHideCallbackThatScrollsItsItemBackKeepsItShown) {
+    auto list = MakeTwoRows(40);
+    state.DoString(R"(
+        hooks = {onItemHide = function(list, item)
+            if item.id == 0 and not scrolledBack then scrolledBack = true; list:moveTo() end
+        end}
+    )");
+    ScrollTo(*list, 150);
+    EXPECT_EQ(ShownIds(*list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ScrollTo(*list, 150);  // and it leaves the view as usual
+    EXPECT_EQ(ShownIds(*list), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 // Scripts that misuse the list from its own callbacks: nothing may crash (run under ASan).
