@@ -51,28 +51,18 @@ class CHotUpdateManager : public engine::Component, public HotUpdateScreen {
     std::string hotUpdatePath;
     /// @brief Development switch: local control file, forced extraction, Android branches.
     bool testModel = false;
+    // The state that the runner, the tests and the benchmark watch.
     HotUpdateState curState = HotUpdateState::HUS_None;
     std::string dataPath;
-    std::string resPath;
-    std::map<int, MessageTable> m_dictionary;
-    MessageTable m_Language;
-    std::vector<std::string> filesNeedToCopy;
     int curCopyNum = 0;
-    int maxCopyNum = 0;
-    int copyStep = 15;
     /// @brief Seconds since the last watchdog tick, summed in double: a float sum of short frames
     /// drifts late and, with frames short enough, stops growing.
     double timer = 0.0;
     int curAttempts = 0;
     int hotUpdateTimeout = 3;
     bool isBreakHotupdate = false;
-    std::string serverVersionCode;
-    std::string hotResUrl;
-    std::string hotResVersionUrl;
-    std::string qzUpdateUrl;
     std::vector<std::string> needUpdateList;
     std::int64_t hotResSize = 0;
-    std::vector<std::string> serverFileInfos;
     int curHotUpdateNum = 0;
     int maxHotUpdateNum = 0;
 
@@ -89,6 +79,18 @@ class CHotUpdateManager : public engine::Component, public HotUpdateScreen {
     void Update() override;
 
   private:
+    std::string resPath;
+    std::map<int, MessageTable> m_dictionary;
+    MessageTable m_Language;
+    std::vector<std::string> filesNeedToCopy;
+    int maxCopyNum = 0;
+    int copyStep = 15;
+    std::string serverVersionCode;
+    std::string hotResUrl;
+    std::string hotResVersionUrl;
+    std::string qzUpdateUrl;
+    std::vector<std::string> serverFileInfos;
+
     /// @brief Android reads the package through web requests (also under `testModel`).
     bool UsesAndroidBranch() const;
     /// @brief A named event followed by its "login" step.
