@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -26,6 +25,7 @@ extern "C" {
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/lua/LuaState.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -134,32 +134,11 @@ void BM_RawLookupAndTraceback(benchmark::State& state) {
 }
 BENCHMARK(BM_RawLookupAndTraceback);
 
-/// Console output plus the time per iteration of each benchmark, for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.iterations > 0) {
-                perIteration_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-    }
-    double Get(const std::string& name) const {
-        const auto it = perIteration_.find(name);
-        return it == perIteration_.end() ? 0.0 : it->second;
-    }
-
-  private:
-    std::map<std::string, double> perIteration_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double host = reporter.Get("BM_HostFrameStep");
     const double bare = reporter.Get("BM_BarePcall");

@@ -21,7 +21,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -35,6 +34,7 @@
 #include "net/NetBindings.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -348,21 +348,6 @@ BENCHMARK(BM_HostDispatchOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LuaSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Plain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Console output plus the messages per second of each benchmark, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            const auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end()) {
-                rates[run.run_name.function_name] = it->second.value;
-            }
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
 // Under callgrind: receives kCountedBatches batches through the host path. Waiting happens
 // outside Update, so the instructions counted in Update are those of the messages.
 constexpr const char* kCountMode = "--count-instructions";
@@ -415,11 +400,12 @@ int main(int argc, char** argv) {
         return CountedRun();
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vantrel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double host = reporter.rates["BM_Host"];
-    const double luasocket = reporter.rates["BM_LuaSocket"];
-    const double plain = reporter.rates["BM_Plain"];
+    // Messages per second; the benchmarks run on real time, which their names say.
+    const double host = reporter.GetCounter("BM_Host/real_time", "items_per_second");
+    const double luasocket = reporter.GetCounter("BM_LuaSocket/real_time", "items_per_second");
+    const double plain = reporter.GetCounter("BM_Plain/real_time", "items_per_second");
     std::printf("messages/s: host %.0f, luasocket %.0f, plain %.0f\n", host, luasocket, plain);
     if (host > 0 && luasocket > 0 && plain > 0) {
         std::printf("host/luasocket %.2f (goal >= 1.30), plain/host %.2f\n", host / luasocket,

@@ -1,6 +1,6 @@
-// A benchmark reporter that also keeps each benchmark's real and CPU time per iteration (of each
-// aggregate too, such as "BM_X/repeats:5_median"), so that a benchmark program can print how two of
-// its benchmarks compare.
+// A benchmark reporter that also keeps each benchmark's real and CPU time per iteration and its
+// counters (of each aggregate too, such as "BM_X/repeats:5_median"), so that a benchmark program
+// can print how two of its benchmarks compare.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,6 +20,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.iterations > 0) {
                 perIteration_[run.benchmark_name()] = run.GetAdjustedRealTime();
                 cpuPerIteration_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                for (const auto& [counter, value] : run.counters) {
+                    counters_[run.benchmark_name() + "|" + counter] = value.value;
+                }
             }
         }
     }
@@ -28,6 +31,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double Get(const std::string& name) const { return Find(perIteration_, name); }
     /// @brief The same in CPU time, which other work on a busy machine disturbs less.
     double GetCpu(const std::string& name) const { return Find(cpuPerIteration_, name); }
+    /// @brief The value of the counter `counter` (such as "items_per_second") of the benchmark
+    /// named `name`; 0 when it did not run or has no such counter.
+    double GetCounter(const std::string& name, const std::string& counter) const {
+        return Find(counters_, name + "|" + counter);
+    }
 
   private:
     static double Find(const std::map<std::string, double>& times, const std::string& name) {
@@ -37,6 +45,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     std::map<std::string, double> perIteration_;
     std::map<std::string, double> cpuPerIteration_;
+    std::map<std::string, double> counters_;
 };
 
 }  // namespace vantrel::bench

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/AppConst.h"
@@ -15,6 +14,7 @@
 #include "app/Md5Digest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/TextSplit.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel {
 namespace {
@@ -67,11 +67,15 @@ int CFrameworkUtils::GetPlatform() {
 }
 
 std::string CFrameworkUtils::GetLocalVersion() {
-    std::ifstream in = OpenOrThrow(ExternalResPath(false) + "version.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string file = ExternalResPath(false) + "version.txt";
+    std::string text;
+    try {
+        text = engine::ReadWholeFile(file);
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw std::runtime_error("Could not open file '" + file + "': " + e.code().message());
+    }
     // Files saved by some editors begin with a UTF-8 byte order mark.
-    std::string version(engine::SkipUtf8Bom(text.str()));
+    std::string version(engine::SkipUtf8Bom(text));
     std::erase_if(version, [](char c) { return c == '\n' || c == '\r'; });
     const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
     const auto first = std::find_if_not(version.begin(), version.end(), isSpace);

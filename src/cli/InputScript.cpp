@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/engine/TextSplit.h"
+
 namespace vantrel::cli {
 namespace {
 
@@ -128,10 +130,8 @@ std::vector<InputEvent> ParseInputScript(std::string_view script) {
         {"quit", InputEvent::Kind::Quit},
     };
     std::vector<InputEvent> events;
-    std::istringstream lines{std::string(script)};
-    std::string raw;
     int number = 0;
-    while (std::getline(lines, raw)) {
+    for (std::string& raw : engine::SplitLines(script)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') {
             raw.pop_back();

@@ -4,11 +4,11 @@
 #include <zip.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel::cli {
 namespace {
@@ -55,13 +55,11 @@ std::optional<std::string> ReadDirectoryMetadata(const fs::path& dir) {
     if (!fs::exists(file)) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    try {
+        return engine::ReadWholeFile(file);
+    } catch (const fs::filesystem_error&) {
         throw PackageError("cannot read '" + file.string() + "'");
     }
-    return text.str();
 }
 
 std::string VersionOf(const std::string& metadata, const std::string& where) {

@@ -7,10 +7,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "app/AppConst.h"
@@ -33,6 +31,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WholeFile.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/native/ConfigCheck.h"
 #include "platform/native/JavaSide.h"
@@ -77,13 +76,11 @@ class SignalGuard {
 };
 
 std::string ReadFile(const std::string& path, const char* what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    try {
+        return engine::ReadWholeFile(path);
+    } catch (const std::filesystem::filesystem_error&) {
         throw UsageError(std::string("cannot read ") + what + " '" + path + "'");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 /// A data path of its own for each package, so that two games (or two copies of one) never

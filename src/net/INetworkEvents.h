@@ -1,5 +1,6 @@
 // The one route of network events to the scripts: the network manager calls it on the main
-// thread for every message and connection event; the Lua manager implements it.
+// thread for every message and connection event; the runner implements it (`cli`'s
+// `LuaManagerEvents`), handing each event to the Lua manager.
 #pragma once
 
 #include <cstdint>

@@ -11,8 +11,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectMask.h"
-#include "platform/engine/ui/ScrollView.h"
-#include "platform/engine/ui/UiFixture.h"
+#include "platform/engine/ui/ScrollFixture.h"
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
 
@@ -21,34 +20,17 @@ namespace {
 
 using engine::Color;
 using engine::Input;
-using engine::Vector2;
-using engine::Vector3;
 
-class ClickEffectTest : public ui::testing::UiTest {
+class ClickEffectTest : public ui::testing::ScrollFixture {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
-        // A 100 x 50 view over a 100 x 250 content; the entry fills the view.
-        viewObject = Rect("view", 0, 0, 100, 50);
-        viewObject->AddComponent<ui::Image>();
-        viewObject->AddComponent<ui::RectMask>();
-        view = viewObject->AddComponent<ui::ScrollView>();
-        content = Rect("content", 0, 0, 100, 250, viewObject.get());
-        content->rectTransform()->SetPivot({0, 1});
-        content->rectTransform()->SetAnchoredPosition({0, 50});
-        contentRect = std::static_pointer_cast<engine::RectTransform>(
-            content->transform().shared_from_this());
-        view->SetContent(contentRect);
-        view->SetHorizontal(false);
+        ScrollFixture::SetUp();
         view->SetInertia(false);
-        entry = Rect("entry", 0, 200, 100, 50, content.get());
-        image = entry->AddComponent<ui::Image>();
         group = entry->AddComponent<ui::CanvasGroup>();
         effect = entry->AddComponent<ClickEffect>();
         effect->flashBackgroundView = view;
         Frames(1);
     }
-    float Y() const { return contentRect->anchoredPosition().y; }
     float Scale() const { return entry->transform().localScale().x; }
     static void ExpectColor(Color got, Color want) {
         EXPECT_NEAR(got.r, want.r, 1e-3f);
@@ -70,12 +52,6 @@ class ClickEffectTest : public ui::testing::UiTest {
         Frames(1);
     }
 
-    std::shared_ptr<engine::SceneObject> viewObject;
-    std::shared_ptr<ui::ScrollView> view;
-    std::shared_ptr<engine::SceneObject> content;
-    std::shared_ptr<engine::RectTransform> contentRect;
-    std::shared_ptr<engine::SceneObject> entry;
-    std::shared_ptr<ui::Image> image;
     std::shared_ptr<ui::CanvasGroup> group;
     std::shared_ptr<ClickEffect> effect;
 };
@@ -106,18 +82,18 @@ TEST_F(ClickEffectTest, FlashGoesThereAndBackUntilTheRelease) {
     effect->flashTime = 1.0f;
     engine::Time::SetTimeScale(0.0f);
     const engine::PointerEvent e;
-    image->SetColor({0, 0, 0, 1});
+    entryImage->SetColor({0, 0, 0, 1});
     effect->OnPointerDown(e);
-    ExpectColor(image->color(), effect->flashStartColor);
+    ExpectColor(entryImage->color(), effect->flashStartColor);
     Frames(5);
-    ExpectColor(image->color(), effect->flashEndColor);
+    ExpectColor(entryImage->color(), effect->flashEndColor);
     Frames(5);
-    ExpectColor(image->color(), effect->flashStartColor);
+    ExpectColor(entryImage->color(), effect->flashStartColor);
     Frames(2);
     effect->OnPointerUp(e);
-    ExpectColor(image->color(), effect->flashStartColor);
+    ExpectColor(entryImage->color(), effect->flashStartColor);
     Frames(3);
-    ExpectColor(image->color(), effect->flashStartColor);
+    ExpectColor(entryImage->color(), effect->flashStartColor);
     EXPECT_FALSE(effect->tweener.active());
 }
 
@@ -126,14 +102,14 @@ TEST_F(ClickEffectTest, NoneGivesNoFeedbackAndSendsNothing) {
     lua::LuaState state;
     state.DoString("heard = 0; t = { onPointerDown = function() heard = heard + 1 end }");
     effect->luaTab = state.GetTable("t");
-    image->SetColor({0.2f, 0.2f, 0.2f, 1});
+    entryImage->SetColor({0.2f, 0.2f, 0.2f, 1});
     Input::InjectClick(entry);
     Frames(3);
     DragAndHold();
     Release();
     EXPECT_EQ(state.GetGlobal("heard").AsInteger(), 0);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
-    ExpectColor(image->color(), {0.2f, 0.2f, 0.2f, 1});
+    ExpectColor(entryImage->color(), {0.2f, 0.2f, 0.2f, 1});
     EXPECT_FLOAT_EQ(Y(), 50.0f) << "only flashing entries hand drags on";
 }
 
@@ -143,7 +119,7 @@ TEST_F(ClickEffectTest, DraggingAFlashingEntryScrollsTheView) {
     EXPECT_FLOAT_EQ(Y(), 80.0f);
     EXPECT_FALSE(group->blocksRaycasts()) << "the pointer passes through while dragging";
     EXPECT_FALSE(effect->tweener.active()) << "the drag ended the flash";
-    ExpectColor(image->color(), effect->flashStartColor);
+    ExpectColor(entryImage->color(), effect->flashStartColor);
     Release();
     EXPECT_TRUE(group->blocksRaycasts());
 }
@@ -157,12 +133,12 @@ TEST_F(ClickEffectTest, UnderAnObjectNamedButtonsTheFlashStaysAndTheViewKeepsSti
     EXPECT_TRUE(group->blocksRaycasts());
     Release();
     EXPECT_FALSE(effect->tweener.active());
-    ExpectColor(image->color(), effect->flashStartColor);
+    ExpectColor(entryImage->color(), effect->flashStartColor);
 }
 
 TEST_F(ClickEffectTest, PressesAfterLosingImageViewOrObject) {
     effect->SetType(2);
-    image->Destroy();
+    entryImage->Destroy();
     const engine::PointerEvent e;
     effect->OnPointerDown(e);
     EXPECT_TRUE(log.Contains("no image to flash on \"entry\""));

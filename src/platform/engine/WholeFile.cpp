@@ -112,4 +112,22 @@ std::string ReadWholeFile(const fs::path& path) {
     return text.str();
 }
 
+std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        Fail("open", path);
+    }
+    const auto size = static_cast<std::uintmax_t>(static_cast<std::streamoff>(in.tellg()));
+    if (size > maxBytes) {
+        throw fs::filesystem_error("size", path, std::make_error_code(std::errc::file_too_large));
+    }
+    in.seekg(0);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in) {
+        Fail("read", path);
+    }
+    return bytes;
+}
+
 }  // namespace vantrel::engine

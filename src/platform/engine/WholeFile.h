@@ -37,4 +37,10 @@ void SyncFileSystem(const std::filesystem::path& dir);
 /// @throws std::filesystem::filesystem_error when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+/// @brief The same for a file of at most `maxBytes` bytes, whose size is checked before
+/// anything is read.
+/// @throws std::filesystem::filesystem_error with `std::errc::file_too_large` when the file is
+/// larger (or has no size, as a pipe), and as above when it cannot be read in full.
+std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
 }  // namespace vantrel::engine

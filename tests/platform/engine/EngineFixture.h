@@ -32,8 +32,25 @@ class EngineTest : public ::testing::Test {
     std::vector<std::string> trace;
 };
 
+/// @brief A component that notes each pointer event it handles ("Down", "Up", "Click",
+/// "BeginDrag", "Drag", "EndDrag", "Scroll") through `Derived::Note`.
+template <class Derived>
+class PointerTracer : public CloneableComponent<Derived> {
+  public:
+    void OnPointerDown(const PointerEvent&) override { Self().Note("Down"); }
+    void OnPointerUp(const PointerEvent&) override { Self().Note("Up"); }
+    void OnPointerClick(const PointerEvent&) override { Self().Note("Click"); }
+    void OnBeginDrag(const PointerEvent&) override { Self().Note("BeginDrag"); }
+    void OnDrag(const PointerEvent&) override { Self().Note("Drag"); }
+    void OnEndDrag(const PointerEvent&) override { Self().Note("EndDrag"); }
+    void OnScroll(const PointerEvent&) override { Self().Note("Scroll"); }
+
+  private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
 /// A component that writes each step it receives into a shared trace.
-class Recorder : public CloneableComponent<Recorder> {
+class Recorder : public PointerTracer<Recorder> {
   public:
     explicit Recorder(std::vector<std::string>* trace, std::string tag = "c")
         : trace_(trace), tag_(std::move(tag)) {}
@@ -44,12 +61,6 @@ class Recorder : public CloneableComponent<Recorder> {
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void Rebuild() override { Note("Rebuild"); }
-    void OnPointerDown(const PointerEvent&) override { Note("Down"); }
-    void OnPointerUp(const PointerEvent&) override { Note("Up"); }
-    void OnPointerClick(const PointerEvent&) override { Note("Click"); }
-    void OnBeginDrag(const PointerEvent&) override { Note("BeginDrag"); }
-    void OnDrag(const PointerEvent&) override { Note("Drag"); }
-    void OnEndDrag(const PointerEvent&) override { Note("EndDrag"); }
     PointerKinds handledPointerKinds() const override { return PointerKinds::All(); }
     void Note(const std::string& step) { trace_->push_back(tag_ + ":" + step); }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ScriptErrors.h"
+#include "ScriptFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -29,23 +30,13 @@ class Counter : public engine::Component {
     int count = 0;
 };
 
-class EngineScriptTest : public ::testing::Test {
+class EngineScriptTest : public testing::EngineScriptFixture {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-        RegisterEngineBindings(state);
+        EngineScriptFixture::SetUp();
         Class<Counter>(state, "Counter").Base<engine::Component>().Field("count", &Counter::count);
     }
-    void TearDown() override {
-        Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
-    }
     std::string ErrorOf(const std::string& code) { return testing::ErrorOf(state, code); }
-
-    engine::LogCapture log;
-    LuaState state;
 };
 
 TEST_F(EngineScriptTest, SceneObjectsFromTheScripts) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptErrors.h"
+#include "ScriptFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -21,13 +22,10 @@ namespace {
 using engine::Engine;
 using engine::SceneObject;
 
-class TextScriptTest : public ::testing::Test {
+class TextScriptTest : public testing::EngineScriptFixture {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-        RegisterEngineBindings(state);
+        EngineScriptFixture::SetUp();
         RegisterUiBindings(state);
         auto root = SceneObject::CreateUI("Field");
         root->rectTransform()->SetSizeDelta({300, 40});
@@ -37,13 +35,6 @@ class TextScriptTest : public ::testing::Test {
         field = root->AddComponent<ui::InputField>();
         field->SetTextComponent(text);
     }
-    void TearDown() override {
-        Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
-    }
-
-    engine::LogCapture log;
-    LuaState state;
     std::shared_ptr<ui::Text> text;
     std::shared_ptr<ui::InputField> field;
 };

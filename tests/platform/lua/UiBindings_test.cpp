@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptErrors.h"
+#include "ScriptFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -21,25 +22,15 @@ namespace {
 
 using engine::Engine;
 
-class UiScriptTest : public ::testing::Test {
+class UiScriptTest : public testing::EngineScriptFixture {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
+        EngineScriptFixture::SetUp();
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
         ui::EventSystem::Install();
-        RegisterEngineBindings(state);
         RegisterUiBindings(state);
     }
-    void TearDown() override {
-        Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
-    }
-
-    engine::LogCapture log;
-    LuaState state;
 };
 
 TEST_F(UiScriptTest, ScriptsBuildAScreenAndHearItsControls) {

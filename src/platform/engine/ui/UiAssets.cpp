@@ -3,10 +3,10 @@
 
 #include <stb/stb_image.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel::ui {
 namespace {
@@ -53,21 +53,13 @@ std::optional<std::vector<std::uint8_t>> UiAssets::Load(std::string_view name) c
     if (bundle_) {
         return bundle_->LoadAsset(name);
     }
-    std::ifstream in(directory_ + "/" + std::string(name), std::ios::binary | std::ios::ate);
-    if (!in) {
+    try {
+        const std::string bytes =
+            engine::ReadWholeFile(directory_ + "/" + std::string(name), kMaxAssetBytes);
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    } catch (const std::filesystem::filesystem_error&) {
         return std::nullopt;
     }
-    const auto size = static_cast<std::size_t>(in.tellg());
-    if (size > kMaxAssetBytes) {
-        return std::nullopt;
-    }
-    in.seekg(0);
-    std::vector<std::uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (!in) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 std::shared_ptr<engine::Texture2D> UiAssets::Texture(std::string_view name) {

@@ -3,18 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 #include <variant>
 
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WholeFile.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/UiAssets.h"
 
@@ -688,17 +688,16 @@ std::shared_ptr<UiTemplate> UiTemplate::Parse(std::string_view json, const std::
 }
 
 std::shared_ptr<UiTemplate> UiTemplate::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    std::string text;
+    try {
+        text = engine::ReadWholeFile(path, kMaxBytes);
+    } catch (const std::filesystem::filesystem_error& e) {
+        if (e.code() == std::errc::file_too_large) {
+            throw TemplateError(path, "", "larger than " + std::to_string(kMaxBytes) + " bytes");
+        }
         throw TemplateError(path, "", "cannot be read");
     }
-    if (static_cast<std::size_t>(in.tellg()) > kMaxBytes) {
-        throw TemplateError(path, "", "larger than " + std::to_string(kMaxBytes) + " bytes");
-    }
-    in.seekg(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, UiAssets::FromDirectory(DirectoryOf(path)));
+    return Parse(text, path, UiAssets::FromDirectory(DirectoryOf(path)));
 }
 
 std::shared_ptr<UiTemplate> UiTemplate::LoadFromBundle(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -25,20 +26,13 @@ using engine::Vector2;
 using ::testing::ElementsAre;
 
 // Notes every pointer event it handles as "name:Kind".
-class Tracer : public engine::CloneableComponent<Tracer> {
+class Tracer : public engine::testing::PointerTracer<Tracer> {
   public:
     Tracer(std::vector<std::string>* out, engine::PointerKinds kinds) : out_(out), kinds_(kinds) {}
-    void OnPointerDown(const PointerEvent&) override { Note("Down"); }
-    void OnPointerUp(const PointerEvent&) override { Note("Up"); }
-    void OnPointerClick(const PointerEvent&) override { Note("Click"); }
-    void OnBeginDrag(const PointerEvent&) override { Note("BeginDrag"); }
-    void OnDrag(const PointerEvent&) override { Note("Drag"); }
-    void OnEndDrag(const PointerEvent&) override { Note("EndDrag"); }
-    void OnScroll(const PointerEvent&) override { Note("Scroll"); }
     engine::PointerKinds handledPointerKinds() const override { return kinds_; }
+    void Note(const std::string& kind) { out_->push_back(sceneObject().name() + ":" + kind); }
 
   private:
-    void Note(const std::string& kind) { out_->push_back(sceneObject().name() + ":" + kind); }
     std::vector<std::string>* out_;
     engine::PointerKinds kinds_;
 };

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "ScrollFixture.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectMask.h"
 
 namespace vantrel::ui::testing {
 namespace {
@@ -31,34 +29,20 @@ class HandsDragOn : public engine::Component {
     std::shared_ptr<ScrollView> view_;
 };
 
-class ScrollViewTest : public UiTest {
+class ScrollViewTest : public ScrollFixture {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
-        // A 100 x 50 view over a 100 x 250 content, top edges aligned.
-        viewObject = Rect("view", 0, 0, 100, 50);
-        viewObject->AddComponent<Image>();
-        viewObject->AddComponent<RectMask>();
-        view = viewObject->AddComponent<ScrollView>();
-        auto content = Rect("content", 0, 0, 100, 250, viewObject.get());
-        content->rectTransform()->SetPivot({0, 1});
-        content->rectTransform()->SetAnchoredPosition({0, 50});
-        contentRect = std::static_pointer_cast<engine::RectTransform>(
-            content->transform().shared_from_this());
-        view->SetContent(contentRect);
-        view->SetHorizontal(false);
-        entry = Rect("entry", 0, 200, 100, 50, content.get());
-        entry->AddComponent<Image>();
+        ScrollFixture::SetUp();
         Frames(1);
     }
-    float Y() const { return contentRect->anchoredPosition().y; }
     /// Drags in steps, one per frame, and releases; returns the content's place just before
     /// the release.
     float Drag(Vector2 from, Vector2 to, int steps) {
         Input::InjectPointerDown(0, from);
         Frames(1);
         for (int i = 1; i <= steps; ++i) {
-            Input::InjectPointerMove(0, from + (to - from) * (static_cast<float>(i) / steps));
+            Input::InjectPointerMove(
+                0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             Frames(1);
         }
         const float before = Y();
@@ -66,11 +50,6 @@ class ScrollViewTest : public UiTest {
         Frames(1);
         return before;
     }
-
-    std::shared_ptr<engine::SceneObject> viewObject;
-    std::shared_ptr<ScrollView> view;
-    std::shared_ptr<engine::RectTransform> contentRect;
-    std::shared_ptr<engine::SceneObject> entry;
 };
 
 TEST_F(ScrollViewTest, ADragHandedOnByAnEntryScrollsAndCarriesOnWithInertia) {

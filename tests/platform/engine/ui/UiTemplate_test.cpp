@@ -3,10 +3,6 @@
 #include "platform/engine/ui/UiTemplate.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "UiFixture.h"
 #include "platform/engine/AssetBundle.h"
@@ -17,12 +13,11 @@
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiAssets.h"
+#include "support/TempDir.h"
 #include "support/ZipFile.h"
 
 namespace vantrel::ui::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kScreen = R"({
   "version": 1,
@@ -61,8 +56,6 @@ class UiTemplateTest : public UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        dir = fs::temp_directory_path() / ("vantrel-ui-template-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         engine::Texture2D texture(4, 4);
         texture.SetPixels(std::vector<engine::Color32>(16, engine::Color32{255, 255, 255, 255}));
         const auto png = texture.EncodeToPNG();
@@ -70,24 +63,20 @@ class UiTemplateTest : public UiTest {
         Write("panel.png", pngBytes);
         Write("screen.json", kScreen);
     }
-    void TearDown() override {
-        UiTest::TearDown();
-        fs::remove_all(dir);
-    }
     void Write(const std::string& name, const std::string& content) const {
-        std::ofstream(dir / name, std::ios::binary) << content;
+        dir.Write(name, content);
     }
     /// The error message of parsing `json` as "bad.json", or "" when it parses.
     std::string ErrorOf(const std::string& json) const {
         try {
-            UiTemplate::Parse(json, "bad.json", UiAssets::FromDirectory(dir.string()));
+            UiTemplate::Parse(json, "bad.json", UiAssets::FromDirectory(dir.path().string()));
         } catch (const TemplateError& e) {
             return e.what();
         }
         return "";
     }
 
-    fs::path dir;
+    vantrel::test::TempDir dir{"ui-template"};
     std::string pngBytes;
 };
 
@@ -184,6 +173,22 @@ TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
             << "got \"" << message << "\" for " << c.json.substr(0, 120);
     }
     EXPECT_EQ(ErrorOf(doc(R"("components": [{"component": "Text", "text": "fine"}])")), "");
+}
+
+TEST_F(UiTemplateTest, FilesThatCannotBeReadOrAreTooLargeAreRefused) {
+    auto errorOfFile = [](const std::string& path) -> std::string {
+        try {
+            UiTemplate::LoadFromFile(path);
+        } catch (const TemplateError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    const std::string missing = (dir / "missing.json").string();
+    EXPECT_EQ(errorOfFile(missing), missing + ": cannot be read");
+    Write("huge.json", std::string(UiTemplate::kMaxBytes + 1, ' '));
+    EXPECT_EQ(errorOfFile((dir / "huge.json").string()),
+              (dir / "huge.json").string() + ": larger than 4194304 bytes");
 }
 
 }  // namespace

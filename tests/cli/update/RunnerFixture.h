@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "TestManifest.h"
 #include "platform/engine/WholeFile.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
+#include "update/TestManifest.h"
 
 namespace vantrel {
 
