@@ -4,14 +4,15 @@
 ---What the last rebuilt rich text knows of one display character (a copy).
 ---@class UIRichTextCharInfo
 ---@field visible boolean Drawn opaque.
----@field outlineDeep integer
----@field gradientDeep integer
----@field shadowDeep integer
----@field underlineDeep integer
----@field clickDeep integer
+---@field outlineDeep integer Tags open around the innermost outline tag over the character (0 for an outermost one, and for none).
+---@field gradientDeep integer Tags open around the innermost gradient tag over the character (0 for an outermost one, and for none).
+---@field shadowDeep integer Tags open around the innermost shadow tag over the character (0 for an outermost one, and for none).
+---@field underlineDeep integer Tags open around the innermost underline tag over the character (0 for an outermost one, and for none).
+---@field clickDeep integer Tags open around the innermost click tag over the character (0 for an outermost one, and for none).
 ---@field line integer The generator's line of the character (0-based).
 UIRichTextCharInfo = {}
 
+---An entry with every member false or 0.
 ---@return UIRichTextCharInfo
 function UIRichTextCharInfo.new() end
 
@@ -34,25 +35,29 @@ function UIRichText.SetChar(index, info) end
 
 ---A particle emitter; it plays on game time unless a CUIParticleSystem or CRealTimeParticle drives it.
 ---@class ParticleSystem : Component
----@field particleCount integer (read-only)
----@field isPlaying boolean (read-only)
----@field startLifetime number
----@field startSpeed number
----@field startSize number
----@field startColor Color
----@field gravityModifier number
----@field maxParticles integer
----@field rateOverTime number
+---@field particleCount integer Live particles. (read-only)
+---@field isPlaying boolean Playing and not paused. (read-only)
+---@field startLifetime number Seconds a new particle lives (5 by default; a range reads as its upper end).
+---@field startSpeed number Speed of a new particle (5 by default; a range reads as its upper end).
+---@field startSize number Size of a new particle (1 by default; a range reads as its upper end).
+---@field startColor Color Colour of a new particle (white by default).
+---@field gravityModifier number Multiplies the engine's gravity (0, -9.81, 0) on the particles (0 by default).
+---@field maxParticles integer Live particles at most; no more are emitted while it is reached (1000 by default).
+---@field rateOverTime number Particles emitted per second (10 by default).
 ---@field shapeType integer 0 cone, 1 sphere, 2 box, 3 circle.
----@field shapeRadius number
+---@field shapeRadius number Radius of the cone, sphere or circle shape (1 by default).
 ParticleSystem = {}
 
+---Starts emitting, or resumes after Pause; the systems of the child objects too.
 function ParticleSystem:Play() end
 
+---Stops emitting; live particles finish their lives. The systems of the child objects too.
 function ParticleSystem:Stop() end
 
+---Freezes the particles until Play; the systems of the child objects too.
 function ParticleSystem:Pause() end
 
+---Removes every live particle; from the systems of the child objects too.
 function ParticleSystem:Clear() end
 
 ---Advances from the start by `t` seconds, then holds still.
@@ -199,6 +204,7 @@ UIMoney = {}
 ---@param addMoney integer
 function UIMoney:goldAnim(startMoney, addMoney) end
 
+---The direction of a UIGradient.
 ---@enum UIGradientType
 UIGradientType = {
     Vertical = 0,
@@ -236,6 +242,7 @@ function UIImage:intersect(target, points, eventCamera) end
 ---@return boolean
 function UIImage.intersectLine(a, b, c, d) end
 
+---What a UILoopEffectConfig animates.
 ---@enum UILoopEffectType
 UILoopEffectType = {
     Unknown = 0,
@@ -254,6 +261,7 @@ UILoopEffectType = {
 ---@field time number Seconds of each half of the loop.
 UILoopEffectConfig = {}
 
+---A loop of type Unknown (it animates nothing), a = b = 0, 1 second per half.
 ---@return UILoopEffectConfig
 function UILoopEffectConfig.new() end
 
@@ -304,12 +312,14 @@ function UITabs:select(index) end
 ---@param tab? UITab
 function UITabs:selectTab(tab) end
 
+---Scroll direction of a UIList.
 ---@enum UIListDirection
 UIListDirection = {
     Vertical = 0,
     Horizontal = 1,
 }
 
+---Alignment of a UIList's items within a line.
 ---@enum UIListAlign
 UIListAlign = {
     Normal = 0,
@@ -385,6 +395,7 @@ function UIList:clear() end
 ---@return UIListItem[]
 function UIList:getItemList() end
 
+---The number of items.
 ---@return integer
 function UIList:getItemCount() end
 

@@ -34,13 +34,29 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     lua::Class<UIRichText::CharInfo>(state, "UIRichTextCharInfo")
         .Doc("What the last rebuilt rich text knows of one display character (a copy).")
         .Constructor<>()
+        .Doc("An entry with every member false or 0.")
         .Field("visible", &UIRichText::CharInfo::visible)
         .Doc("Drawn opaque.")
         .Field("outlineDeep", &UIRichText::CharInfo::outlineDeep)
+        .Doc(
+            "Tags open around the innermost outline tag over the character (0 for an outermost "
+            "one, and for none).")
         .Field("gradientDeep", &UIRichText::CharInfo::gradientDeep)
+        .Doc(
+            "Tags open around the innermost gradient tag over the character (0 for an outermost "
+            "one, and for none).")
         .Field("shadowDeep", &UIRichText::CharInfo::shadowDeep)
+        .Doc(
+            "Tags open around the innermost shadow tag over the character (0 for an outermost one, "
+            "and for none).")
         .Field("underlineDeep", &UIRichText::CharInfo::underlineDeep)
+        .Doc(
+            "Tags open around the innermost underline tag over the character (0 for an outermost "
+            "one, and for none).")
         .Field("clickDeep", &UIRichText::CharInfo::clickDeep)
+        .Doc(
+            "Tags open around the innermost click tag over the character (0 for an outermost one, "
+            "and for none).")
         .Field("line", &UIRichText::CharInfo::line)
         .Doc("The generator's line of the character (0-based).");
 
@@ -69,34 +85,49 @@ void RegisterWidgetBindings(lua::LuaState& state) {
             "CRealTimeParticle drives it.")
         .Base<engine::Component>()
         .Method("Play", [](ParticleSystem& p) { p.Play(); })
+        .Doc("Starts emitting, or resumes after Pause; the systems of the child objects too.")
         .Method("Stop", [](ParticleSystem& p) { p.Stop(); })
+        .Doc(
+            "Stops emitting; live particles finish their lives. The systems of the child objects "
+            "too.")
         .Method("Pause", [](ParticleSystem& p) { p.Pause(); })
+        .Doc("Freezes the particles until Play; the systems of the child objects too.")
         .Method("Clear", [](ParticleSystem& p) { p.Clear(); })
+        .Doc("Removes every live particle; from the systems of the child objects too.")
         .Method("Simulate", [](ParticleSystem& p, float t) { p.Simulate(t); })
         .Doc("Advances from the start by `t` seconds, then holds still.", "t")
         .Property("particleCount", &ParticleSystem::particleCount)
+        .Doc("Live particles.")
         .Property("isPlaying", &ParticleSystem::isPlaying)
+        .Doc("Playing and not paused.")
         .Property(
             "startLifetime", [](const ParticleSystem& p) { return p.main.startLifetime.max; },
             [](ParticleSystem& p, float v) { p.main.startLifetime = v; })
+        .Doc("Seconds a new particle lives (5 by default; a range reads as its upper end).")
         .Property(
             "startSpeed", [](const ParticleSystem& p) { return p.main.startSpeed.max; },
             [](ParticleSystem& p, float v) { p.main.startSpeed = v; })
+        .Doc("Speed of a new particle (5 by default; a range reads as its upper end).")
         .Property(
             "startSize", [](const ParticleSystem& p) { return p.main.startSize.max; },
             [](ParticleSystem& p, float v) { p.main.startSize = v; })
+        .Doc("Size of a new particle (1 by default; a range reads as its upper end).")
         .Property(
             "startColor", [](const ParticleSystem& p) { return p.main.startColor; },
             [](ParticleSystem& p, engine::Color c) { p.main.startColor = c; })
+        .Doc("Colour of a new particle (white by default).")
         .Property(
             "gravityModifier", [](const ParticleSystem& p) { return p.main.gravityModifier; },
             [](ParticleSystem& p, float v) { p.main.gravityModifier = v; })
+        .Doc("Multiplies the engine's gravity (0, -9.81, 0) on the particles (0 by default).")
         .Property(
             "maxParticles", [](const ParticleSystem& p) { return p.main.maxParticles; },
             [](ParticleSystem& p, int v) { p.main.maxParticles = v; })
+        .Doc("Live particles at most; no more are emitted while it is reached (1000 by default).")
         .Property(
             "rateOverTime", [](const ParticleSystem& p) { return p.emission.rateOverTime; },
             [](ParticleSystem& p, float v) { p.emission.rateOverTime = v; })
+        .Doc("Particles emitted per second (10 by default).")
         .Property(
             "shapeType",
             [](const ParticleSystem& p) { return static_cast<int>(p.shape.shapeType); },
@@ -110,6 +141,7 @@ void RegisterWidgetBindings(lua::LuaState& state) {
         .Property(
             "shapeRadius", [](const ParticleSystem& p) { return p.shape.radius; },
             [](ParticleSystem& p, float v) { p.shape.radius = v; })
+        .Doc("Radius of the cone, sphere or circle shape (1 by default).")
         .Method("AddBurst",
                 [](ParticleSystem& p, float time, int count) {
                     p.emission.bursts.push_back({time, count});

@@ -34,7 +34,9 @@ void RegisterRay(LuaState& state) {
                 })
         .Doc("A ray from `origin` along `direction`.", "origin, direction")
         .Field("origin", &Ray::origin)
+        .Doc("Where the ray starts.")
         .Field("direction", &Ray::direction)
+        .Doc("The direction the ray points in.")
         .Method("GetPoint", &Ray::GetPoint)
         .Doc("The point `distance` along the normalised direction.", "distance");
 }
@@ -43,10 +45,13 @@ void RegisterTextures(LuaState& state) {
     Class<Texture2D>(state, "Texture2D")
         .Doc("An image in memory: RGBA texels, row 0 at the bottom.")
         .Property("width", &Texture2D::width)
+        .Doc("Width in texels.")
         .Property("height", &Texture2D::height)
+        .Doc("Height in texels.")
         .Property(
             "name", [](const Texture2D& t) { return t.name; },
             [](Texture2D& t, std::string name) { t.name = std::move(name); })
+        .Doc("A name for the texture (\"\" by default).")
         .Method("GetPixel", &Texture2D::GetPixel)
         .Doc("The texel at (x, y) as a colour; coordinates outside clamp to the edge.", "x, y")
         .Method("EncodeToPNG", &Texture2D::EncodeToPNG)
@@ -63,7 +68,9 @@ void RegisterTextures(LuaState& state) {
         .Doc("A target of `width` × `height` 32-bit ARGB pixels; each side 1..8192.",
              "width, height, depth")
         .Property("width", &RenderTexture::width)
+        .Doc("Width in pixels.")
         .Property("height", &RenderTexture::height)
+        .Doc("Height in pixels.")
         .StaticProperty("active", &RenderTexture::active, &RenderTexture::SetActive)
         .Doc("The target that pixel reads use, or nil for the screen.");
 
@@ -77,10 +84,12 @@ void RegisterTextures(LuaState& state) {
         .Property(
             "name", [](const engine::Material& m) { return m.name; },
             [](engine::Material& m, std::string name) { m.name = std::move(name); })
+        .Doc("A name for the material.")
         .Property("shaderName",
                   [](const engine::Material& m) {
                       return m.shader() ? m.shader()->name() : std::string();
                   })
+        .Doc("The name of its shader, \"\" when it has none.")
         .Method("GetColor", &engine::Material::GetColor)
         .Doc("The colour property `name` (white when unset).", "name")
         .Method("SetColor", &engine::Material::SetColor)
@@ -94,10 +103,15 @@ void RegisterCamera(LuaState& state) {
         .StaticProperty("main", &Camera::main)
         .Doc("The first live camera, or nil.")
         .Field("fieldOfView", &Camera::fieldOfView)
+        .Doc("Vertical field of view in degrees (perspective; 60 by default).")
         .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Doc("Distance of the near clipping plane (0.3 by default).")
         .Field("farClipPlane", &Camera::farClipPlane)
+        .Doc("Distance of the far clipping plane (1000 by default).")
         .Field("orthographic", &Camera::orthographic)
+        .Doc("Orthographic projection instead of perspective (false by default).")
         .Field("orthographicSize", &Camera::orthographicSize)
+        .Doc("Half the view's height in world units (orthographic; 5 by default).")
         .Field("rect", &Camera::rect)
         .Doc("The part of the screen or target drawn into, as fractions 0..1.")
         .Property(
@@ -110,12 +124,17 @@ void RegisterCamera(LuaState& state) {
             })
         .Doc("1 sky box, 2 solid colour, 3 depth only, 4 nothing.")
         .Field("backgroundColor", &Camera::backgroundColor)
+        .Doc("The colour a solid-colour clear fills with.")
         .Field("targetTexture", &Camera::targetTexture)
         .Doc("The render target drawn into instead of the screen, or nil.")
         .Property("pixelRect", &Camera::pixelRect)
+        .Doc("The area drawn into, in pixels of the target (or the screen without one).")
         .Property("pixelWidth", &Camera::pixelWidth)
+        .Doc("Width of the pixel rectangle.")
         .Property("pixelHeight", &Camera::pixelHeight)
+        .Doc("Height of the pixel rectangle.")
         .Property("aspect", &Camera::aspect)
+        .Doc("Width over height of the pixel rectangle.")
         .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
         .Doc("The ray from the near plane through a screen point in pixels.", "position")
         .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
@@ -132,14 +151,18 @@ void RegisterPhysicsObjects(LuaState& state) {
         .Base<engine::Component>()
         .Doc("The shape of a scene object that ray casts hit.")
         .Field("isTrigger", &engine::Collider::isTrigger)
+        .Doc("A trigger; queries hit triggers like solid colliders.")
         .Property("attachedRigidbody", &engine::Collider::attachedRigidbody)
         .Doc("The rigid body on this object or the nearest parent that has one, or nil.");
     Class<engine::Rigidbody>(state, "Rigidbody")
         .Base<engine::Component>()
         .Doc("Marks an object as a physics body.")
         .Field("mass", &engine::Rigidbody::mass)
+        .Doc("Mass (1 by default); queries do not use it.")
         .Field("isKinematic", &engine::Rigidbody::isKinematic)
-        .Field("useGravity", &engine::Rigidbody::useGravity);
+        .Doc("Moved by the scripts only (false by default); queries do not use it.")
+        .Field("useGravity", &engine::Rigidbody::useGravity)
+        .Doc("Falls under gravity (true by default); queries do not use it.");
     Class<engine::PolygonCollider>(state, "PolygonCollider")
         .Base<engine::Component>()
         .Doc("A flat outline in its object's local space (not hit by 3D ray casts).")
@@ -152,6 +175,7 @@ void RegisterGradient(LuaState& state) {
     Class<Gradient>(state, "Gradient")
         .Doc("A colour gradient over 0..1 (white and opaque until keys are set).")
         .Constructor<>()
+        .Doc("A white, opaque gradient with no keys.")
         .Method(
             "SetKeys",
             [](Gradient& g, const std::vector<engine::Color>& colors,
@@ -183,14 +207,23 @@ void RegisterWebRequest(LuaState& state) {
     Class<WebRequest>(state, "WebRequest")
         .Doc("A running or finished web request; it advances once per frame.")
         .Property("url", &WebRequest::url)
+        .Doc("The requested URL.")
         .Property("method", &WebRequest::method)
+        .Doc("The HTTP method (\"GET\" or \"POST\").")
         .Property("isDone", &WebRequest::isDone)
+        .Doc("The request finished, with or without an error.")
         .Property("progress", &WebRequest::progress)
+        .Doc(
+            "Download progress 0..1: received / expected length when the length is known, else 0 "
+            "until done; 1 once done.")
         .Property("error", &WebRequest::error)
         .Doc("The error text, \"\" on success.")
         .Property("responseCode", &WebRequest::responseCode)
+        .Doc("HTTP status code (0 when none was received; 200 for file and archive reads).")
         .Property("text", &WebRequest::text)
+        .Doc("The received bytes as text.")
         .Property("bytes", &WebRequest::bytes)
+        .Doc("The bytes received so far.")
         .Method("GetResponseHeader", &WebRequest::GetResponseHeader)
         .Doc("A response header by case-insensitive name, or \"\".", "name")
         .Method("Dispose", &WebRequest::Dispose)

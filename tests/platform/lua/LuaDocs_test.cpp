@@ -1,5 +1,6 @@
-// Definition files of the script API: their format, and the checked-in file of the engine's
-// classes kept in step with the registration (VANTREL_UPDATE_LUA_API=1 rewrites it).
+// Definition files of the script API: their format, the check that every class and member has
+// a doc, and the checked-in file of the engine's classes kept in step with the registration
+// (VANTREL_UPDATE_LUA_API=1 rewrites it).
 #include "platform/lua/LuaDocs.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,36 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
         files.at("Mode.d.lua").find("---@enum Mode\nMode = {\n    Off = 0,\n    On = 5,\n}\n"),
         std::string::npos)
         << files.at("Mode.d.lua");
+}
+
+struct Circle {
+    float radius = 1.0f;
+};
+
+TEST(LuaDocsTest, NamesTheUndocumentedClassesAndMembersOfTheGroupsAsked) {
+    LuaState state;
+    {
+        const DocGroup group(state, "shapes");
+        Class<Shape>(state, "Shape").Field("sides", &Shape::sides);
+        Class<Square>(state, "Square")
+            .Doc("A square.")
+            .Base<Shape>()
+            .Constructor<int>()
+            .Method("Area", &Square::Area)
+            .Doc("The area.")
+            .Method("Scaled", static_cast<int (Square::*)(int, int) const>(&Square::Scaled))
+            .Method("Scaled",
+                    static_cast<std::string (Square::*)(const std::string&) const>(&Square::Scaled))
+            .Doc("Scales.")  // one doc for every overload
+            .StaticProperty("Unit", [] { return std::make_shared<Square>(1); });
+        Enum<Mode>(state, "Mode").Value("On", Mode::On);  // the values say enough
+    }
+    Class<Circle>(state, "Circle").Field("radius", &Circle::radius);  // in a file of its own
+
+    EXPECT_EQ(UndocumentedMembers(state, {"shapes"}),
+              (std::vector<std::string>{"Shape", "Shape.sides", "Square.new", "Square.Unit"}));
+    EXPECT_EQ(UndocumentedMembers(state, {"Circle"}),
+              (std::vector<std::string>{"Circle", "Circle.radius"}));
 }
 
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
