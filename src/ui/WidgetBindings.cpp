@@ -5,12 +5,10 @@
 #include <string>
 
 #include "platform/engine/ParticleSystem.h"
-#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
 #include "ui/CUIParticleSystem.h"
 #include "ui/UIRichText.h"
-#include "ui/WidgetFields.h"
 
 namespace vantrel {
 
@@ -28,7 +26,6 @@ UIRichText::CharInfo& CharAt(int index) {
 }  // namespace
 
 void RegisterWidgetBindings(lua::LuaState& state) {
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
     const lua::DocGroup group(state, "ui");
 
     lua::Class<UIRichText::CharInfo>(state, "UIRichTextCharInfo")

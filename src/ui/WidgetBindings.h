@@ -10,7 +10,8 @@ namespace vantrel {
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
 /// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIMoney`,
 /// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, `UIList`, ...) with `state`,
-/// after the UI toolkit's.
+/// after the UI toolkit's. The widgets' editor fields must be in the field registry first
+/// (`RegisterWidgetFields`): their script properties come from there.
 void RegisterWidgetBindings(lua::LuaState& state);
 
 namespace detail {
