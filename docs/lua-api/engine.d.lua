@@ -626,3 +626,39 @@ function WebRequest:GetResponseHeader(name) end
 
 ---Cancels a running request and frees its data.
 function WebRequest:Dispose() end
+
+---A particle emitter; it plays on game time unless a CUIParticleSystem or CRealTimeParticle drives it.
+---@class ParticleSystem : Component
+---@field particleCount integer Live particles. (read-only)
+---@field isPlaying boolean Playing and not paused. (read-only)
+---@field startLifetime number Seconds a new particle lives (5 by default; a range reads as its upper end).
+---@field startSpeed number Speed of a new particle (5 by default; a range reads as its upper end).
+---@field startSize number Size of a new particle (1 by default; a range reads as its upper end).
+---@field startColor Color Colour of a new particle (white by default).
+---@field gravityModifier number Multiplies the engine's gravity (0, -9.81, 0) on the particles (0 by default).
+---@field maxParticles integer Live particles at most; no more are emitted while it is reached (1000 by default).
+---@field rateOverTime number Particles emitted per second (10 by default).
+---@field shapeType integer 0 cone, 1 sphere, 2 box, 3 circle.
+---@field shapeRadius number Radius of the cone, sphere or circle shape (1 by default).
+ParticleSystem = {}
+
+---Starts emitting, or resumes after Pause; the systems of the child objects too.
+function ParticleSystem:Play() end
+
+---Stops emitting; live particles finish their lives. The systems of the child objects too.
+function ParticleSystem:Stop() end
+
+---Freezes the particles until Play; the systems of the child objects too.
+function ParticleSystem:Pause() end
+
+---Removes every live particle; from the systems of the child objects too.
+function ParticleSystem:Clear() end
+
+---Advances from the start by `t` seconds, then holds still.
+---@param t number
+function ParticleSystem:Simulate(t) end
+
+---Emits `count` particles `time` seconds into each cycle.
+---@param time number
+---@param count integer
+function ParticleSystem:AddBurst(time, count) end

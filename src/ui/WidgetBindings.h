@@ -18,6 +18,8 @@ namespace detail {
 
 // One registration per widget class, each in the `<Class>_lua.cpp` beside the class; a base
 // class comes before the classes derived from it.
+void RegisterUIRichTextBinding(lua::LuaState& state);
+void RegisterCUIParticleSystemBinding(lua::LuaState& state);
 void RegisterEventSenderBinding(lua::LuaState& state);
 void RegisterUIButtonBinding(lua::LuaState& state);
 void RegisterProxyBinding(lua::LuaState& state);

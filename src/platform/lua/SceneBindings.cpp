@@ -1,14 +1,18 @@
 // Script classes of the engine's rendering and physics pieces: rays, cameras, render targets,
-// textures, materials, colour gradients, colliders and rigid bodies, and web requests.
+// textures, materials, colour gradients, colliders and rigid bodies, web requests and particle
+// systems.
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Gradient.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/PolygonCollider.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Texture.h"
@@ -230,6 +234,88 @@ void RegisterWebRequest(LuaState& state) {
         .Doc("Cancels a running request and frees its data.");
 }
 
+// The emitter setting `member` of the module `module` as the read-write property `name`.
+template <auto module, auto member>
+void Setting(Class<engine::ParticleSystem>& cls, const char* name, const char* doc) {
+    using engine::ParticleSystem;
+    using Value = std::remove_cvref_t<decltype((std::declval<ParticleSystem&>().*module).*member)>;
+    cls.Property(
+           name, [](const ParticleSystem& p) { return (p.*module).*member; },
+           [](ParticleSystem& p, Value v) { (p.*module).*member = v; })
+        .Doc(doc);
+}
+
+// The range `member` of the main module as one number: reads give its upper end, writes make it
+// constant.
+template <auto member>
+void Range(Class<engine::ParticleSystem>& cls, const char* name, const char* doc) {
+    using engine::ParticleSystem;
+    cls.Property(
+           name, [](const ParticleSystem& p) { return (p.main.*member).max; },
+           [](ParticleSystem& p, float v) { p.main.*member = v; })
+        .Doc(doc);
+}
+
+void RegisterParticleSystem(LuaState& state) {
+    using engine::ParticleSystem;
+    // The emitter settings scripts most often set; the rest keep their defaults.
+    Class<ParticleSystem> cls(state, "ParticleSystem");
+    cls.Doc(
+           "A particle emitter; it plays on game time unless a CUIParticleSystem or "
+           "CRealTimeParticle drives it.")
+        .Base<engine::Component>()
+        .Method("Play", [](ParticleSystem& p) { p.Play(); })
+        .Doc("Starts emitting, or resumes after Pause; the systems of the child objects too.")
+        .Method("Stop", [](ParticleSystem& p) { p.Stop(); })
+        .Doc(
+            "Stops emitting; live particles finish their lives. The systems of the child objects "
+            "too.")
+        .Method("Pause", [](ParticleSystem& p) { p.Pause(); })
+        .Doc("Freezes the particles until Play; the systems of the child objects too.")
+        .Method("Clear", [](ParticleSystem& p) { p.Clear(); })
+        .Doc("Removes every live particle; from the systems of the child objects too.")
+        .Method("Simulate", [](ParticleSystem& p, float t) { p.Simulate(t); })
+        .Doc("Advances from the start by `t` seconds, then holds still.", "t")
+        .Property("particleCount", &ParticleSystem::particleCount)
+        .Doc("Live particles.")
+        .Property("isPlaying", &ParticleSystem::isPlaying)
+        .Doc("Playing and not paused.");
+    Range<&ParticleSystem::MainModule::startLifetime>(
+        cls, "startLifetime",
+        "Seconds a new particle lives (5 by default; a range reads as its upper end).");
+    Range<&ParticleSystem::MainModule::startSpeed>(
+        cls, "startSpeed",
+        "Speed of a new particle (5 by default; a range reads as its upper end).");
+    Range<&ParticleSystem::MainModule::startSize>(
+        cls, "startSize", "Size of a new particle (1 by default; a range reads as its upper end).");
+    Setting<&ParticleSystem::main, &ParticleSystem::MainModule::startColor>(
+        cls, "startColor", "Colour of a new particle (white by default).");
+    Setting<&ParticleSystem::main, &ParticleSystem::MainModule::gravityModifier>(
+        cls, "gravityModifier",
+        "Multiplies the engine's gravity (0, -9.81, 0) on the particles (0 by default).");
+    Setting<&ParticleSystem::main, &ParticleSystem::MainModule::maxParticles>(
+        cls, "maxParticles",
+        "Live particles at most; no more are emitted while it is reached (1000 by default).");
+    Setting<&ParticleSystem::emission, &ParticleSystem::EmissionModule::rateOverTime>(
+        cls, "rateOverTime", "Particles emitted per second (10 by default).");
+    cls.Property(
+           "shapeType", [](const ParticleSystem& p) { return static_cast<int>(p.shape.shapeType); },
+           [](ParticleSystem& p, int v) {
+               if (v < 0 || v > 3) {
+                   throw std::invalid_argument("shapeType: 0 cone, 1 sphere, 2 box or 3 circle");
+               }
+               p.shape.shapeType = static_cast<engine::EmitterShape>(v);
+           })
+        .Doc("0 cone, 1 sphere, 2 box, 3 circle.");
+    Setting<&ParticleSystem::shape, &ParticleSystem::ShapeModule::radius>(
+        cls, "shapeRadius", "Radius of the cone, sphere or circle shape (1 by default).");
+    cls.Method("AddBurst",
+               [](ParticleSystem& p, float time, int count) {
+                   p.emission.bursts.push_back({time, count});
+               })
+        .Doc("Emits `count` particles `time` seconds into each cycle.", "time, count");
+}
+
 }  // namespace
 
 void RegisterSceneBindings(LuaState& state) {
@@ -239,6 +325,7 @@ void RegisterSceneBindings(LuaState& state) {
     RegisterGradient(state);
     RegisterPhysicsObjects(state);
     RegisterWebRequest(state);
+    RegisterParticleSystem(state);
 }
 
 }  // namespace vantrel::lua::detail
