@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/TextSplit.h"
 #include "platform/engine/WholeFile.h"
 #include "platform/lua/LuaInternal.h"
 
@@ -41,9 +42,13 @@ std::string ParamName(const MemberDoc& m, const std::vector<std::string>& types,
     return name;
 }
 
+// One "---" line per line of `text`; none for an empty text or after a final "\n".
 void Comment(std::ostringstream& out, const std::string& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> lines = engine::SplitLines(text);
+    if (lines.back().empty()) {
+        lines.pop_back();
+    }
+    for (const std::string& line : lines) {
         out << "---" << line << "\n";
     }
 }
