@@ -84,6 +84,7 @@ function CActionMgr:RunAction(container) end
 ---@param container IAction
 function CActionMgr:StopAction(container) end
 
+---The ease curves of the tweens.
 ---@enum Ease
 Ease = {
     Unset = 0,
@@ -124,6 +125,7 @@ Ease = {
     InOutFlash = 35,
 }
 
+---How the runs of a looping tween follow each other.
 ---@enum LoopType
 LoopType = {
     Restart = 0,
@@ -332,6 +334,7 @@ function Tweens.KillTransform(go, complete) end
 ---@class CMotionHelper
 CMotionHelper = {}
 
+---A helper; it holds nothing, so any one starts the same tweens.
 ---@return CMotionHelper
 function CMotionHelper.new() end
 

@@ -3,10 +3,10 @@
 
 ---A rectangle of a texture drawn by images, with borders kept by sliced images.
 ---@class Sprite
----@field name string (read-only)
+---@field name string The sprite's name. (read-only)
 ---@field rect Rect The sprite's rectangle of its texture, in texels. (read-only)
----@field textureWidth integer (read-only)
----@field textureHeight integer (read-only)
+---@field textureWidth integer Width of its texture in texels (0 without one). (read-only)
+---@field textureHeight integer Height of its texture in texels (0 without one). (read-only)
 Sprite = {}
 
 ---The whole image of a PNG or JPEG file as a sprite, or nil.
@@ -74,7 +74,7 @@ function Image:SetNativeSize() end
 ---@field preferredHeight number Height in pixels the text needs at its rectangle's width. (read-only)
 ---@field characterCount integer UTF-16 units of the text at its last rebuild (tags included). (read-only)
 ---@field visibleCharacterCount integer Units shown at the last rebuild (the rest did not fit). (read-only)
----@field lineCount integer (read-only)
+---@field lineCount integer Lines of the text at its last rebuild. (read-only)
 ---@field fontSizeUsed integer The size of the last rebuild: fontSize, or the one best fit chose. (read-only)
 Text = {}
 
@@ -92,7 +92,7 @@ Outline = {}
 ---The root of a UI tree drawn over the screen.
 ---@class Canvas : Component
 ---@field sortingOrder integer Higher orders draw on top.
----@field scaleFactor number (read-only)
+---@field scaleFactor number The scale applied by the last fit (the canvas scaler's factor, or 1). (read-only)
 Canvas = {}
 
 ---Scales a canvas for the screen size.
@@ -179,9 +179,11 @@ function Toggle:RemoveAllListeners() end
 ---@field allowSwitchOff boolean True: every toggle may be off.
 ToggleGroup = {}
 
+---True when a live toggle of the group is on.
 ---@return boolean
 function ToggleGroup:AnyTogglesOn() end
 
+---Turns every toggle off (listeners hear of it), even without switching off.
 function ToggleGroup:SetAllTogglesOff() end
 
 ---The live toggles of the group that are on.
@@ -197,7 +199,7 @@ function ToggleGroup:ActiveToggles() end
 ---@field maxValue number The end of the range.
 ---@field wholeNumbers boolean Round the value.
 ---@field value number The value.
----@field normalizedValue number
+---@field normalizedValue number The value as a fraction of the range (0 when the range is empty).
 Slider = {}
 
 ---Sets the value; listeners hear of a change.
@@ -230,11 +232,11 @@ function Slider:RemoveAllListeners() end
 ---@field caretColor Color The caret's colour.
 ---@field selectionColor Color The selection's colour.
 ---@field text string The text (kept to what the content type and limit allow).
----@field isFocused boolean (read-only)
+---@field isFocused boolean The field is being edited. (read-only)
 ---@field caretPosition integer 0..length; setting it empties the selection.
----@field selectionAnchorPosition integer
----@field selectionFocusPosition integer
----@field selectedText string (read-only)
+---@field selectionAnchorPosition integer Where the selection starts; it runs from the anchor to the focus (the caret).
+---@field selectionFocusPosition integer Where the selection ends: the caret.
+---@field selectedText string The selected text ("" without selection). (read-only)
 InputField = {}
 
 ---Sets the text (what the content type and limit allow); the value-changed listeners hear of a change. Writing `text` tells nobody.
@@ -247,6 +249,7 @@ function InputField:ActivateInputField() end
 ---Ends the edit; the end-edit listeners are told.
 function InputField:DeactivateInputField() end
 
+---Selects the whole text.
 function InputField:SelectAll() end
 
 ---Calls `fn(text)` after each change of the text; returns an id for removal.
@@ -279,13 +282,14 @@ function InputField:RemoveAllListeners() end
 ---@field itemImage Component? The image in the template each item shows its sprite in.
 ---@field options string[] The options: texts, or {text, sprite} objects.
 ---@field value integer The chosen index.
----@field isExpanded boolean (read-only)
+---@field isExpanded boolean The list is open. (read-only)
 Dropdown = {}
 
 ---Adds options with these texts.
 ---@param texts string[]
 function Dropdown:AddOptions(texts) end
 
+---Removes every option and chooses index 0.
 function Dropdown:ClearOptions() end
 
 ---Sets the sprite of the option at a 0-based index.
@@ -297,8 +301,10 @@ function Dropdown:SetOptionSprite(index, sprite) end
 ---@param index integer
 function Dropdown:SetValue(index) end
 
+---Opens the list (nothing when open, not interactable or without a template).
 function Dropdown:Show() end
 
+---Closes the list if open.
 function Dropdown:Hide() end
 
 ---Adds a function called with the new index; returns its id.
@@ -325,11 +331,12 @@ function Dropdown:RemoveAllListeners() end
 ---@field decelerationRate number Velocity kept after one second, 0..1.
 ---@field scrollSensitivity number Pixels per scroll unit.
 ---@field normalizedPosition Vector2 0 at the content's left/bottom end, 1 at its right/top end.
----@field horizontalNormalizedPosition number
----@field verticalNormalizedPosition number
+---@field horizontalNormalizedPosition number The x of normalizedPosition.
+---@field verticalNormalizedPosition number The y of normalizedPosition.
 ---@field velocity Vector2 Content pixels per second.
 ScrollView = {}
 
+---Stops the inertial movement.
 function ScrollView:StopMovement() end
 
 ---Adds a function called with the normalized position when the content moves; returns its id.
@@ -346,7 +353,7 @@ function ScrollView:RemoveAllListeners() end
 
 ---A UI template (docs/ui-templates.md); a bad file raises an error naming the file and the object.
 ---@class UiTemplate
----@field rootName string (read-only)
+---@field rootName string The name of the template's root object. (read-only)
 UiTemplate = {}
 
 ---Reads a template file; its sprites are found beside it.
@@ -376,6 +383,7 @@ function UiTemplate.Write(root) end
 ---@return SceneObject?
 function UiTemplate:Instantiate(parent) end
 
+---Where a text sits in its rectangle.
 ---@enum TextAnchor
 TextAnchor = {
     UpperLeft = 0,
@@ -389,6 +397,7 @@ TextAnchor = {
     LowerRight = 8,
 }
 
+---The style of a text's font.
 ---@enum FontStyle
 FontStyle = {
     Normal = 0,
@@ -397,18 +406,21 @@ FontStyle = {
     BoldAndItalic = 3,
 }
 
+---What a text does with lines wider than its rectangle.
 ---@enum HorizontalWrapMode
 HorizontalWrapMode = {
     Wrap = 0,
     Overflow = 1,
 }
 
+---What a text does with lines below its rectangle: cuts them or lets them overflow.
 ---@enum VerticalWrapMode
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
 }
 
+---What an input field accepts and how it shows it.
 ---@enum ContentType
 ContentType = {
     Standard = 0,
@@ -422,6 +434,7 @@ ContentType = {
     Pin = 8,
 }
 
+---One line or several in an input field, and what Return does.
 ---@enum LineType
 LineType = {
     SingleLine = 0,

@@ -4,15 +4,15 @@
 ---A node of the scene tree: name, own active flag, transform, children and components.
 ---Destroyed objects fail `vantrel.isNull(obj)`; using their members raises an error.
 ---@class SceneObject
----@field name string
----@field activeSelf boolean (read-only)
+---@field name string The object's name.
+---@field activeSelf boolean The object's own active flag (see SetActive). (read-only)
 ---@field activeInHierarchy boolean Active itself and every ancestor active. (read-only)
----@field instanceId integer (read-only)
----@field layer integer
----@field transform Transform? (read-only)
+---@field instanceId integer A process-unique id, never reused. (read-only)
+---@field layer integer A layer number 0..31 (0 by default), copied by Clone.
+---@field transform Transform? The object's transform. (read-only)
 ---@field rectTransform RectTransform? The rect transform of a UI object, else nil. (read-only)
----@field parent SceneObject? (read-only)
----@field childCount integer (read-only)
+---@field parent SceneObject? The parent object, or nil for a root. (read-only)
+---@field childCount integer The number of children. (read-only)
 SceneObject = {}
 
 ---A new active object (parent nil: at the root).
@@ -82,6 +82,7 @@ function SceneObject:GetComponent(className) end
 ---@return Component[]
 function SceneObject:GetComponents(className) end
 
+---The 0-based position among its siblings (roots: among the roots).
 ---@return integer
 function SceneObject:GetSiblingIndex() end
 
@@ -89,17 +90,19 @@ function SceneObject:GetSiblingIndex() end
 ---@param index integer
 function SceneObject:SetSiblingIndex(index) end
 
+---Moves the object to the first position among its siblings.
 function SceneObject:SetAsFirstSibling() end
 
+---Moves the object to the last position among its siblings.
 function SceneObject:SetAsLastSibling() end
 
 ---Behaviour attached to a scene object.
 ---@class Component
----@field sceneObject SceneObject? (read-only)
----@field transform Transform? (read-only)
----@field enabled boolean
+---@field sceneObject SceneObject? The object this component is attached to, or nil once it no longer exists. (read-only)
+---@field transform Transform? The transform of its object. (read-only)
+---@field enabled boolean Enabled; disabling stops the component's routines.
 ---@field isActiveAndEnabled boolean Enabled and its object active in the hierarchy. (read-only)
----@field instanceId integer (read-only)
+---@field instanceId integer A process-unique id, never reused. (read-only)
 Component = {}
 
 ---The first component of its object whose script class is `className`, or nil.
@@ -112,16 +115,16 @@ function Component:Destroy() end
 
 ---Position, rotation and scale of a scene object, relative to its parent.
 ---@class Transform : Component
----@field localPosition Vector3
----@field localRotation Quaternion
----@field localEulerAngles Vector3
----@field localScale Vector3
----@field position Vector3
----@field rotation Quaternion
----@field eulerAngles Vector3
----@field lossyScale Vector3 (read-only)
----@field parent Transform? (read-only)
----@field childCount integer (read-only)
+---@field localPosition Vector3 Position relative to the parent.
+---@field localRotation Quaternion Rotation relative to the parent.
+---@field localEulerAngles Vector3 Local rotation as Euler angles in degrees.
+---@field localScale Vector3 Scale relative to the parent.
+---@field position Vector3 Position in world space.
+---@field rotation Quaternion Rotation in world space.
+---@field eulerAngles Vector3 World rotation as Euler angles in degrees.
+---@field lossyScale Vector3 World scale (product of the local scales along the chain). (read-only)
+---@field parent Transform? The parent's transform, or nil for a root. (read-only)
+---@field childCount integer The number of children. (read-only)
 Transform = {}
 
 ---Moves the object under `parent`; false when refused.
@@ -150,6 +153,7 @@ function Transform:TransformPoint(point) end
 ---@return Vector3
 function Transform:InverseTransformPoint(point) end
 
+---Which axis a size refers to.
 ---@enum Axis
 Axis = {
     Horizontal = 0,
@@ -158,12 +162,12 @@ Axis = {
 
 ---The transform of a UI object: anchors, pivot, anchored position and size.
 ---@class RectTransform : Transform
----@field anchorMin Vector2
----@field anchorMax Vector2
----@field pivot Vector2
----@field anchoredPosition Vector2
----@field sizeDelta Vector2
----@field rect Rect (read-only)
+---@field anchorMin Vector2 Lower left anchor, as a fraction of the parent's rectangle.
+---@field anchorMax Vector2 Upper right anchor, as a fraction of the parent's rectangle.
+---@field pivot Vector2 The point it rotates and scales about, as a fraction of its own rectangle.
+---@field anchoredPosition Vector2 Position of the pivot relative to the anchors.
+---@field sizeDelta Vector2 Size relative to the distance between the anchors.
+---@field rect Rect The rectangle in local space: corner relative to the pivot, and the size. (read-only)
 RectTransform = {}
 
 ---Sets the size along one axis (Axis.Horizontal or Axis.Vertical).
@@ -173,10 +177,10 @@ function RectTransform:SetSizeWithCurrentAnchors(axis, size) end
 
 ---Four whole-number margins inside a rectangle (a copy: set it back after a change).
 ---@class RectOffset
----@field left integer
----@field right integer
----@field top integer
----@field bottom integer
+---@field left integer Margin at the left edge.
+---@field right integer Margin at the right edge.
+---@field top integer Margin at the top edge.
+---@field bottom integer Margin at the bottom edge.
 RectOffset = {}
 
 ---Margins of `left`, `right`, `top` and `bottom` units (0 when left out).
@@ -189,16 +193,17 @@ function RectOffset.new(left, right, top, bottom) end
 
 ---The engine's clocks, in seconds.
 ---@class Time
----@field deltaTime number (static, read-only)
----@field unscaledDeltaTime number (static, read-only)
----@field time number (static, read-only)
----@field unscaledTime number (static, read-only)
----@field realtimeSinceStartup number (static, read-only)
----@field timeScale number (static)
----@field frameCount integer (static, read-only)
----@field targetFrameRate integer (static)
+---@field deltaTime number Seconds of the current frame, scaled by the time scale. (static, read-only)
+---@field unscaledDeltaTime number Seconds of the current frame, not scaled. (static, read-only)
+---@field time number Game seconds at the start of the current frame. (static, read-only)
+---@field unscaledTime number Unscaled seconds at the start of the current frame. (static, read-only)
+---@field realtimeSinceStartup number Real seconds since start-up (now, or the frame's in fixed-step mode). (static, read-only)
+---@field timeScale number Factor between real and game time (1 by default; 0 pauses game time). (static)
+---@field frameCount integer Frames completed. (static, read-only)
+---@field targetFrameRate integer Frames per second the loop aims at; -1 (the default), or any other value below 1, means the platform's default rate. (static)
 Time = {}
 
+---Keys the engine knows.
 ---@enum KeyCode
 KeyCode = {
     None = 0,
@@ -251,6 +256,7 @@ KeyCode = {
     Alpha9 = 47,
 }
 
+---Where a touch is in its life.
 ---@enum TouchPhase
 TouchPhase = {
     Began = 0,
@@ -262,19 +268,19 @@ TouchPhase = {
 
 ---One touch of this frame (screen pixels, origin at the lower left).
 ---@class Touch
----@field fingerId integer
----@field position Vector2
----@field deltaPosition Vector2
----@field phase TouchPhase
----@field tapCount integer
+---@field fingerId integer The finger's id, the same while it stays down.
+---@field position Vector2 Where the finger is.
+---@field deltaPosition Vector2 Movement since the previous frame.
+---@field phase TouchPhase What the finger did in this frame (a TouchPhase value).
+---@field tapCount integer Taps in quick succession.
 Touch = {}
 
 ---Keys, touches and pointer state of the current frame.
 ---Keys are KeyCode values or key names ("Escape").
 ---@class Input
----@field touchCount integer (static, read-only)
----@field mousePosition Vector2 (static, read-only)
----@field multiTouchEnabled boolean (static)
+---@field touchCount integer Touches of this frame. (static, read-only)
+---@field mousePosition Vector2 Where the pointer is (screen pixels, origin at the lower left). (static, read-only)
+---@field multiTouchEnabled boolean The multi-touch setting (off by default); the host only keeps it. (static)
 Input = {}
 
 ---The key went down in this frame.
@@ -315,6 +321,7 @@ function Input.GetMouseButtonUp(button) end
 ---@return boolean
 function Input.GetMouseButton(button) end
 
+---Which mouse button or touch produced a pointer event.
 ---@enum PointerButton
 PointerButton = {
     Left = 0,
@@ -325,12 +332,12 @@ PointerButton = {
 ---One pointer event, as the pointer handlers receive it (screen pixels, origin at the lower left).
 ---@class PointerEvent
 ---@field pointerId integer Finger id for touches, -1 for the left mouse button.
----@field button PointerButton
----@field position Vector2
+---@field button PointerButton The button (a PointerButton value).
+---@field position Vector2 Where the pointer is.
 ---@field delta Vector2 Movement since the previous event of this pointer.
----@field pressPosition Vector2
----@field clickCount integer
----@field dragging boolean
+---@field pressPosition Vector2 Where the pointer went down.
+---@field clickCount integer Number of clicks in a quick row (1 for a single click).
+---@field dragging boolean True between the start and the end of a drag.
 ---@field pressed SceneObject? The scene object the pointer went down on, or nil. (read-only)
 ---@field current SceneObject? The scene object under the pointer now, or nil. (read-only)
 PointerEvent = {}
@@ -381,18 +388,21 @@ function Settings.HasKey(key) end
 ---@param key string
 function Settings.DeleteKey(key) end
 
+---Removes every key.
 function Settings.DeleteAll() end
 
+---Writes the file now (each write already does); false when it cannot be written.
 ---@return boolean
 function Settings.Save() end
 
 ---The screen: size in pixels and the sleep time-out in seconds.
 ---@class Screen
----@field width integer (static, read-only)
----@field height integer (static, read-only)
----@field sleepTimeout integer (static)
+---@field width integer Screen width in pixels. (static, read-only)
+---@field height integer Screen height in pixels. (static, read-only)
+---@field sleepTimeout integer Seconds until the screen dims; -1 means never, -2 the system setting (default). (static)
 Screen = {}
 
+---The platform the app runs on.
 ---@enum RuntimePlatform
 RuntimePlatform = {
     Android = 0,
@@ -400,6 +410,7 @@ RuntimePlatform = {
     Desktop = 2,
 }
 
+---How the internet can be reached.
 ---@enum NetworkReachability
 NetworkReachability = {
     NotReachable = 0,
@@ -407,6 +418,7 @@ NetworkReachability = {
     ViaLocalAreaNetwork = 2,
 }
 
+---The device's system language.
 ---@enum SystemLanguage
 SystemLanguage = {
     Unknown = 0,
@@ -433,15 +445,15 @@ SystemLanguage = {
 
 ---Facts of the device and the installed app, and quitting.
 ---@class Application
----@field platform RuntimePlatform (static, read-only)
----@field version string (static, read-only)
----@field persistentDataPath string (static, read-only)
----@field dataPath string (static, read-only)
----@field deviceModel string (static, read-only)
----@field deviceUniqueIdentifier string (static, read-only)
----@field systemLanguage SystemLanguage (static, read-only)
----@field internetReachability NetworkReachability (static, read-only)
----@field runInBackground boolean (static)
+---@field platform RuntimePlatform The platform the app runs on (a RuntimePlatform value). (static, read-only)
+---@field version string The installed app's version (the store version). (static, read-only)
+---@field persistentDataPath string Writable per-app directory, without a trailing '/'. (static, read-only)
+---@field dataPath string The installed app: a directory, or on Android the package archive's path. (static, read-only)
+---@field deviceModel string The device's model name. (static, read-only)
+---@field deviceUniqueIdentifier string The device's unique identifier. (static, read-only)
+---@field systemLanguage SystemLanguage The system's language (a SystemLanguage value). (static, read-only)
+---@field internetReachability NetworkReachability How the device reaches the internet now (a NetworkReachability value). (static, read-only)
+---@field runInBackground boolean The run-in-background setting (off by default); the host only keeps it. (static)
 Application = {}
 
 ---Asks the app to quit; the runner ends the run after this frame through the quit path and exits with `status` (0 to 255; default 0). A later call replaces the status.
@@ -454,8 +466,8 @@ function Application.OpenURL(url) end
 
 ---A half line: an origin and a direction.
 ---@class Ray
----@field origin Vector3
----@field direction Vector3
+---@field origin Vector3 Where the ray starts.
+---@field direction Vector3 The direction the ray points in.
 Ray = {}
 
 ---A ray from `origin` along `direction`.
@@ -471,9 +483,9 @@ function Ray:GetPoint(distance) end
 
 ---An image in memory: RGBA texels, row 0 at the bottom.
 ---@class Texture2D
----@field width integer (read-only)
----@field height integer (read-only)
----@field name string
+---@field width integer Width in texels. (read-only)
+---@field height integer Height in texels. (read-only)
+---@field name string A name for the texture ("" by default).
 Texture2D = {}
 
 ---The texel at (x, y) as a colour; coordinates outside clamp to the edge.
@@ -488,8 +500,8 @@ function Texture2D:EncodeToPNG() end
 
 ---An image a camera draws into instead of the screen.
 ---@class RenderTexture
----@field width integer (read-only)
----@field height integer (read-only)
+---@field width integer Width in pixels. (read-only)
+---@field height integer Height in pixels. (read-only)
 ---@field active RenderTexture? The target that pixel reads use, or nil for the screen. (static)
 RenderTexture = {}
 
@@ -502,8 +514,8 @@ function RenderTexture.new(width, height, depth) end
 
 ---What a renderer draws with: a shader and its textures, colours and keywords.
 ---@class Material
----@field name string
----@field shaderName string (read-only)
+---@field name string A name for the material.
+---@field shaderName string The name of its shader, "" when it has none. (read-only)
 Material = {}
 
 ---A material of the shader called `shader`.
@@ -524,19 +536,19 @@ function Material:SetColor(name, color) end
 ---A view of the scene in perspective or orthographic projection.
 ---@class Camera : Component
 ---@field main Camera? The first live camera, or nil. (static, read-only)
----@field fieldOfView number
----@field nearClipPlane number
----@field farClipPlane number
----@field orthographic boolean
----@field orthographicSize number
+---@field fieldOfView number Vertical field of view in degrees (perspective; 60 by default).
+---@field nearClipPlane number Distance of the near clipping plane (0.3 by default).
+---@field farClipPlane number Distance of the far clipping plane (1000 by default).
+---@field orthographic boolean Orthographic projection instead of perspective (false by default).
+---@field orthographicSize number Half the view's height in world units (orthographic; 5 by default).
 ---@field rect Rect The part of the screen or target drawn into, as fractions 0..1.
 ---@field clearFlags integer 1 sky box, 2 solid colour, 3 depth only, 4 nothing.
----@field backgroundColor Color
+---@field backgroundColor Color The colour a solid-colour clear fills with.
 ---@field targetTexture RenderTexture? The render target drawn into instead of the screen, or nil.
----@field pixelRect Rect (read-only)
----@field pixelWidth integer (read-only)
----@field pixelHeight integer (read-only)
----@field aspect number (read-only)
+---@field pixelRect Rect The area drawn into, in pixels of the target (or the screen without one). (read-only)
+---@field pixelWidth integer Width of the pixel rectangle. (read-only)
+---@field pixelHeight integer Height of the pixel rectangle. (read-only)
+---@field aspect number Width over height of the pixel rectangle. (read-only)
 Camera = {}
 
 ---The ray from the near plane through a screen point in pixels.
@@ -561,6 +573,7 @@ function Camera:Render() end
 ---@class Gradient
 Gradient = {}
 
+---A white, opaque gradient with no keys.
 ---@return Gradient
 function Gradient.new() end
 
@@ -578,15 +591,15 @@ function Gradient:Evaluate(t) end
 
 ---The shape of a scene object that ray casts hit.
 ---@class Collider : Component
----@field isTrigger boolean
+---@field isTrigger boolean A trigger; queries hit triggers like solid colliders.
 ---@field attachedRigidbody Rigidbody? The rigid body on this object or the nearest parent that has one, or nil. (read-only)
 Collider = {}
 
 ---Marks an object as a physics body.
 ---@class Rigidbody : Component
----@field mass number
----@field isKinematic boolean
----@field useGravity boolean
+---@field mass number Mass (1 by default); queries do not use it.
+---@field isKinematic boolean Moved by the scripts only (false by default); queries do not use it.
+---@field useGravity boolean Falls under gravity (true by default); queries do not use it.
 Rigidbody = {}
 
 ---A flat outline in its object's local space (not hit by 3D ray casts).
@@ -596,14 +609,14 @@ PolygonCollider = {}
 
 ---A running or finished web request; it advances once per frame.
 ---@class WebRequest
----@field url string (read-only)
----@field method string (read-only)
----@field isDone boolean (read-only)
----@field progress number (read-only)
+---@field url string The requested URL. (read-only)
+---@field method string The HTTP method ("GET" or "POST"). (read-only)
+---@field isDone boolean The request finished, with or without an error. (read-only)
+---@field progress number Download progress 0..1: received / expected length when the length is known, else 0 until done; 1 once done. (read-only)
 ---@field error string The error text, "" on success. (read-only)
----@field responseCode integer (read-only)
----@field text string (read-only)
----@field bytes string (read-only)
+---@field responseCode integer HTTP status code (0 when none was received; 200 for file and archive reads). (read-only)
+---@field text string The received bytes as text. (read-only)
+---@field bytes string The bytes received so far. (read-only)
 WebRequest = {}
 
 ---A response header by case-insensitive name, or "".
@@ -613,3 +626,39 @@ function WebRequest:GetResponseHeader(name) end
 
 ---Cancels a running request and frees its data.
 function WebRequest:Dispose() end
+
+---A particle emitter; it plays on game time unless a CUIParticleSystem or CRealTimeParticle drives it.
+---@class ParticleSystem : Component
+---@field particleCount integer Live particles. (read-only)
+---@field isPlaying boolean Playing and not paused. (read-only)
+---@field startLifetime number Seconds a new particle lives (5 by default; a range reads as its upper end).
+---@field startSpeed number Speed of a new particle (5 by default; a range reads as its upper end).
+---@field startSize number Size of a new particle (1 by default; a range reads as its upper end).
+---@field startColor Color Colour of a new particle (white by default).
+---@field gravityModifier number Multiplies the engine's gravity (0, -9.81, 0) on the particles (0 by default).
+---@field maxParticles integer Live particles at most; no more are emitted while it is reached (1000 by default).
+---@field rateOverTime number Particles emitted per second (10 by default).
+---@field shapeType integer 0 cone, 1 sphere, 2 box, 3 circle.
+---@field shapeRadius number Radius of the cone, sphere or circle shape (1 by default).
+ParticleSystem = {}
+
+---Starts emitting, or resumes after Pause; the systems of the child objects too.
+function ParticleSystem:Play() end
+
+---Stops emitting; live particles finish their lives. The systems of the child objects too.
+function ParticleSystem:Stop() end
+
+---Freezes the particles until Play; the systems of the child objects too.
+function ParticleSystem:Pause() end
+
+---Removes every live particle; from the systems of the child objects too.
+function ParticleSystem:Clear() end
+
+---Advances from the start by `t` seconds, then holds still.
+---@param t number
+function ParticleSystem:Simulate(t) end
+
+---Emits `count` particles `time` seconds into each cycle.
+---@param time number
+---@param count integer
+function ParticleSystem:AddBurst(time, count) end

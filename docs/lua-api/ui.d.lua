@@ -4,14 +4,15 @@
 ---What the last rebuilt rich text knows of one display character (a copy).
 ---@class UIRichTextCharInfo
 ---@field visible boolean Drawn opaque.
----@field outlineDeep integer
----@field gradientDeep integer
----@field shadowDeep integer
----@field underlineDeep integer
----@field clickDeep integer
+---@field outlineDeep integer Tags open around the innermost outline tag over the character (0 for an outermost one, and for none).
+---@field gradientDeep integer Tags open around the innermost gradient tag over the character (0 for an outermost one, and for none).
+---@field shadowDeep integer Tags open around the innermost shadow tag over the character (0 for an outermost one, and for none).
+---@field underlineDeep integer Tags open around the innermost underline tag over the character (0 for an outermost one, and for none).
+---@field clickDeep integer Tags open around the innermost click tag over the character (0 for an outermost one, and for none).
 ---@field line integer The generator's line of the character (0-based).
 UIRichTextCharInfo = {}
 
+---An entry with every member false or 0.
 ---@return UIRichTextCharInfo
 function UIRichTextCharInfo.new() end
 
@@ -31,38 +32,6 @@ function UIRichText.GetChar(index) end
 ---@param index integer
 ---@param info UIRichTextCharInfo
 function UIRichText.SetChar(index, info) end
-
----A particle emitter; it plays on game time unless a CUIParticleSystem or CRealTimeParticle drives it.
----@class ParticleSystem : Component
----@field particleCount integer (read-only)
----@field isPlaying boolean (read-only)
----@field startLifetime number
----@field startSpeed number
----@field startSize number
----@field startColor Color
----@field gravityModifier number
----@field maxParticles integer
----@field rateOverTime number
----@field shapeType integer 0 cone, 1 sphere, 2 box, 3 circle.
----@field shapeRadius number
-ParticleSystem = {}
-
-function ParticleSystem:Play() end
-
-function ParticleSystem:Stop() end
-
-function ParticleSystem:Pause() end
-
-function ParticleSystem:Clear() end
-
----Advances from the start by `t` seconds, then holds still.
----@param t number
-function ParticleSystem:Simulate(t) end
-
----Emits `count` particles `time` seconds into each cycle.
----@param time number
----@param count integer
-function ParticleSystem:AddBurst(time, count) end
 
 ---Draws its object's particle system as UI quads, on unscaled time.
 ---@class CUIParticleSystem : MaskableGraphic
@@ -199,6 +168,7 @@ UIMoney = {}
 ---@param addMoney integer
 function UIMoney:goldAnim(startMoney, addMoney) end
 
+---The direction of a UIGradient.
 ---@enum UIGradientType
 UIGradientType = {
     Vertical = 0,
@@ -236,6 +206,7 @@ function UIImage:intersect(target, points, eventCamera) end
 ---@return boolean
 function UIImage.intersectLine(a, b, c, d) end
 
+---What a UILoopEffectConfig animates.
 ---@enum UILoopEffectType
 UILoopEffectType = {
     Unknown = 0,
@@ -254,6 +225,7 @@ UILoopEffectType = {
 ---@field time number Seconds of each half of the loop.
 UILoopEffectConfig = {}
 
+---A loop of type Unknown (it animates nothing), a = b = 0, 1 second per half.
 ---@return UILoopEffectConfig
 function UILoopEffectConfig.new() end
 
@@ -304,12 +276,14 @@ function UITabs:select(index) end
 ---@param tab? UITab
 function UITabs:selectTab(tab) end
 
+---Scroll direction of a UIList.
 ---@enum UIListDirection
 UIListDirection = {
     Vertical = 0,
     Horizontal = 1,
 }
 
+---Alignment of a UIList's items within a line.
 ---@enum UIListAlign
 UIListAlign = {
     Normal = 0,
@@ -385,6 +359,7 @@ function UIList:clear() end
 ---@return UIListItem[]
 function UIList:getItemList() end
 
+---The number of items.
 ---@return integer
 function UIList:getItemCount() end
 

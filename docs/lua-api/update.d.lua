@@ -26,8 +26,8 @@ function AssetBundle:Unload(unloadAllLoadedObjects) end
 
 ---An asynchronous bundle load, done in the frame after it started.
 ---@class AssetBundleCreateRequest
----@field isDone boolean (read-only)
----@field progress number (read-only)
+---@field isDone boolean True once the load has finished, successfully or not. (read-only)
+---@field progress number 0 while loading, 1 once done. (read-only)
 ---@field assetBundle AssetBundle? The bundle, nil when the file is missing or not a bundle. (read-only)
 AssetBundleCreateRequest = {}
 
@@ -40,6 +40,7 @@ AssetBundleCreateRequest = {}
 ---@field isError boolean Set by the host: true when the load failed.
 CLoadInfo = {}
 
+---An empty record: no file, no bytes, no error.
 ---@return CLoadInfo
 function CLoadInfo.new() end
 

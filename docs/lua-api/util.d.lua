@@ -5,14 +5,14 @@
 ---@class CRayCastHit
 ---@field isHit boolean A collider was hit.
 ---@field barycentricCoordinate Vector3 Weights of the hit triangle's three vertices (mesh colliders).
----@field collider Collider?
+---@field collider Collider? The hit collider.
 ---@field distance number From the ray's origin to the hit point.
----@field lightmapCoord Vector2
----@field normal Vector3
+---@field lightmapCoord Vector2 The second texture coordinates mapped by the object's renderer into its lightmap (mesh colliders).
+---@field normal Vector3 The surface normal at the hit point.
 ---@field point Vector3 The hit point in world space.
----@field rigidbody Rigidbody?
----@field textureCoord Vector2
----@field textureCoord2 Vector2
+---@field rigidbody Rigidbody? The hit collider's rigid body (on its object or the nearest parent), or nil.
+---@field textureCoord Vector2 The first texture coordinates at the hit point (mesh colliders).
+---@field textureCoord2 Vector2 The second texture coordinates at the hit point (mesh colliders).
 ---@field transform Transform? The hit object's transform; nil once the object is gone.
 ---@field triangleIndex integer The hit triangle (mesh colliders; -1 for other shapes).
 CRayCastHit = {}

@@ -14,6 +14,7 @@ void detail::RegisterMotionHelperBindings(lua::LuaState& state) {
             "`LoopType` number, loop counts of -1 run for ever; `luaFunc` is optional. Returned "
             "tweens may be kept for `Kill` and the `Tween` controls.")
         .Constructor<>()
+        .Doc("A helper; it holds nothing, so any one starts the same tweens.")
         .Method("MoveXYZ", &H::MoveXYZ, lua::Defaults(false))
         .Doc("World position to `endvalue`; at the end `luaFunc(go)`, then kill.",
              "go, endvalue, etype, duration, luaFunc, isFrom")

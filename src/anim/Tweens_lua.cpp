@@ -88,10 +88,12 @@ tween::Tween::Callback ScriptCall(lua::LuaFunction fn) {
 
 void RegisterEnums(lua::LuaState& state) {
     lua::Enum<tween::Ease> eases(state, "Ease");
+    eases.Doc("The ease curves of the tweens.");
     for (std::size_t i = 0; i < kEaseNames.size(); ++i) {
         eases.Value(kEaseNames[i], static_cast<tween::Ease>(i));
     }
     lua::Enum<tween::LoopType>(state, "LoopType")
+        .Doc("How the runs of a looping tween follow each other.")
         .Value("Restart", tween::LoopType::Restart)
         .Value("Yoyo", tween::LoopType::Yoyo)
         .Value("Incremental", tween::LoopType::Incremental);

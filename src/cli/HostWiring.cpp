@@ -16,11 +16,13 @@
 #include "net/NetBindings.h"
 #include "platform/engine/ui/CameraDrawing.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 #include "ui/WidgetBindings.h"
+#include "ui/WidgetFields.h"
 #include "update/CResourceManager.h"
 #include "update/UpdateBindings.h"
 #include "util/UtilBindings.h"
@@ -73,6 +75,8 @@ void RegisterHostBindings(lua::LuaState& state) {
 }
 
 void WireHost() {
+    // Templates and the widgets' script classes find the widgets' fields in the registry.
+    RegisterWidgetFields(ui::ComponentRegistry::Instance());
     AppHooks& hooks = AppHooks::Current();
     hooks.registerBindings = &RegisterHostBindings;
     ui::DrawCanvasesInCameraRenders();

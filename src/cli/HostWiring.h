@@ -12,8 +12,9 @@ namespace vantrel::cli {
 /// @brief Registers the engine types and the script classes of every host folder with `state`.
 void RegisterHostBindings(lua::LuaState& state);
 
-/// @brief Wires the application host's hooks (registration, resource manager, network
-/// dispatch, analytics) and sends the connection events to the Lua manager.
+/// @brief Puts the widgets' fields in the field registry, wires the application host's hooks
+/// (registration, resource manager, network dispatch, analytics) and sends the connection
+/// events to the Lua manager.
 void WireHost();
 
 }  // namespace vantrel::cli

@@ -7,6 +7,7 @@ namespace vantrel::detail {
 
 void RegisterUIGradientBinding(lua::LuaState& state) {
     lua::Enum<UIGradient::Type>(state, "UIGradientType")
+        .Doc("The direction of a UIGradient.")
         .Value("Vertical", UIGradient::Type::Vertical)
         .Value("Horizontal", UIGradient::Type::Horizontal);
     lua::ComponentClass<UIGradient>(state, "UIGradient").Base<engine::Component>();

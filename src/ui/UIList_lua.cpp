@@ -59,9 +59,11 @@ void RegisterItem(lua::LuaState& state) {
 
 void RegisterUIListBinding(lua::LuaState& state) {
     lua::Enum<UIList::Direction>(state, "UIListDirection")
+        .Doc("Scroll direction of a UIList.")
         .Value("Vertical", UIList::Direction::Vertical)
         .Value("Horizontal", UIList::Direction::Horizontal);
     lua::Enum<UIList::Align>(state, "UIListAlign")
+        .Doc("Alignment of a UIList's items within a line.")
         .Value("Normal", UIList::Align::Normal)
         .Value("Center", UIList::Align::Center)
         .Value("Invert", UIList::Align::Invert);
@@ -122,6 +124,7 @@ void RegisterUIListBinding(lua::LuaState& state) {
         .Method("getItemList", [](const UIList& l) { return l.getItemList(); })
         .Doc("Every item, in display order.")
         .Method("getItemCount", &UIList::getItemCount)
+        .Doc("The number of items.")
         .Method("getItem", [](const UIList& l, int index) { return l.getItem(index); })
         .Doc("The item at `index` (0-based); an error outside 0..n-1.", "index")
         .Method("loopItems", &UIList::loopItems)

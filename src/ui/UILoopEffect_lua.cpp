@@ -10,6 +10,7 @@ namespace vantrel::detail {
 void RegisterUILoopEffectBinding(lua::LuaState& state) {
     using Config = UILoopEffect::Config;
     lua::Enum<Config::Type>(state, "UILoopEffectType")
+        .Doc("What a UILoopEffectConfig animates.")
         .Value("Unknown", Config::Type::Unknown)
         .Value("MoveX", Config::Type::MoveX)
         .Value("MoveY", Config::Type::MoveY)
@@ -19,6 +20,7 @@ void RegisterUILoopEffectBinding(lua::LuaState& state) {
     lua::Class<Config>(state, "UILoopEffectConfig")
         .Doc("One loop of a UILoopEffect (a copy: assign `configs` to apply changes).")
         .Constructor<>()
+        .Doc("A loop of type Unknown (it animates nothing), a = b = 0, 1 second per half.")
         .Property(
             "type", [](const Config& c) { return static_cast<int>(c.type); },
             [](Config& c, int type) {

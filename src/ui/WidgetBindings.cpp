@@ -1,135 +1,14 @@
 // Registration of the host's UI widgets with a Lua state.
 #include "ui/WidgetBindings.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/ui/FieldRegistry.h"
-#include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
-#include "ui/CUIParticleSystem.h"
-#include "ui/UIRichText.h"
-#include "ui/WidgetFields.h"
 
 namespace vantrel {
 
-namespace {
-
-UIRichText::CharInfo& CharAt(int index) {
-    auto& table = UIRichText::chars();
-    if (index < 0 || static_cast<std::size_t>(index) >= table.size()) {
-        throw std::out_of_range("no character " + std::to_string(index) + " in a table of " +
-                                std::to_string(table.size()));
-    }
-    return table[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
-
 void RegisterWidgetBindings(lua::LuaState& state) {
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
     const lua::DocGroup group(state, "ui");
-
-    lua::Class<UIRichText::CharInfo>(state, "UIRichTextCharInfo")
-        .Doc("What the last rebuilt rich text knows of one display character (a copy).")
-        .Constructor<>()
-        .Field("visible", &UIRichText::CharInfo::visible)
-        .Doc("Drawn opaque.")
-        .Field("outlineDeep", &UIRichText::CharInfo::outlineDeep)
-        .Field("gradientDeep", &UIRichText::CharInfo::gradientDeep)
-        .Field("shadowDeep", &UIRichText::CharInfo::shadowDeep)
-        .Field("underlineDeep", &UIRichText::CharInfo::underlineDeep)
-        .Field("clickDeep", &UIRichText::CharInfo::clickDeep)
-        .Field("line", &UIRichText::CharInfo::line)
-        .Doc("The generator's line of the character (0-based).");
-
-    lua::Class<UIRichText>(state, "UIRichText")
-        .Doc(
-            "A text with effect tags: outlines, line gradients, hidden ranges; shadow, "
-            "underline and click tags mark their characters in the shared table.")
-        .Base<ui::Text>()
-        .Property("parsedText", &UIRichText::parsedText)
-        .Doc("The display string of the last rebuild.")
-        .StaticProperty("charsCacheStep", [] { return UIRichText::charsCacheStep; })
-        .Doc("The step by which the shared character table grows.")
-        .StaticProperty("charCount", [] { return static_cast<int>(UIRichText::chars().size()); })
-        .Doc("Entries of the shared character table (it grows by 32 and never shrinks).")
-        .Static("GetChar", [](int index) { return CharAt(index); })
-        .Doc("A copy of entry `index` (0-based) of the shared character table.", "index")
-        .Static("SetChar",
-                [](int index, const UIRichText::CharInfo& info) { CharAt(index) = info; })
-        .Doc("Replaces entry `index` (0-based) of the shared character table.", "index, info");
-
-    using engine::ParticleSystem;
-    // The emitter settings scripts most often set; the rest keep their defaults.
-    lua::Class<ParticleSystem>(state, "ParticleSystem")
-        .Doc(
-            "A particle emitter; it plays on game time unless a CUIParticleSystem or "
-            "CRealTimeParticle drives it.")
-        .Base<engine::Component>()
-        .Method("Play", [](ParticleSystem& p) { p.Play(); })
-        .Method("Stop", [](ParticleSystem& p) { p.Stop(); })
-        .Method("Pause", [](ParticleSystem& p) { p.Pause(); })
-        .Method("Clear", [](ParticleSystem& p) { p.Clear(); })
-        .Method("Simulate", [](ParticleSystem& p, float t) { p.Simulate(t); })
-        .Doc("Advances from the start by `t` seconds, then holds still.", "t")
-        .Property("particleCount", &ParticleSystem::particleCount)
-        .Property("isPlaying", &ParticleSystem::isPlaying)
-        .Property(
-            "startLifetime", [](const ParticleSystem& p) { return p.main.startLifetime.max; },
-            [](ParticleSystem& p, float v) { p.main.startLifetime = v; })
-        .Property(
-            "startSpeed", [](const ParticleSystem& p) { return p.main.startSpeed.max; },
-            [](ParticleSystem& p, float v) { p.main.startSpeed = v; })
-        .Property(
-            "startSize", [](const ParticleSystem& p) { return p.main.startSize.max; },
-            [](ParticleSystem& p, float v) { p.main.startSize = v; })
-        .Property(
-            "startColor", [](const ParticleSystem& p) { return p.main.startColor; },
-            [](ParticleSystem& p, engine::Color c) { p.main.startColor = c; })
-        .Property(
-            "gravityModifier", [](const ParticleSystem& p) { return p.main.gravityModifier; },
-            [](ParticleSystem& p, float v) { p.main.gravityModifier = v; })
-        .Property(
-            "maxParticles", [](const ParticleSystem& p) { return p.main.maxParticles; },
-            [](ParticleSystem& p, int v) { p.main.maxParticles = v; })
-        .Property(
-            "rateOverTime", [](const ParticleSystem& p) { return p.emission.rateOverTime; },
-            [](ParticleSystem& p, float v) { p.emission.rateOverTime = v; })
-        .Property(
-            "shapeType",
-            [](const ParticleSystem& p) { return static_cast<int>(p.shape.shapeType); },
-            [](ParticleSystem& p, int v) {
-                if (v < 0 || v > 3) {
-                    throw std::invalid_argument("shapeType: 0 cone, 1 sphere, 2 box or 3 circle");
-                }
-                p.shape.shapeType = static_cast<engine::EmitterShape>(v);
-            })
-        .Doc("0 cone, 1 sphere, 2 box, 3 circle.")
-        .Property(
-            "shapeRadius", [](const ParticleSystem& p) { return p.shape.radius; },
-            [](ParticleSystem& p, float v) { p.shape.radius = v; })
-        .Method("AddBurst",
-                [](ParticleSystem& p, float time, int count) {
-                    p.emission.bursts.push_back({time, count});
-                })
-        .Doc("Emits `count` particles `time` seconds into each cycle.", "time, count");
-
-    lua::Class<CUIParticleSystem>(state, "CUIParticleSystem")
-        .Doc("Draws its object's particle system as UI quads, on unscaled time.")
-        .Base<ui::MaskableGraphic>()
-        .Method("Initialize", &CUIParticleSystem::Initialize)
-        .Doc("Finds the particle system again; false when the object has none.");
-
-    lua::Class<CRealTimeParticle>(state, "CRealTimeParticle")
-        .Doc("Plays its object's particle system on real time while the time scale is 0.")
-        .Base<engine::Component>()
-        .Field("deltaTime", &CRealTimeParticle::deltaTime)
-        .Doc("Seconds of the last real-time step.")
-        .Field("timeAtLastFrame", &CRealTimeParticle::timeAtLastFrame)
-        .Doc("Real time of the last real-time step.");
-
+    detail::RegisterUIRichTextBinding(state);
+    detail::RegisterCUIParticleSystemBinding(state);
     detail::RegisterEventSenderBinding(state);
     detail::RegisterUIButtonBinding(state);
     detail::RegisterProxyBinding(state);

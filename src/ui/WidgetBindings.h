@@ -10,13 +10,16 @@ namespace vantrel {
 /// @brief Registers every script-visible class of this folder (`UIRichText`,
 /// `CUIParticleSystem`, `CRealTimeParticle`, `EventSender`, `UIButton`, `Proxy`, `UIMoney`,
 /// `UIGradient`, `UIImage`, `UILoopEffect`, `UITab`, `UITabs`, `UIList`, ...) with `state`,
-/// after the UI toolkit's.
+/// after the UI toolkit's. The widgets' editor fields must be in the field registry first
+/// (`RegisterWidgetFields`): their script properties come from there.
 void RegisterWidgetBindings(lua::LuaState& state);
 
 namespace detail {
 
 // One registration per widget class, each in the `<Class>_lua.cpp` beside the class; a base
 // class comes before the classes derived from it.
+void RegisterUIRichTextBinding(lua::LuaState& state);
+void RegisterCUIParticleSystemBinding(lua::LuaState& state);
 void RegisterEventSenderBinding(lua::LuaState& state);
 void RegisterUIButtonBinding(lua::LuaState& state);
 void RegisterProxyBinding(lua::LuaState& state);

@@ -31,13 +31,16 @@ void RegisterCResourceManagerBinding(lua::LuaState& state) {
     lua::Class<AssetBundleRequest>(state, "AssetBundleCreateRequest")
         .Doc("An asynchronous bundle load, done in the frame after it started.")
         .Property("isDone", [](const AssetBundleRequest& r) { return r.isDone(); })
+        .Doc("True once the load has finished, successfully or not.")
         .Property("progress", [](const AssetBundleRequest& r) { return r.progress(); })
+        .Doc("0 while loading, 1 once done.")
         .Property("assetBundle", [](const AssetBundleRequest& r) { return r.bundle(); })
         .Doc("The bundle, nil when the file is missing or not a bundle.");
 
     lua::Class<CLoadInfo>(state, "CLoadInfo")
         .Doc("The record of one file load (`CResourceManager.LoadLocalImage`).")
         .Constructor<>()
+        .Doc("An empty record: no file, no bytes, no error.")
         .Field("fileName", &CLoadInfo::fileName)
         .Doc("Free for the scripts.")
         .Field("filePath", &CLoadInfo::filePath)

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,8 +14,8 @@
 #include "LoopbackServer.h"
 #include "net/CNetworkManager.h"
 #include "platform/engine/Log.h"
-#include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
 
 namespace vantrel {
 namespace {
@@ -513,8 +512,7 @@ TEST_F(NetBindingsTest, ReceiverIsLookedUpAtEveryMessage) {
 TEST(NetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     RegisterNetBindings(state);
-    const auto dir = std::filesystem::path(VANTREL_SOURCE_DIR "/docs/lua-api");
-    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"net"}), std::vector<std::string>{});
+    test::ExpectDefinitionFileUpToDate(state, "net");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
@@ -27,6 +28,7 @@
 #include "platform/lua/UiBindings.h"
 #include "support/TempDir.h"
 #include "ui/WidgetBindings.h"
+#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
@@ -45,6 +47,7 @@ class CUIBaseTest : public ::testing::Test {
         AppHooks::Current().registerBindings = [](lua::LuaState& s) {
             lua::RegisterEngineBindings(s);
             lua::RegisterUiBindings(s);
+            RegisterWidgetFields(ui::ComponentRegistry::Instance());
             RegisterWidgetBindings(s);
         };
         engine::Application::facts().persistentDataPath = root_.path().string();

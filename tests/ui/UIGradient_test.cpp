@@ -11,11 +11,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
+#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
@@ -25,8 +27,8 @@ using engine::Color32;
 using engine::Engine;
 using engine::Gradient;
 
-const Color kRed{1, 0, 0, 1};
-const Color kBlue{0, 0, 1, 0.5f};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 0.5f};
 
 Gradient RedToBlue() {
     Gradient g;
@@ -125,6 +127,7 @@ TEST(UIGradientScript, ScriptsSetTheGradientAndTheDirection) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
+    RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     auto image = engine::SceneObject::CreateUI("bar")->AddComponent<ui::Image>();
     state.SetGlobal("image", image);

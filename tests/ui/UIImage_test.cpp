@@ -8,11 +8,13 @@
 #include <limits>
 
 #include "platform/engine/Material.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/UiFixture.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
+#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
@@ -32,7 +34,8 @@ class UIImageTest : public ui::testing::UiTest {
         return o->AddComponent<UIImage>();
     }
     static int Alpha(const engine::Texture2D& t, int x, int y) {
-        return t.pixels()[static_cast<std::size_t>(y * t.width() + x)].a;
+        const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width());
+        return t.pixels()[row + static_cast<std::size_t>(x)].a;
     }
 };
 
@@ -156,6 +159,7 @@ TEST_F(UIImageTest, ScriptsCutHolesAndTestPointsAndMisuseRaises) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
+    RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     state.SetGlobal("canvas", canvasObject);
     state.DoString(R"(

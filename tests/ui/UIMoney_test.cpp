@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
+#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
@@ -46,7 +49,7 @@ class UIMoneyTest : public testing::Test {
         std::vector<std::pair<double, std::string>> shown;
         const double start = Time::time();
         std::string last = text->text();
-        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
+        for (long i = 0; i < std::lround(seconds / kStep); ++i) {
             Engine::Instance().RunFrame();
             if (text->text() != last) {
                 last = text->text();
@@ -139,6 +142,7 @@ TEST(UIMoneyScript, ScriptsDriveTheCounterAndSurviveALostText) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
+    RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     state.DoString(R"(
         local o = SceneObject.CreateUI("gold")

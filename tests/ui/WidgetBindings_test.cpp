@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
+#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
@@ -20,6 +22,7 @@ class WidgetBindingsTest : public testing::Test {
         engine::Engine::Instance().Reset();
         lua::RegisterEngineBindings(state);
         lua::RegisterUiBindings(state);
+        RegisterWidgetFields(ui::ComponentRegistry::Instance());
         RegisterWidgetBindings(state);
     }
     void TearDown() override { engine::Engine::Instance().Reset(); }
@@ -78,6 +81,7 @@ TEST(WidgetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
+    RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "ui");
 }

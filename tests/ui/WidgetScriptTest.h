@@ -10,10 +10,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
+#include "ui/WidgetFields.h"
 
 namespace vantrel::testing {
 
@@ -25,6 +27,7 @@ class WidgetScriptTest : public ::testing::Test {
         engine::Time::SetFixedStep(0.1);
         lua::RegisterEngineBindings(state);
         lua::RegisterUiBindings(state);
+        RegisterWidgetFields(ui::ComponentRegistry::Instance());
         RegisterWidgetBindings(state);
     }
     void TearDown() override {

@@ -5,22 +5,18 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <filesystem>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WholeFile.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
+#include "support/ApiDefinitions.h"
 #include "support/TempDir.h"
 #include "update/UpdateBindings.h"
 
 namespace vantrel {
 namespace {
-
-namespace fs = std::filesystem;
 
 class ResourceManagerTest : public testing::Test {
   protected:
@@ -122,8 +118,7 @@ TEST(UpdateBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     RegisterUpdateBindings(state);
-    const auto dir = fs::path(VANTREL_SOURCE_DIR "/docs/lua-api");
-    EXPECT_EQ(lua::SyncApiDefinitions(state, dir.string(), {"update"}), std::vector<std::string>{});
+    test::ExpectDefinitionFileUpToDate(state, "update");
 }
 
 }  // namespace

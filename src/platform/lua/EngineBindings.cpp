@@ -84,16 +84,23 @@ void RegisterSceneObject(LuaState& state) {
             [](std::string_view name) { return SceneObject::FindByNameIncludingInactive(name); })
         .Doc("Like Find, inactive objects included.", "name")
         .Property("name", &SceneObject::name, &SceneObject::SetName)
+        .Doc("The object's name.")
         .Property("activeSelf", &SceneObject::activeSelf)
+        .Doc("The object's own active flag (see SetActive).")
         .Property("activeInHierarchy", &SceneObject::ActiveInHierarchy)
         .Doc("Active itself and every ancestor active.")
         .Property("instanceId", &SceneObject::instanceId)
+        .Doc("A process-unique id, never reused.")
         .Property("layer", &SceneObject::layer, &SceneObject::SetLayer)
+        .Doc("A layer number 0..31 (0 by default), copied by Clone.")
         .Property("transform", [](const SceneObject& o) { return &o.transform(); })
+        .Doc("The object's transform.")
         .Property("rectTransform", &SceneObject::rectTransform)
         .Doc("The rect transform of a UI object, else nil.")
         .Property("parent", &SceneObject::parent)
+        .Doc("The parent object, or nil for a root.")
         .Property("childCount", &SceneObject::childCount)
+        .Doc("The number of children.")
         .Method("SetActive", &SceneObject::SetActive)
         .Doc("Sets the own active flag.", "active")
         .Method("SetParent",
@@ -125,19 +132,26 @@ void RegisterSceneObject(LuaState& state) {
         .Doc("Every component, or those of `className`, in order (the transform first).",
              "className")
         .Method("GetSiblingIndex", &SceneObject::GetSiblingIndex)
+        .Doc("The 0-based position among its siblings (roots: among the roots).")
         .Method("SetSiblingIndex", &SceneObject::SetSiblingIndex)
         .Doc("Moves the object to a 0-based position among its siblings.", "index")
         .Method("SetAsFirstSibling", &SceneObject::SetAsFirstSibling)
-        .Method("SetAsLastSibling", &SceneObject::SetAsLastSibling);
+        .Doc("Moves the object to the first position among its siblings.")
+        .Method("SetAsLastSibling", &SceneObject::SetAsLastSibling)
+        .Doc("Moves the object to the last position among its siblings.");
 
     Class<Component>(state, "Component")
         .Doc("Behaviour attached to a scene object.")
         .Property("sceneObject", &Component::sceneObjectPtr)
+        .Doc("The object this component is attached to, or nil once it no longer exists.")
         .Property("transform", [](const Component& c) { return &c.transform(); })
+        .Doc("The transform of its object.")
         .Property("enabled", &Component::enabled, &Component::SetEnabled)
+        .Doc("Enabled; disabling stops the component's routines.")
         .Property("isActiveAndEnabled", &Component::isActiveAndEnabled)
         .Doc("Enabled and its object active in the hierarchy.")
         .Property("instanceId", &Component::instanceId)
+        .Doc("A process-unique id, never reused.")
         .Method("GetComponent",
                 [](const Component& c, std::string_view name) {
                     return FindComponent(c.sceneObject(), name);
@@ -153,15 +167,25 @@ void RegisterTransforms(LuaState& state) {
         .Doc("Position, rotation and scale of a scene object, relative to its parent.")
         .Base<Component>()
         .Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
+        .Doc("Position relative to the parent.")
         .Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation)
+        .Doc("Rotation relative to the parent.")
         .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
+        .Doc("Local rotation as Euler angles in degrees.")
         .Property("localScale", &Transform::localScale, &Transform::SetLocalScale)
+        .Doc("Scale relative to the parent.")
         .Property("position", &Transform::position, &Transform::SetPosition)
+        .Doc("Position in world space.")
         .Property("rotation", &Transform::rotation, &Transform::SetRotation)
+        .Doc("Rotation in world space.")
         .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles)
+        .Doc("World rotation as Euler angles in degrees.")
         .Property("lossyScale", &Transform::lossyScale)
+        .Doc("World scale (product of the local scales along the chain).")
         .Property("parent", &Transform::parent)
+        .Doc("The parent's transform, or nil for a root.")
         .Property("childCount", &Transform::childCount)
+        .Doc("The number of children.")
         .Method("SetParent",
                 [](Transform& t, Transform* parent, std::optional<bool> stays) {
                     return t.SetParent(parent, stays.value_or(true));
@@ -177,18 +201,25 @@ void RegisterTransforms(LuaState& state) {
         .Doc("A world point in local space.", "point");
 
     Enum<engine::Axis>(state, "Axis")
+        .Doc("Which axis a size refers to.")
         .Value("Horizontal", engine::Axis::Horizontal)
         .Value("Vertical", engine::Axis::Vertical);
     Class<RectTransform>(state, "RectTransform")
         .Doc("The transform of a UI object: anchors, pivot, anchored position and size.")
         .Base<Transform>()
         .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+        .Doc("Lower left anchor, as a fraction of the parent's rectangle.")
         .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+        .Doc("Upper right anchor, as a fraction of the parent's rectangle.")
         .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+        .Doc("The point it rotates and scales about, as a fraction of its own rectangle.")
         .Property("anchoredPosition", &RectTransform::anchoredPosition,
                   &RectTransform::SetAnchoredPosition)
+        .Doc("Position of the pivot relative to the anchors.")
         .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
+        .Doc("Size relative to the distance between the anchors.")
         .Property("rect", &RectTransform::rect)
+        .Doc("The rectangle in local space: corner relative to the pivot, and the size.")
         .Method("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)
         .Doc("Sets the size along one axis (Axis.Horizontal or Axis.Vertical).", "axis, size");
     using engine::RectOffset;
@@ -203,9 +234,13 @@ void RegisterTransforms(LuaState& state) {
         .Doc("Margins of `left`, `right`, `top` and `bottom` units (0 when left out).",
              "left, right, top, bottom")
         .Field("left", &RectOffset::left)
+        .Doc("Margin at the left edge.")
         .Field("right", &RectOffset::right)
+        .Doc("Margin at the right edge.")
         .Field("top", &RectOffset::top)
-        .Field("bottom", &RectOffset::bottom);
+        .Doc("Margin at the top edge.")
+        .Field("bottom", &RectOffset::bottom)
+        .Doc("Margin at the bottom edge.");
 }
 
 void RegisterTime(LuaState& state) {
@@ -213,13 +248,23 @@ void RegisterTime(LuaState& state) {
     Class<Time>(state, "Time")
         .Doc("The engine's clocks, in seconds.")
         .StaticProperty("deltaTime", &Time::deltaTime)
+        .Doc("Seconds of the current frame, scaled by the time scale.")
         .StaticProperty("unscaledDeltaTime", &Time::unscaledDeltaTime)
+        .Doc("Seconds of the current frame, not scaled.")
         .StaticProperty("time", &Time::time)
+        .Doc("Game seconds at the start of the current frame.")
         .StaticProperty("unscaledTime", &Time::unscaledTime)
+        .Doc("Unscaled seconds at the start of the current frame.")
         .StaticProperty("realtimeSinceStartup", &Time::realtimeSinceStartup)
+        .Doc("Real seconds since start-up (now, or the frame's in fixed-step mode).")
         .StaticProperty("timeScale", &Time::timeScale, &Time::SetTimeScale)
+        .Doc("Factor between real and game time (1 by default; 0 pauses game time).")
         .StaticProperty("frameCount", &Time::frameCount)
-        .StaticProperty("targetFrameRate", &Time::targetFrameRate, &Time::SetTargetFrameRate);
+        .Doc("Frames completed.")
+        .StaticProperty("targetFrameRate", &Time::targetFrameRate, &Time::SetTargetFrameRate)
+        .Doc(
+            "Frames per second the loop aims at; -1 (the default), or any other value below 1, "
+            "means the platform's default rate.");
 }
 
 // Keys in the order of engine::KeyCode.
@@ -244,10 +289,12 @@ void RegisterInput(LuaState& state) {
     using engine::Input;
     using engine::KeyCode;
     Enum<KeyCode> keys(state, "KeyCode");
+    keys.Doc("Keys the engine knows.");
     for (std::size_t i = 0; i < std::size(kKeyNames); ++i) {
         keys.Value(kKeyNames[i], static_cast<KeyCode>(i));
     }
     Enum<engine::TouchPhase>(state, "TouchPhase")
+        .Doc("Where a touch is in its life.")
         .Value("Began", engine::TouchPhase::Began)
         .Value("Moved", engine::TouchPhase::Moved)
         .Value("Stationary", engine::TouchPhase::Stationary)
@@ -256,10 +303,15 @@ void RegisterInput(LuaState& state) {
     Class<engine::Touch>(state, "Touch")
         .Doc("One touch of this frame (screen pixels, origin at the lower left).")
         .Field("fingerId", &engine::Touch::fingerId)
+        .Doc("The finger's id, the same while it stays down.")
         .Field("position", &engine::Touch::position)
+        .Doc("Where the finger is.")
         .Field("deltaPosition", &engine::Touch::deltaPosition)
+        .Doc("Movement since the previous frame.")
         .Field("phase", &engine::Touch::phase)
-        .Field("tapCount", &engine::Touch::tapCount);
+        .Doc("What the finger did in this frame (a TouchPhase value).")
+        .Field("tapCount", &engine::Touch::tapCount)
+        .Doc("Taps in quick succession.");
     // Keys are KeyCode values or key names ("Escape").
     Class<Input>(state, "Input")
         .Doc(
@@ -275,6 +327,7 @@ void RegisterInput(LuaState& state) {
         .Doc("The key is held.", "key")
         .Static("GetKey", [](std::string_view k) { return Input::GetKey(KeyByName(k)); })
         .StaticProperty("touchCount", &Input::touchCount)
+        .Doc("Touches of this frame.")
         .Static("GetTouch", &Input::GetTouch)
         .Doc("The touch at a 0-based index.", "index")
         .Static("GetMouseButtonDown", &Input::GetMouseButtonDown)
@@ -284,13 +337,16 @@ void RegisterInput(LuaState& state) {
         .Static("GetMouseButton", &Input::GetMouseButton)
         .Doc("The button is held.", "button")
         .StaticProperty("mousePosition", &Input::mousePosition)
+        .Doc("Where the pointer is (screen pixels, origin at the lower left).")
         .StaticProperty("multiTouchEnabled", &Input::multiTouchEnabled,
-                        &Input::SetMultiTouchEnabled);
+                        &Input::SetMultiTouchEnabled)
+        .Doc("The multi-touch setting (off by default); the host only keeps it.");
 }
 
 void RegisterPointerEvent(LuaState& state) {
     using engine::PointerEvent;
     Enum<engine::PointerButton>(state, "PointerButton")
+        .Doc("Which mouse button or touch produced a pointer event.")
         .Value("Left", engine::PointerButton::Left)
         .Value("Right", engine::PointerButton::Right)
         .Value("Middle", engine::PointerButton::Middle);
@@ -301,12 +357,17 @@ void RegisterPointerEvent(LuaState& state) {
         .Field("pointerId", &PointerEvent::pointerId)
         .Doc("Finger id for touches, -1 for the left mouse button.")
         .Field("button", &PointerEvent::button)
+        .Doc("The button (a PointerButton value).")
         .Field("position", &PointerEvent::position)
+        .Doc("Where the pointer is.")
         .Field("delta", &PointerEvent::delta)
         .Doc("Movement since the previous event of this pointer.")
         .Field("pressPosition", &PointerEvent::pressPosition)
+        .Doc("Where the pointer went down.")
         .Field("clickCount", &PointerEvent::clickCount)
+        .Doc("Number of clicks in a quick row (1 for a single click).")
         .Field("dragging", &PointerEvent::dragging)
+        .Doc("True between the start and the end of a drag.")
         .Property("pressed", [](const PointerEvent& e) { return e.pressed.lock(); })
         .Doc("The scene object the pointer went down on, or nil.")
         .Property("current", [](const PointerEvent& e) { return e.current.lock(); })
@@ -334,7 +395,9 @@ void RegisterSettings(LuaState& state) {
         .Static("DeleteKey", &Settings::DeleteKey)
         .Doc("Removes `key`.", "key")
         .Static("DeleteAll", &Settings::DeleteAll)
-        .Static("Save", &Settings::Save);
+        .Doc("Removes every key.")
+        .Static("Save", &Settings::Save)
+        .Doc("Writes the file now (each write already does); false when it cannot be written.");
 }
 
 // Screen and application facts share the scripts' `Screen` and `Application` tables.
@@ -345,14 +408,19 @@ void RegisterApplication(LuaState& state) {
     Class<Screen>(state, "Screen")
         .Doc("The screen: size in pixels and the sleep time-out in seconds.")
         .StaticProperty("width", [] { return Application::facts().screenWidth; })
+        .Doc("Screen width in pixels.")
         .StaticProperty("height", [] { return Application::facts().screenHeight; })
-        .StaticProperty("sleepTimeout", &Application::sleepTimeout, &Application::SetSleepTimeout);
+        .Doc("Screen height in pixels.")
+        .StaticProperty("sleepTimeout", &Application::sleepTimeout, &Application::SetSleepTimeout)
+        .Doc("Seconds until the screen dims; -1 means never, -2 the system setting (default).");
 
     Enum<engine::RuntimePlatform>(state, "RuntimePlatform")
+        .Doc("The platform the app runs on.")
         .Value("Android", engine::RuntimePlatform::Android)
         .Value("IOS", engine::RuntimePlatform::IOS)
         .Value("Desktop", engine::RuntimePlatform::Desktop);
     Enum<engine::NetworkReachability>(state, "NetworkReachability")
+        .Doc("How the internet can be reached.")
         .Value("NotReachable", engine::NetworkReachability::NotReachable)
         .Value("ViaCarrier", engine::NetworkReachability::ViaCarrier)
         .Value("ViaLocalAreaNetwork", engine::NetworkReachability::ViaLocalAreaNetwork);
@@ -377,6 +445,7 @@ void RegisterApplication(LuaState& state) {
                                           "Dutch",
                                           "Polish"};
     Enum<engine::SystemLanguage> languages(state, "SystemLanguage");
+    languages.Doc("The device's system language.");
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
         languages.Value(kLanguages[i], static_cast<engine::SystemLanguage>(i));
     }
@@ -384,17 +453,26 @@ void RegisterApplication(LuaState& state) {
     Class<Application>(state, "Application")
         .Doc("Facts of the device and the installed app, and quitting.")
         .StaticProperty("platform", [] { return Application::facts().platform; })
+        .Doc("The platform the app runs on (a RuntimePlatform value).")
         .StaticProperty("version", [] { return Application::facts().version; })
+        .Doc("The installed app's version (the store version).")
         .StaticProperty("persistentDataPath",
                         [] { return Application::facts().persistentDataPath; })
+        .Doc("Writable per-app directory, without a trailing '/'.")
         .StaticProperty("dataPath", [] { return Application::facts().dataPath; })
+        .Doc("The installed app: a directory, or on Android the package archive's path.")
         .StaticProperty("deviceModel", [] { return Application::facts().deviceModel; })
+        .Doc("The device's model name.")
         .StaticProperty("deviceUniqueIdentifier",
                         [] { return Application::facts().deviceUniqueIdentifier; })
+        .Doc("The device's unique identifier.")
         .StaticProperty("systemLanguage", [] { return Application::facts().systemLanguage; })
+        .Doc("The system's language (a SystemLanguage value).")
         .StaticProperty("internetReachability", [] { return Application::facts().reachability; })
+        .Doc("How the device reaches the internet now (a NetworkReachability value).")
         .StaticProperty("runInBackground", &Application::runInBackground,
                         &Application::SetRunInBackground)
+        .Doc("The run-in-background setting (off by default); the host only keeps it.")
         .Static(
             "Quit",
             [](int status) {

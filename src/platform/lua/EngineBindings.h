@@ -1,6 +1,6 @@
 // Script classes of the engine: scene objects, components, transforms and rect transforms,
 // time, input, settings, screen and application facts, quitting; rays, cameras, render targets,
-// textures, materials, colliders and web requests.
+// textures, materials, colliders, web requests and particle systems.
 #pragma once
 
 #include "platform/lua/LuaState.h"
@@ -11,7 +11,8 @@ namespace vantrel::lua {
 void RegisterEngineBindings(LuaState& state);
 
 namespace detail {
-/// @brief Rays, cameras, render targets, textures, materials, colliders, web requests.
+/// @brief Rays, cameras, render targets, textures, materials, colliders, web requests, particle
+/// systems.
 void RegisterSceneBindings(LuaState& state);
 }  // namespace detail
 

@@ -456,6 +456,11 @@ class Enum {
         detail::AddConstant(L_, ClassOf<E>(), name);
         return *this;
     }
+    /// @brief Describes the enumeration in the generated definition files.
+    Enum& Doc(const char* text) {
+        detail::AddDoc(L_, ClassOf<E>(), text, "");
+        return *this;
+    }
 
   private:
     lua_State* L_;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/TextSplit.h"
 #include "platform/engine/WholeFile.h"
 #include "platform/lua/LuaInternal.h"
 
@@ -41,9 +42,13 @@ std::string ParamName(const MemberDoc& m, const std::vector<std::string>& types,
     return name;
 }
 
+// One "---" line per line of `text`; none for an empty text or after a final "\n".
 void Comment(std::ostringstream& out, const std::string& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> lines = engine::SplitLines(text);
+    if (lines.back().empty()) {
+        lines.pop_back();
+    }
+    for (const std::string& line : lines) {
         out << "---" << line << "\n";
     }
 }
@@ -275,6 +280,36 @@ std::vector<std::string> SyncApiDefinitions(LuaState& state, const std::string& 
         }
     }
     return stale;
+}
+
+std::vector<std::string> UndocumentedMembers(LuaState& state,
+                                             const std::vector<std::string>& groups) {
+    std::vector<std::string> missing;
+    for (const ClassDoc& c : detail::CoreOf(state.raw())->docs) {
+        const std::string& group = c.group.empty() ? c.name : c.group;
+        if (c.isEnum || std::find(groups.begin(), groups.end(), group) == groups.end()) {
+            continue;  // an enumeration's values need no words
+        }
+        if (c.doc.empty()) {
+            missing.push_back(c.name);
+        }
+        for (const MemberDoc& m : c.members) {
+            const bool setter = m.slot == Slot::Setter || m.slot == Slot::StaticSetter;
+            const Slot other = m.slot == Slot::Getter         ? Slot::Setter
+                               : m.slot == Slot::StaticGetter ? Slot::StaticSetter
+                               : m.slot == Slot::Setter       ? Slot::Getter
+                                                              : Slot::StaticGetter;
+            const bool property = setter || m.slot == Slot::Getter || m.slot == Slot::StaticGetter;
+            const MemberDoc* pair = property ? FindSlot(c, other, m.name) : nullptr;
+            if (setter && pair != nullptr) {
+                continue;  // the property is reported once, at its getter
+            }
+            if (m.doc.empty() && (pair == nullptr || pair->doc.empty())) {
+                missing.push_back(c.name + "." + m.name);
+            }
+        }
+    }
+    return missing;
 }
 
 }  // namespace vantrel::lua

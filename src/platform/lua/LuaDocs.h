@@ -33,4 +33,10 @@ std::map<std::string, std::string> ApiDefinitions(LuaState& state);
 std::vector<std::string> SyncApiDefinitions(LuaState& state, const std::string& dir,
                                             const std::vector<std::string>& groups);
 
+/// @brief "Class" or "Class.member" for each class and member of `groups` registered with
+/// `state` without a doc, in registration order. A property counts as documented when its
+/// getter or its setter is; enumerations are not checked.
+std::vector<std::string> UndocumentedMembers(LuaState& state,
+                                             const std::vector<std::string>& groups);
+
 }  // namespace vantrel::lua

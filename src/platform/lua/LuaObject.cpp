@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "platform/engine/TextSplit.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaCompiled.h"
 #include "platform/lua/LuaInternal.h"
@@ -636,15 +637,14 @@ void AddDoc(lua_State* L, const ClassInfo& cls, const char* text, const char* pa
     MemberDoc& member = *last;
     member.doc = text;
     member.params.clear();
-    std::string_view rest = params;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        std::string_view name = rest.substr(0, comma);
-        while (!name.empty() && name.front() == ' ') {
+    if (*params == '\0') {
+        return;
+    }
+    for (std::string_view name : engine::SplitFields(params, ',')) {
+        while (name.starts_with(' ')) {
             name.remove_prefix(1);
         }
         member.params.emplace_back(name);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
 }
 

@@ -1,14 +1,18 @@
 // Script classes of the engine's rendering and physics pieces: rays, cameras, render targets,
-// textures, materials, colour gradients, colliders and rigid bodies, and web requests.
+// textures, materials, colour gradients, colliders and rigid bodies, web requests and particle
+// systems.
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Gradient.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/PolygonCollider.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Texture.h"
@@ -34,7 +38,9 @@ void RegisterRay(LuaState& state) {
                 })
         .Doc("A ray from `origin` along `direction`.", "origin, direction")
         .Field("origin", &Ray::origin)
+        .Doc("Where the ray starts.")
         .Field("direction", &Ray::direction)
+        .Doc("The direction the ray points in.")
         .Method("GetPoint", &Ray::GetPoint)
         .Doc("The point `distance` along the normalised direction.", "distance");
 }
@@ -43,10 +49,13 @@ void RegisterTextures(LuaState& state) {
     Class<Texture2D>(state, "Texture2D")
         .Doc("An image in memory: RGBA texels, row 0 at the bottom.")
         .Property("width", &Texture2D::width)
+        .Doc("Width in texels.")
         .Property("height", &Texture2D::height)
+        .Doc("Height in texels.")
         .Property(
             "name", [](const Texture2D& t) { return t.name; },
             [](Texture2D& t, std::string name) { t.name = std::move(name); })
+        .Doc("A name for the texture (\"\" by default).")
         .Method("GetPixel", &Texture2D::GetPixel)
         .Doc("The texel at (x, y) as a colour; coordinates outside clamp to the edge.", "x, y")
         .Method("EncodeToPNG", &Texture2D::EncodeToPNG)
@@ -63,7 +72,9 @@ void RegisterTextures(LuaState& state) {
         .Doc("A target of `width` × `height` 32-bit ARGB pixels; each side 1..8192.",
              "width, height, depth")
         .Property("width", &RenderTexture::width)
+        .Doc("Width in pixels.")
         .Property("height", &RenderTexture::height)
+        .Doc("Height in pixels.")
         .StaticProperty("active", &RenderTexture::active, &RenderTexture::SetActive)
         .Doc("The target that pixel reads use, or nil for the screen.");
 
@@ -77,10 +88,12 @@ void RegisterTextures(LuaState& state) {
         .Property(
             "name", [](const engine::Material& m) { return m.name; },
             [](engine::Material& m, std::string name) { m.name = std::move(name); })
+        .Doc("A name for the material.")
         .Property("shaderName",
                   [](const engine::Material& m) {
                       return m.shader() ? m.shader()->name() : std::string();
                   })
+        .Doc("The name of its shader, \"\" when it has none.")
         .Method("GetColor", &engine::Material::GetColor)
         .Doc("The colour property `name` (white when unset).", "name")
         .Method("SetColor", &engine::Material::SetColor)
@@ -94,10 +107,15 @@ void RegisterCamera(LuaState& state) {
         .StaticProperty("main", &Camera::main)
         .Doc("The first live camera, or nil.")
         .Field("fieldOfView", &Camera::fieldOfView)
+        .Doc("Vertical field of view in degrees (perspective; 60 by default).")
         .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Doc("Distance of the near clipping plane (0.3 by default).")
         .Field("farClipPlane", &Camera::farClipPlane)
+        .Doc("Distance of the far clipping plane (1000 by default).")
         .Field("orthographic", &Camera::orthographic)
+        .Doc("Orthographic projection instead of perspective (false by default).")
         .Field("orthographicSize", &Camera::orthographicSize)
+        .Doc("Half the view's height in world units (orthographic; 5 by default).")
         .Field("rect", &Camera::rect)
         .Doc("The part of the screen or target drawn into, as fractions 0..1.")
         .Property(
@@ -110,12 +128,17 @@ void RegisterCamera(LuaState& state) {
             })
         .Doc("1 sky box, 2 solid colour, 3 depth only, 4 nothing.")
         .Field("backgroundColor", &Camera::backgroundColor)
+        .Doc("The colour a solid-colour clear fills with.")
         .Field("targetTexture", &Camera::targetTexture)
         .Doc("The render target drawn into instead of the screen, or nil.")
         .Property("pixelRect", &Camera::pixelRect)
+        .Doc("The area drawn into, in pixels of the target (or the screen without one).")
         .Property("pixelWidth", &Camera::pixelWidth)
+        .Doc("Width of the pixel rectangle.")
         .Property("pixelHeight", &Camera::pixelHeight)
+        .Doc("Height of the pixel rectangle.")
         .Property("aspect", &Camera::aspect)
+        .Doc("Width over height of the pixel rectangle.")
         .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
         .Doc("The ray from the near plane through a screen point in pixels.", "position")
         .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
@@ -132,14 +155,18 @@ void RegisterPhysicsObjects(LuaState& state) {
         .Base<engine::Component>()
         .Doc("The shape of a scene object that ray casts hit.")
         .Field("isTrigger", &engine::Collider::isTrigger)
+        .Doc("A trigger; queries hit triggers like solid colliders.")
         .Property("attachedRigidbody", &engine::Collider::attachedRigidbody)
         .Doc("The rigid body on this object or the nearest parent that has one, or nil.");
     Class<engine::Rigidbody>(state, "Rigidbody")
         .Base<engine::Component>()
         .Doc("Marks an object as a physics body.")
         .Field("mass", &engine::Rigidbody::mass)
+        .Doc("Mass (1 by default); queries do not use it.")
         .Field("isKinematic", &engine::Rigidbody::isKinematic)
-        .Field("useGravity", &engine::Rigidbody::useGravity);
+        .Doc("Moved by the scripts only (false by default); queries do not use it.")
+        .Field("useGravity", &engine::Rigidbody::useGravity)
+        .Doc("Falls under gravity (true by default); queries do not use it.");
     Class<engine::PolygonCollider>(state, "PolygonCollider")
         .Base<engine::Component>()
         .Doc("A flat outline in its object's local space (not hit by 3D ray casts).")
@@ -152,6 +179,7 @@ void RegisterGradient(LuaState& state) {
     Class<Gradient>(state, "Gradient")
         .Doc("A colour gradient over 0..1 (white and opaque until keys are set).")
         .Constructor<>()
+        .Doc("A white, opaque gradient with no keys.")
         .Method(
             "SetKeys",
             [](Gradient& g, const std::vector<engine::Color>& colors,
@@ -183,18 +211,109 @@ void RegisterWebRequest(LuaState& state) {
     Class<WebRequest>(state, "WebRequest")
         .Doc("A running or finished web request; it advances once per frame.")
         .Property("url", &WebRequest::url)
+        .Doc("The requested URL.")
         .Property("method", &WebRequest::method)
+        .Doc("The HTTP method (\"GET\" or \"POST\").")
         .Property("isDone", &WebRequest::isDone)
+        .Doc("The request finished, with or without an error.")
         .Property("progress", &WebRequest::progress)
+        .Doc(
+            "Download progress 0..1: received / expected length when the length is known, else 0 "
+            "until done; 1 once done.")
         .Property("error", &WebRequest::error)
         .Doc("The error text, \"\" on success.")
         .Property("responseCode", &WebRequest::responseCode)
+        .Doc("HTTP status code (0 when none was received; 200 for file and archive reads).")
         .Property("text", &WebRequest::text)
+        .Doc("The received bytes as text.")
         .Property("bytes", &WebRequest::bytes)
+        .Doc("The bytes received so far.")
         .Method("GetResponseHeader", &WebRequest::GetResponseHeader)
         .Doc("A response header by case-insensitive name, or \"\".", "name")
         .Method("Dispose", &WebRequest::Dispose)
         .Doc("Cancels a running request and frees its data.");
+}
+
+// The emitter setting `member` of the module `module` as the read-write property `name`.
+template <auto module, auto member>
+void Setting(Class<engine::ParticleSystem>& cls, const char* name, const char* doc) {
+    using engine::ParticleSystem;
+    using Value = std::remove_cvref_t<decltype((std::declval<ParticleSystem&>().*module).*member)>;
+    cls.Property(
+           name, [](const ParticleSystem& p) { return (p.*module).*member; },
+           [](ParticleSystem& p, Value v) { (p.*module).*member = v; })
+        .Doc(doc);
+}
+
+// The range `member` of the main module as one number: reads give its upper end, writes make it
+// constant.
+template <auto member>
+void Range(Class<engine::ParticleSystem>& cls, const char* name, const char* doc) {
+    using engine::ParticleSystem;
+    cls.Property(
+           name, [](const ParticleSystem& p) { return (p.main.*member).max; },
+           [](ParticleSystem& p, float v) { p.main.*member = v; })
+        .Doc(doc);
+}
+
+void RegisterParticleSystem(LuaState& state) {
+    using engine::ParticleSystem;
+    // The emitter settings scripts most often set; the rest keep their defaults.
+    Class<ParticleSystem> cls(state, "ParticleSystem");
+    cls.Doc(
+           "A particle emitter; it plays on game time unless a CUIParticleSystem or "
+           "CRealTimeParticle drives it.")
+        .Base<engine::Component>()
+        .Method("Play", [](ParticleSystem& p) { p.Play(); })
+        .Doc("Starts emitting, or resumes after Pause; the systems of the child objects too.")
+        .Method("Stop", [](ParticleSystem& p) { p.Stop(); })
+        .Doc(
+            "Stops emitting; live particles finish their lives. The systems of the child objects "
+            "too.")
+        .Method("Pause", [](ParticleSystem& p) { p.Pause(); })
+        .Doc("Freezes the particles until Play; the systems of the child objects too.")
+        .Method("Clear", [](ParticleSystem& p) { p.Clear(); })
+        .Doc("Removes every live particle; from the systems of the child objects too.")
+        .Method("Simulate", [](ParticleSystem& p, float t) { p.Simulate(t); })
+        .Doc("Advances from the start by `t` seconds, then holds still.", "t")
+        .Property("particleCount", &ParticleSystem::particleCount)
+        .Doc("Live particles.")
+        .Property("isPlaying", &ParticleSystem::isPlaying)
+        .Doc("Playing and not paused.");
+    Range<&ParticleSystem::MainModule::startLifetime>(
+        cls, "startLifetime",
+        "Seconds a new particle lives (5 by default; a range reads as its upper end).");
+    Range<&ParticleSystem::MainModule::startSpeed>(
+        cls, "startSpeed",
+        "Speed of a new particle (5 by default; a range reads as its upper end).");
+    Range<&ParticleSystem::MainModule::startSize>(
+        cls, "startSize", "Size of a new particle (1 by default; a range reads as its upper end).");
+    Setting<&ParticleSystem::main, &ParticleSystem::MainModule::startColor>(
+        cls, "startColor", "Colour of a new particle (white by default).");
+    Setting<&ParticleSystem::main, &ParticleSystem::MainModule::gravityModifier>(
+        cls, "gravityModifier",
+        "Multiplies the engine's gravity (0, -9.81, 0) on the particles (0 by default).");
+    Setting<&ParticleSystem::main, &ParticleSystem::MainModule::maxParticles>(
+        cls, "maxParticles",
+        "Live particles at most; no more are emitted while it is reached (1000 by default).");
+    Setting<&ParticleSystem::emission, &ParticleSystem::EmissionModule::rateOverTime>(
+        cls, "rateOverTime", "Particles emitted per second (10 by default).");
+    cls.Property(
+           "shapeType", [](const ParticleSystem& p) { return static_cast<int>(p.shape.shapeType); },
+           [](ParticleSystem& p, int v) {
+               if (v < 0 || v > 3) {
+                   throw std::invalid_argument("shapeType: 0 cone, 1 sphere, 2 box or 3 circle");
+               }
+               p.shape.shapeType = static_cast<engine::EmitterShape>(v);
+           })
+        .Doc("0 cone, 1 sphere, 2 box, 3 circle.");
+    Setting<&ParticleSystem::shape, &ParticleSystem::ShapeModule::radius>(
+        cls, "shapeRadius", "Radius of the cone, sphere or circle shape (1 by default).");
+    cls.Method("AddBurst",
+               [](ParticleSystem& p, float time, int count) {
+                   p.emission.bursts.push_back({time, count});
+               })
+        .Doc("Emits `count` particles `time` seconds into each cycle.", "time, count");
 }
 
 }  // namespace
@@ -206,6 +325,7 @@ void RegisterSceneBindings(LuaState& state) {
     RegisterGradient(state);
     RegisterPhysicsObjects(state);
     RegisterWebRequest(state);
+    RegisterParticleSystem(state);
 }
 
 }  // namespace vantrel::lua::detail

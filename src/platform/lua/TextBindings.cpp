@@ -19,8 +19,10 @@ using ui::InputField;
 using ui::Text;
 
 template <class E>
-void Names(LuaState& state, const char* name, std::initializer_list<const char*> names) {
+void Names(LuaState& state, const char* name, const char* doc,
+           std::initializer_list<const char*> names) {
     Enum<E> e(state, name);
+    e.Doc(doc);
     int i = 0;
     for (const char* n : names) {
         e.Value(n, static_cast<E>(i++));
@@ -28,16 +30,24 @@ void Names(LuaState& state, const char* name, std::initializer_list<const char*>
 }
 
 void RegisterEnums(LuaState& state) {
-    Names<ui::TextAnchor>(state, "TextAnchor",
+    Names<ui::TextAnchor>(state, "TextAnchor", "Where a text sits in its rectangle.",
                           {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                            "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
-    Names<ui::FontStyle>(state, "FontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"});
-    Names<ui::HorizontalWrapMode>(state, "HorizontalWrapMode", {"Wrap", "Overflow"});
-    Names<ui::VerticalWrapMode>(state, "VerticalWrapMode", {"Truncate", "Overflow"});
-    Names<ui::ContentType>(state, "ContentType",
+    Names<ui::FontStyle>(state, "FontStyle", "The style of a text's font.",
+                         {"Normal", "Bold", "Italic", "BoldAndItalic"});
+    Names<ui::HorizontalWrapMode>(state, "HorizontalWrapMode",
+                                  "What a text does with lines wider than its rectangle.",
+                                  {"Wrap", "Overflow"});
+    Names<ui::VerticalWrapMode>(
+        state, "VerticalWrapMode",
+        "What a text does with lines below its rectangle: cuts them or lets them overflow.",
+        {"Truncate", "Overflow"});
+    Names<ui::ContentType>(state, "ContentType", "What an input field accepts and how it shows it.",
                            {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber",
                             "Alphanumeric", "Name", "EmailAddress", "Password", "Pin"});
-    Names<ui::LineType>(state, "LineType", {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
+    Names<ui::LineType>(state, "LineType",
+                        "One line or several in an input field, and what Return does.",
+                        {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
 }
 
 void RegisterText(LuaState& state) {
@@ -53,6 +63,7 @@ void RegisterText(LuaState& state) {
                   [](const Text& t) { return t.cachedTextGenerator().visibleCharacterCount(); })
         .Doc("Units shown at the last rebuild (the rest did not fit).")
         .Property("lineCount", [](const Text& t) { return t.cachedTextGenerator().lineCount(); })
+        .Doc("Lines of the text at its last rebuild.")
         .Property("fontSizeUsed",
                   [](const Text& t) { return t.cachedTextGenerator().fontSizeUsed(); })
         .Doc("The size of the last rebuild: fontSize, or the one best fit chose.");
@@ -77,18 +88,23 @@ void RegisterInputField(LuaState& state) {
             "listeners hear of a change. Writing `text` tells nobody.",
             "text")
         .Property("isFocused", &InputField::isFocused)
+        .Doc("The field is being edited.")
         .Property("caretPosition", &InputField::caretPosition, &InputField::SetCaretPosition)
         .Doc("0..length; setting it empties the selection.")
         .Property("selectionAnchorPosition", &InputField::selectionAnchorPosition,
                   &InputField::SetSelectionAnchorPosition)
+        .Doc("Where the selection starts; it runs from the anchor to the focus (the caret).")
         .Property("selectionFocusPosition", &InputField::selectionFocusPosition,
                   &InputField::SetSelectionFocusPosition)
+        .Doc("Where the selection ends: the caret.")
         .Property("selectedText", &InputField::selectedText)
+        .Doc("The selected text (\"\" without selection).")
         .Method("ActivateInputField", &InputField::ActivateInputField)
         .Doc("Focuses the field (when interactable).")
         .Method("DeactivateInputField", &InputField::DeactivateInputField)
         .Doc("Ends the edit; the end-edit listeners are told.")
         .Method("SelectAll", &InputField::SelectAll)
+        .Doc("Selects the whole text.")
         .Method("AddValueChangedListener",
                 [](InputField& f, LuaFunction fn) {
                     return f.onValueChanged().AddListener(Listener(std::move(fn)));

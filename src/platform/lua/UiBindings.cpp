@@ -75,12 +75,15 @@ void RegisterSprites(LuaState& state) {
                 })
         .Doc("The image asset `name` of a loaded bundle as a sprite, or nil.", "bundle, name")
         .Property("name", [](const Sprite& s) { return s.name; })
+        .Doc("The sprite's name.")
         .Property("rect", [](const Sprite& s) { return s.rect; })
         .Doc("The sprite's rectangle of its texture, in texels.")
         .Property("textureWidth",
                   [](const Sprite& s) { return s.texture ? s.texture->width() : 0; })
+        .Doc("Width of its texture in texels (0 without one).")
         .Property("textureHeight",
                   [](const Sprite& s) { return s.texture ? s.texture->height() : 0; })
+        .Doc("Height of its texture in texels (0 without one).")
         .Method("SetBorder",
                 [](Sprite& s, float left, float bottom, float right, float top) {
                     if (left < 0 || bottom < 0 || right < 0 || top < 0) {
@@ -109,7 +112,8 @@ void RegisterGraphics(LuaState& state) {
 void RegisterLayout(LuaState& state) {
     ComponentClass<ui::Canvas>(state, "Canvas")
         .Base<engine::Component>()
-        .Property("scaleFactor", &ui::Canvas::scaleFactor);
+        .Property("scaleFactor", &ui::Canvas::scaleFactor)
+        .Doc("The scale applied by the last fit (the canvas scaler's factor, or 1).");
     ComponentClass<ui::CanvasScaler>(state, "CanvasScaler")
         .Base<engine::Component>()
         .Property("scaleFactor", &ui::CanvasScaler::scaleFactor)
@@ -145,13 +149,16 @@ void RegisterControls(LuaState& state) {
     ComponentClass<ui::ToggleGroup>(state, "ToggleGroup")
         .Base<engine::Component>()
         .Method("AnyTogglesOn", &ui::ToggleGroup::AnyTogglesOn)
+        .Doc("True when a live toggle of the group is on.")
         .Method("SetAllTogglesOff", &ui::ToggleGroup::SetAllTogglesOff)
+        .Doc("Turns every toggle off (listeners hear of it), even without switching off.")
         .Method("ActiveToggles", &ui::ToggleGroup::ActiveToggles)
         .Doc("The live toggles of the group that are on.");
 
     auto slider = ComponentClass<ui::Slider>(state, "Slider");
     slider.Base<ui::Selectable>()
         .Property("normalizedValue", &ui::Slider::normalizedValue, &ui::Slider::SetNormalizedValue)
+        .Doc("The value as a fraction of the range (0 when the range is empty).")
         .Method("SetValue", &ui::Slider::SetValue)
         .Doc("Sets the value; listeners hear of a change.", "value");
     AddListeners(slider, &ui::Slider::onValueChanged, "with the new value");
@@ -163,6 +170,7 @@ void RegisterControls(LuaState& state) {
         .Method("AddOptions", &ui::Dropdown::AddOptions)
         .Doc("Adds options with these texts.", "texts")
         .Method("ClearOptions", &ui::Dropdown::ClearOptions)
+        .Doc("Removes every option and chooses index 0.")
         .Method("SetOptionSprite",
                 [](ui::Dropdown& d, int index, const std::shared_ptr<engine::Sprite>& sprite) {
                     auto options = d.options();
@@ -176,8 +184,11 @@ void RegisterControls(LuaState& state) {
         .Method("SetValue", &ui::Dropdown::SetValue)
         .Doc("Chooses an option; listeners hear of a change.", "index")
         .Method("Show", &ui::Dropdown::Show)
+        .Doc("Opens the list (nothing when open, not interactable or without a template).")
         .Method("Hide", &ui::Dropdown::Hide)
-        .Property("isExpanded", &ui::Dropdown::IsExpanded);
+        .Doc("Closes the list if open.")
+        .Property("isExpanded", &ui::Dropdown::IsExpanded)
+        .Doc("The list is open.");
     AddListeners(dropdown, &ui::Dropdown::onValueChanged, "with the new index");
 
     auto view = ComponentClass<ui::ScrollView>(state, "ScrollView");
@@ -187,11 +198,14 @@ void RegisterControls(LuaState& state) {
         .Doc("0 at the content's left/bottom end, 1 at its right/top end.")
         .Property("horizontalNormalizedPosition", &ui::ScrollView::horizontalNormalizedPosition,
                   &ui::ScrollView::SetHorizontalNormalizedPosition)
+        .Doc("The x of normalizedPosition.")
         .Property("verticalNormalizedPosition", &ui::ScrollView::verticalNormalizedPosition,
                   &ui::ScrollView::SetVerticalNormalizedPosition)
+        .Doc("The y of normalizedPosition.")
         .Property("velocity", &ui::ScrollView::velocity, &ui::ScrollView::SetVelocity)
         .Doc("Content pixels per second.")
-        .Method("StopMovement", &ui::ScrollView::StopMovement);
+        .Method("StopMovement", &ui::ScrollView::StopMovement)
+        .Doc("Stops the inertial movement.");
     AddListeners(view, &ui::ScrollView::onValueChanged,
                  "with the normalized position when the content moves");
 }
@@ -222,7 +236,8 @@ void RegisterTemplates(LuaState& state) {
                     return t.Instantiate(parent);
                 })
         .Doc("Builds a copy under `parent` (nil: at the root) and returns its root.", "parent")
-        .Property("rootName", &UiTemplate::rootName);
+        .Property("rootName", &UiTemplate::rootName)
+        .Doc("The name of the template's root object.");
 
     // Scripts add the registered components by type name.
     Class<SceneObject>(state, "SceneObject")

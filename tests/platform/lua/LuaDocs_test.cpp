@@ -1,9 +1,13 @@
-// Definition files of the script API: their format, and the checked-in file of the engine's
-// classes kept in step with the registration (VANTREL_UPDATE_LUA_API=1 rewrites it).
+// Definition files of the script API: their format, the check that every class and member has
+// a doc, and the checked-in file of the engine's classes kept in step with the registration
+// (VANTREL_UPDATE_LUA_API=1 rewrites it).
 #include "platform/lua/LuaDocs.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/engine/WholeFile.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaClass.h"
 #include "support/ApiDefinitions.h"
@@ -77,6 +81,86 @@ TEST(LuaDocsTest, DescribesClassesMembersAndEnums) {
         files.at("Mode.d.lua").find("---@enum Mode\nMode = {\n    Off = 0,\n    On = 5,\n}\n"),
         std::string::npos)
         << files.at("Mode.d.lua");
+}
+
+struct Circle {
+    float radius = 1.0f;
+};
+
+TEST(LuaDocsTest, NamesTheUndocumentedClassesAndMembersOfTheGroupsAsked) {
+    LuaState state;
+    {
+        const DocGroup group(state, "shapes");
+        Class<Shape>(state, "Shape").Field("sides", &Shape::sides);
+        Class<Square>(state, "Square")
+            .Doc("A square.")
+            .Base<Shape>()
+            .Constructor<int>()
+            .Method("Area", &Square::Area)
+            .Doc("The area.")
+            .Method("Scaled", static_cast<int (Square::*)(int, int) const>(&Square::Scaled))
+            .Method("Scaled",
+                    static_cast<std::string (Square::*)(const std::string&) const>(&Square::Scaled))
+            .Doc("Scales.")  // one doc for every overload
+            .StaticProperty("Unit", [] { return std::make_shared<Square>(1); });
+        Enum<Mode>(state, "Mode").Value("On", Mode::On);  // the values say enough
+    }
+    Class<Circle>(state, "Circle").Field("radius", &Circle::radius);  // in a file of its own
+
+    EXPECT_EQ(UndocumentedMembers(state, {"shapes"}),
+              (std::vector<std::string>{"Shape", "Shape.sides", "Square.new", "Square.Unit"}));
+    EXPECT_EQ(UndocumentedMembers(state, {"Circle"}),
+              (std::vector<std::string>{"Circle", "Circle.radius"}));
+}
+
+// builtins.d.lua is written by hand: what the binding defines in Lua and in plain tables has no
+// registration to generate it from. Every table, function and field the file names must exist
+// in a fresh state, and every function of those tables must be in the file.
+TEST(LuaDocsTest, BuiltinsFileNamesWhatAStateDefines) {
+    LuaState state;
+    state.DoString(R"lua(
+        function CheckBuiltins(text)
+            local problems, covered, class = {}, {}, nil
+            local function check(ok, name) if not ok then problems[#problems + 1] = name end end
+            for line in text:gmatch("[^\n]+") do
+                class = line:match("^%-%-%-@class (%w+)") or class
+                local t = line:match("^(%w+) = {}$")
+                if t then
+                    covered[t] = covered[t] or {}
+                    check(type(_G[t]) == "table", t)
+                end
+                local field = line:match("^%-%-%-@field (%w+)")
+                if field then
+                    local c = _G[class]
+                    check(c ~= nil and (c[field] ~= nil or c.new()[field] ~= nil),
+                          class .. "." .. field)
+                end
+                local owner, name = line:match("^function (%w+)[.:](%w+)%(")
+                if owner then
+                    covered[owner] = covered[owner] or {}
+                    covered[owner][name] = true
+                    check(type((_G[owner] or {})[name]) == "function", owner .. "." .. name)
+                end
+            end
+            for t, names in pairs(covered) do
+                for k, v in pairs(_G[t] or {}) do
+                    check(type(v) ~= "function" or k:match("^__") or names[k],
+                          t .. "." .. k .. " (missing from the file)")
+                end
+            end
+            table.sort(problems)
+            return table.concat(problems, ", ")
+        end
+    )lua");
+    const std::string text =
+        engine::ReadWholeFile(VANTREL_SOURCE_DIR "/docs/lua-api/builtins.d.lua");
+    EXPECT_EQ(state.CallGlobalFor<std::string>("CheckBuiltins", text), "");
+    // The check finds what the file names and the state lacks, and the other way round.
+    EXPECT_EQ(state.CallGlobalFor<std::string>(
+                  "CheckBuiltins", std::string("FrameLoop = {}\nfunction FrameLoop.Clear() end\n"
+                                               "---@class Rect\n---@field depth number\n")),
+              "FrameLoop.Add (missing from the file), FrameLoop.Clear, "
+              "FrameLoop.Remove (missing from the file), Rect.depth");
 }
 
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
