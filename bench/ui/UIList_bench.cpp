@@ -11,12 +11,14 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "support/RatioReporter.h"
 #include "ui/UIList.h"
 #include "ui/WidgetBindings.h"
+#include "ui/WidgetFields.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ vantrel::lua::LuaState& Scripts() {
         auto* s = new vantrel::lua::LuaState;
         vantrel::lua::RegisterEngineBindings(*s);
         vantrel::lua::RegisterUiBindings(*s);
+        vantrel::RegisterWidgetFields(vantrel::ui::ComponentRegistry::Instance());
         vantrel::RegisterWidgetBindings(*s);
         s->DoString(R"(
             tally = {}

@@ -131,6 +131,7 @@ function ByteBuffer:StringBytesLen(str) end
 ---Drops the content; the buffer cannot be used afterwards.
 function ByteBuffer:Close() end
 
+---Ids of the connection events, as the socket client posts them.
 ---@enum EProtocolType
 EProtocolType = {
     Connect = 101,

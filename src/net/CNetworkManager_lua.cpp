@@ -12,6 +12,7 @@ namespace detail {
 
 void RegisterNetworkManager(lua::LuaState& state) {
     lua::Enum<EProtocolType>(state, "EProtocolType")
+        .Doc("Ids of the connection events, as the socket client posts them.")
         .Value("Connect", EProtocolType::Connect)
         .Value("Exception", EProtocolType::Exception)
         .Value("ConnectFailed", EProtocolType::ConnectFailed)
