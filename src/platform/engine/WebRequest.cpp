@@ -70,59 +70,67 @@ std::string SizeLimitError(const std::string& what, std::uint64_t maxBytes) {
     return what + " exceeds the size limit of " + std::to_string(maxBytes) + " bytes";
 }
 
-// Reads a whole file of at most `maxBytes`; the error text is set on failure.
-bool ReadFile(const std::string& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& out,
-              std::string& error) {
+// What a file or archive read gave: the bytes, or an error text.
+struct LocalRead {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    bool tooLarge = false;
+
+    static LocalRead Failed(std::string error) { return {{}, std::move(error), false}; }
+    static LocalRead TooLarge(const std::string& what, std::uint64_t maxBytes) {
+        return {{}, SizeLimitError(what, maxBytes), true};
+    }
+};
+
+// Reads a whole file of at most `maxBytes`.
+LocalRead ReadFile(const std::string& path, std::uint64_t maxBytes) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "file not found: " + path;
-        return false;
+        return LocalRead::Failed("file not found: " + path);
     }
     try {
         const std::string bytes = ReadWholeFile(path, maxBytes);
-        out.assign(bytes.begin(), bytes.end());
+        return {{bytes.begin(), bytes.end()}, {}, false};
     } catch (const std::filesystem::filesystem_error& e) {
-        error = e.code() == std::errc::file_too_large ? SizeLimitError("file " + path, maxBytes)
-                                                      : "cannot read file: " + path;
-        return false;
+        return e.code() == std::errc::file_too_large
+                   ? LocalRead::TooLarge("file " + path, maxBytes)
+                   : LocalRead::Failed("cannot read file: " + path);
     }
-    return true;
 }
 
-// Reads one entry of at most `maxBytes` of a zip archive; the error text is set on failure.
-bool ReadArchiveEntry(const std::string& archive, const std::string& entry, std::uint64_t maxBytes,
-                      std::vector<std::uint8_t>& out, std::string& error) {
+// Reads one entry of at most `maxBytes` of a zip archive.
+LocalRead ReadArchiveEntry(const std::string& archive, const std::string& entry,
+                           std::uint64_t maxBytes) {
     int code = 0;
     zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
     if (zip == nullptr) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, code);
-        error = "cannot open archive " + archive + ": " + zip_error_strerror(&ze);
+        LocalRead failed =
+            LocalRead::Failed("cannot open archive " + archive + ": " + zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return false;
+        return failed;
     }
+    LocalRead read;
     zip_stat_t st;
     const zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
-    bool ok = index >= 0 && zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) == 0;
-    if (!ok) {
-        error = "entry not found in archive " + archive + ": " + entry;
+    zip_file_t* f = nullptr;
+    if (index < 0 || zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) {
+        read = LocalRead::Failed("entry not found in archive " + archive + ": " + entry);
     } else if (st.size > maxBytes) {
-        ok = false;
-        error = SizeLimitError("archive entry " + entry, maxBytes);
-    } else if (zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0)) {
-        out.resize(static_cast<std::size_t>(st.size));
-        const zip_int64_t n = zip_fread(f, out.data(), out.size());
-        ok = n == static_cast<zip_int64_t>(out.size());
+        read = LocalRead::TooLarge("archive entry " + entry, maxBytes);
+    } else if ((f = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0)) != nullptr) {
+        read.bytes.resize(static_cast<std::size_t>(st.size));
+        const zip_int64_t n = zip_fread(f, read.bytes.data(), read.bytes.size());
         zip_fclose(f);
-        if (!ok) {
-            error = "cannot read archive entry " + entry + " of " + archive;
+        if (n != static_cast<zip_int64_t>(read.bytes.size())) {
+            read = LocalRead::Failed("cannot read archive entry " + entry + " of " + archive);
         }
     } else {
-        ok = false;
-        error = "cannot read archive entry " + entry + " of " + archive;
+        read = LocalRead::Failed("cannot read archive entry " + entry + " of " + archive);
     }
     zip_discard(zip);
-    return ok;
+    return read;
 }
 
 // The status code of a status line ("HTTP/1.1 302 Found" gives 302), 0 when there is none.
@@ -323,23 +331,21 @@ void WebRequest::Send() {
 }
 
 void WebRequest::ReadLocal() {
-    std::string error;
-    std::vector<std::uint8_t> data;
+    LocalRead read;
     if (StartsWith(url_, kJarScheme)) {
         const std::string rest = url_.substr(kJarScheme.size());
         const auto bang = rest.find("!/");
-        if (bang == std::string::npos) {
-            error = "malformed archive URL: " + url_;
-        } else {
-            ReadArchiveEntry(rest.substr(0, bang), rest.substr(bang + 2), limits_.maxBytes, data,
-                             error);
-        }
+        read =
+            bang == std::string::npos
+                ? LocalRead::Failed("malformed archive URL: " + url_)
+                : ReadArchiveEntry(rest.substr(0, bang), rest.substr(bang + 2), limits_.maxBytes);
     } else {
-        ReadFile(url_.substr(kFileScheme.size()), limits_.maxBytes, data, error);
+        read = ReadFile(url_.substr(kFileScheme.size()), limits_.maxBytes);
     }
-    data_ = std::move(data);
-    responseCode_ = error.empty() ? 200 : 404;
-    Finish(std::move(error));
+    data_ = std::move(read.bytes);
+    overLimit_ = read.tooLarge;
+    responseCode_ = read.error.empty() ? 200 : 404;
+    Finish(std::move(read.error));
 }
 
 void WebRequest::Finish(std::string error) {

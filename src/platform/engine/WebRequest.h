@@ -77,6 +77,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     /// @brief The error text, empty on success.
     const std::string& error() const { return error_; }
     bool hasError() const { return !error_.empty(); }
+    /// @brief True when the request failed because it would have received more than its
+    /// byte cap.
+    bool exceededMaxBytes() const { return overLimit_; }
     /// @brief HTTP status code (0 when none was received; 200 for file and archive reads).
     long responseCode() const { return responseCode_; }
     /// @brief A response header by case-insensitive name, or "".

@@ -270,6 +270,7 @@ TEST_F(WebRequestTest, ByteCapAbortsBodiesThatWouldExceedIt) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].path);
         EXPECT_EQ(requests[i]->error(), cases[i].error);
+        EXPECT_EQ(requests[i]->exceededMaxBytes(), !cases[i].error.empty());
         if (cases[i].error.empty()) {
             EXPECT_EQ(requests[i]->downloadedBytes(), cases[i].bytes);
         } else {
@@ -404,6 +405,7 @@ TEST_F(LocalRequestTest, DefaultByteCapHoldsForFilesAndArchiveEntries) {
         raised->Send();
         Frames(1);
         EXPECT_EQ(capped->error(), c.error);
+        EXPECT_TRUE(capped->exceededMaxBytes());
         EXPECT_TRUE(capped->bytes().empty());
         EXPECT_EQ(raised->error(), "");
         EXPECT_EQ(raised->bytes().size(), 7U);
