@@ -346,8 +346,8 @@ engine::Routine CHotUpdateManager::Download(int start) {
         std::string error = request->error();
         if (request->exceededMaxBytes()) {
             const std::string size = std::to_string(entry.size);
-            error = "Pelko download size mismatch " + entry.path + " : more than " + size +
-                    " bytes, expected " + size;
+            error = "Pelko download size mismatch " + entry.path + " : more than " + size;
+            error.append(" bytes, expected ").append(size);
         } else if (error.empty()) {
             error = ResourceStore::Verify(entry, request->bytes());
         }

@@ -266,8 +266,8 @@ TEST_F(HotUpdateTest, StalledDownloadOpensTheRetryPanel) {
 
 TEST_F(HotUpdateTest, EndlessDownloadIsCutAtItsManifestSize) {
     WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
-    Publish({{"img/big.png", std::string(200 * 1024, 'b')}}, "1.0.0.2");
-    HttpResponse endless{200, std::string(64 * 1024, 'b')};
+    Publish({{"img/big.png", std::string(std::size_t{200} * 1024, 'b')}}, "1.0.0.2");
+    HttpResponse endless{200, std::string(std::size_t{64} * 1024, 'b')};
     endless.endless = true;
     server_.Route("/res/img/big.png", endless);
     StartApp();

@@ -1,19 +1,16 @@
 // Web requests against a loopback HTTP server, files on disk and entries of a zip archive.
 #include "platform/engine/WebRequest.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 #include <zip.h>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 
 #include "EngineFixture.h"
 #include "platform/engine/RequestGuard.h"
 #include "platform/engine/Routine.h"
+#include "support/FullListener.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 
@@ -41,41 +38,6 @@ class WebRequestTest : public EngineTest {
     }
     static void FinishOf(const std::shared_ptr<WebRequest>& r) { FinishOf(std::vector{r}); }
     HttpTestServer server;
-};
-
-/// @brief A loopback port whose listener never accepts and whose backlog is full, so that a
-/// new connection attempt is left unanswered.
-class FullBacklog {
-  public:
-    FullBacklog() {
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 0);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        for (int& fd : fillers_) {
-            fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        }
-        ::usleep(100'000);  // let the fillers take the backlog
-    }
-    ~FullBacklog() {
-        for (const int fd : fillers_) {
-            ::close(fd);
-        }
-        ::close(listener_);
-    }
-    FullBacklog(const FullBacklog&) = delete;
-    FullBacklog& operator=(const FullBacklog&) = delete;
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
-
-  private:
-    int listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    std::array<int, 3> fillers_{};
-    int port_ = 0;
 };
 
 TEST_F(WebRequestTest, GetReturnsTheBody) {
@@ -225,8 +187,8 @@ TEST_F(WebRequestTest, StalledAndTricklingTransfersFailOnTheLowSpeedLimit) {
 }
 
 TEST_F(WebRequestTest, UnansweredConnectGivesUpAfterTheConnectTimeout) {
-    const FullBacklog unanswered;
-    auto r = WebRequest::Get(unanswered.url());
+    const test::FullListener unanswered;
+    auto r = WebRequest::Get(unanswered.url("/x"));
     r->SetConnectTimeout(1);
     r->Send();
     FinishOf(r);
