@@ -35,7 +35,7 @@ struct WebLimits {
     /// @brief ... for this many seconds in a row fails (HTTP only).
     int lowSpeedSeconds = 15;
     /// @brief The most bytes a response body, a file or an archive entry may have.
-    std::uint64_t maxBytes = std::uint64_t{64} * 1024 * 1024;
+    std::uint64_t maxBytes = std::uint64_t{256} * 1024 * 1024;
 };
 
 /// @brief One web request.
