@@ -264,7 +264,8 @@ Screen and drawing:
                           window quits the game
 
 Output and native side:
-  --log FILE              also write the engine log to FILE
+  --log FILE              also write the engine log to FILE, every line (standard error shows
+                          a message repeated right after itself once, with a count)
   --journal FILE          write every native call and message (and vendor SDK call) to FILE,
                           one JSON object per line (a new file for each run)
   --native FILE           JSON configuration of the native side ("java" section) and of the
