@@ -225,8 +225,8 @@ class Runner {
         if (!screenshotError.empty()) {
             throw std::runtime_error(screenshotError);
         }
-        if (strict && strict->failure()) {
-            err_ << "vantrel run: --strict: " << *strict->failure() << "\n";
+        if (const auto failure = strict ? strict->failure() : std::nullopt) {
+            err_ << "vantrel run: --strict: " << *failure << "\n";
             return 1;
         }
         return engine::Application::exitCode();
