@@ -373,6 +373,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     if (options.dev) {
+        // The package is read and written in place, but the settings are not part of it.
+        Log::Info("--dev: scripts and resources are read and written in place in " +
+                  AppConst::DevelopmentResDir);
+        Log::Info("--dev: settings are kept in " + engine::Settings::path());
         for (const std::string& warning : UnlistedScriptWarnings(AppConst::DevelopmentResDir)) {
             err << "vantrel run: --dev: " << warning << "\n";
         }

@@ -68,6 +68,13 @@ TEST_F(DevRunTest, DevRunsTheEditedScriptsWhereANormalRunKeepsItsCopies) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Printed(run, "second edit")) << run.output;
     EXPECT_FALSE(fs::exists(fs::path(devData) / "vantrel")) << "nothing extracted";
+    // The first lines say where the run reads and where it keeps its settings.
+    EXPECT_TRUE(Printed(run, "--dev: scripts and resources are read and written in place in " +
+                                 (package / "StreamingAssets").string()))
+        << run.output;
+    EXPECT_TRUE(Printed(run, "--dev: settings are kept in " + devData + "/settings.json"))
+        << run.output;
+    EXPECT_TRUE(fs::exists(fs::path(devData) / "settings.json"));
     EXPECT_EQ(run.output.find("not listed in files.txt"), std::string::npos) << run.output;
 }
 
