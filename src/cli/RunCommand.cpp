@@ -27,6 +27,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/JsonSyntaxError.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
@@ -121,24 +122,10 @@ void SetFacts(const RunOptions& options, const Package& package, const std::stri
 /// The reason of a JSON syntax error with the line and column where it was found ("line 3,
 /// column 7: syntax error while parsing object key - ...").
 std::string SyntaxErrorText(const std::string& text, const nlohmann::json::parse_error& error) {
-    // `byte` counts from 1 and points at the character that did not fit.
-    const std::size_t end = std::min<std::size_t>(error.byte, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i + 1 < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    // The library's text: "[json.exception.parse_error.101] parse error at line 1, column 2: why".
-    std::string reason = error.what();
-    if (const auto colon = reason.find(": "); colon != std::string::npos) {
-        reason.erase(0, colon + 2);
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+    const engine::JsonSyntaxError e =
+        engine::DescribeJsonSyntaxError(text, error.byte, error.what());
+    return "line " + std::to_string(e.line) + ", column " + std::to_string(e.column) + ": " +
+           e.reason;
 }
 
 /// Loads the native side's and the vendor stand-ins' configuration file. Every message about
