@@ -13,6 +13,7 @@
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
+#include "app/CLuaManager.h"
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
 #include "cli/FrameOutput.h"
@@ -34,6 +35,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/WholeFile.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/lua/LuaRef.h"
 #include "platform/native/ConfigCheck.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
@@ -194,6 +196,9 @@ class Runner {
             if (strict) {
                 strict->CheckFramework();
             }
+            if (options_.dev) {
+                CheckHookNames();
+            }
             if (engine::Application::quitRequested() || LimitReached() ||
                 (strict && strict->failure())) {
                 break;
@@ -220,6 +225,19 @@ class Runner {
     }
 
   private:
+    /// Names, once the framework is up, the luaMain functions that miss a hook by letter case.
+    void CheckHookNames() {
+        const CApp* app = CApp::Inst();
+        if (hooksChecked_ || app == nullptr || !app->isInitFramework) {
+            return;
+        }
+        hooksChecked_ = true;
+        const std::vector<std::string> defined = CLuaManager::Inst().luaMainTable().StringKeys();
+        for (const std::string& warning : MisspelledHookWarnings(defined)) {
+            err_ << "vantrel run: --dev: " << warning << "\n";
+        }
+    }
+
     void BuildStartScene() {
         WireHost();
         auto app = engine::SceneObject::Create("App");
@@ -286,6 +304,7 @@ class Runner {
     std::shared_ptr<ui::Text> progressText_;
     std::shared_ptr<CHotUpdateManager> updater_;
     ProgressLog progress_;
+    bool hooksChecked_ = false;
 };
 
 }  // namespace
@@ -364,7 +383,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         Log::Info("--dev: scripts and resources are read and written in place in " +
                   AppConst::DevelopmentResDir);
         Log::Info("--dev: settings are kept in " + engine::Settings::path());
-        for (const std::string& warning : UnlistedScriptWarnings(AppConst::DevelopmentResDir)) {
+        for (const std::string& warning : ManifestWarnings(AppConst::DevelopmentResDir)) {
             err << "vantrel run: --dev: " << warning << "\n";
         }
     }
