@@ -8,10 +8,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/JsonSyntaxError.h"
+#include "platform/engine/NearestName.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WholeFile.h"
@@ -72,9 +76,16 @@ struct UiTemplate::Data {
 
 TemplateError::TemplateError(const std::string& file, const std::string& path,
                              const std::string& what)
-    : std::runtime_error(file + ": " + (path.empty() ? std::string() : path + ": ") + what),
+    : std::runtime_error(file + ": " +
+                         (path.empty() ? std::string() : "object \"" + path + "\": ") + what),
       file_(file),
       path_(path) {}
+
+TemplateError::TemplateError(const std::string& file, std::size_t line, std::size_t column,
+                             const std::string& what)
+    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                         what),
+      file_(file) {}
 
 namespace {
 
@@ -99,9 +110,13 @@ class Reader {
             Fail("", "larger than " + std::to_string(UiTemplate::kMaxBytes) + " bytes");
         }
         CheckNesting(text);
-        const json doc = json::parse(text, nullptr, false);
-        if (doc.is_discarded()) {
-            Fail("", "not valid JSON");
+        json doc;
+        try {
+            doc = json::parse(text);
+        } catch (const json::parse_error& e) {
+            const engine::JsonSyntaxError where =
+                engine::DescribeJsonSyntaxError(text, e.byte, e.what());
+            throw TemplateError(file_, where.line, where.column, "not valid JSON: " + where.reason);
         }
         if (!doc.is_object() || !doc.contains("root")) {
             Fail("", "expected an object with \"version\" and \"root\"");
@@ -111,7 +126,7 @@ class Reader {
         }
         for (const auto& [key, value] : doc.items()) {
             if (key != "version" && key != "root") {
-                Fail("", "unknown key \"" + key + "\"");
+                Fail("", UnknownKey(key, {"version", "root"}));
             }
         }
         ReadNode(doc["root"], std::nullopt, "", 1);
@@ -124,6 +139,11 @@ class Reader {
   private:
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         throw TemplateError(file_, path, what);
+    }
+
+    static std::string UnknownKey(const std::string& key,
+                                  const std::vector<std::string_view>& known) {
+        return "unknown key \"" + key + "\"" + engine::DidYouMean(key, known);
     }
 
     // Bounds the nesting before parsing, so that no input nests without end.
@@ -168,7 +188,10 @@ class Reader {
         }
         Node node;
         node.name = name->get<std::string>();
-        node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        // Written as references are: from the root, without its name; "." is the root.
+        node.path = parentPath.empty()  ? "."
+                    : parentPath == "." ? node.name
+                                        : parentPath + "/" + node.name;
         node.parent = parent;
         const std::string& path = node.path;
         for (const auto& [key, value] : j.items()) {
@@ -184,7 +207,8 @@ class Reader {
             } else if (key == "rotation") {
                 node.rotation = Vector3Of(value, path, "\"rotation\"");
             } else {
-                Fail(path, "unknown key \"" + key + "\"");
+                Fail(path, UnknownKey(key, {"name", "active", "rect", "scale", "rotation",
+                                            "components", "children"}));
             }
         }
         const std::size_t index = nodes_.size();
@@ -224,7 +248,9 @@ class Reader {
             } else if (key == "sizeDelta") {
                 node.sizeDelta = Vector2Of(value, node.path, what);
             } else {
-                Fail(node.path, "unknown key " + what);
+                Fail(node.path, "unknown key " + what +
+                                    engine::DidYouMean(key, {"anchorMin", "anchorMax", "pivot",
+                                                             "anchoredPosition", "sizeDelta"}));
             }
         }
     }
@@ -238,7 +264,14 @@ class Reader {
         const std::string typeName = j["component"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
         if (type == nullptr) {
-            Fail(path, where + ": unknown component type \"" + typeName + "\"");
+            std::vector<std::string_view> known;
+            for (const ComponentType& t : ComponentRegistry::Instance().types()) {
+                if (t.create) {
+                    known.push_back(t.name);
+                }
+            }
+            Fail(path, where + ": unknown component type \"" + typeName + "\"" +
+                           engine::DidYouMean(typeName, known));
         }
         if (!type->create) {
             Fail(path, where + ": \"" + typeName + "\" cannot be added to an object");
@@ -287,7 +320,12 @@ class Reader {
         for (const auto& [key, value] : j.items()) {
             if (key != "component" &&
                 ComponentRegistry::Instance().FindField(*type, key) == nullptr) {
-                Fail(path, Cat(where, " (", typeName, "): unknown field \"", key, "\""));
+                std::vector<std::string_view> known;
+                for (const FieldInfo* f : ComponentRegistry::Instance().FieldsOf(*type)) {
+                    known.push_back(f->name);
+                }
+                Fail(path, Cat(where, " (", typeName, "): unknown field \"", key, "\"",
+                               engine::DidYouMean(key, known)));
             }
         }
         node.components.push_back(std::move(comp));
