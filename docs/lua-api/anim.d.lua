@@ -574,7 +574,7 @@ function CMotionHelper:ScrollRectSlideTo(rtContent, direction, position, time, l
 ---@return Tween
 function CMotionHelper:DoValue(go, endValue, duration, luaFunc) end
 
----Types `to` into the object's text; characters not yet typed show random digits; `rich` keeps tags whole. `luaFunc(go)`, then kill.
+---Types `to` into the object's text; characters not yet typed show random digits; `rich` keeps the text component's own tags whole. `luaFunc(go)`, then kill.
 ---@param go? SceneObject
 ---@param to string
 ---@param duration number

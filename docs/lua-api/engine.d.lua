@@ -278,7 +278,7 @@ Touch = {}
 ---Keys, touches and pointer state of the current frame.
 ---Keys are KeyCode values or key names ("Escape").
 ---@class Input
----@field touchCount integer Touches of this frame. (static, read-only)
+---@field touchCount integer Fingers on the screen in this frame: a held finger stays, Stationary, until it comes up. (static, read-only)
 ---@field mousePosition Vector2 Where the pointer is (screen pixels, origin at the lower left). (static, read-only)
 ---@field multiTouchEnabled boolean The multi-touch setting (off by default); the host only keeps it. (static)
 Input = {}
@@ -301,7 +301,7 @@ function Input.GetKeyUp(key) end
 ---@overload fun(key: string): boolean
 function Input.GetKey(key) end
 
----The touch at a 0-based index.
+---The touch at a 0-based index, in the order the fingers went down.
 ---@param index integer
 ---@return Touch
 function Input.GetTouch(index) end

@@ -88,7 +88,7 @@ CUIBase = {}
 function CUIBase:SetOpenCallArgs(args) end
 
 ---Binds the Button on `go`: a click plays `soundName` ("-1": none; nil or "": "click"), then calls luafunc(lt, go), or luafunc(go) without a table. A second click or end-edit binding of `go` is ignored.
----@param go any
+---@param go? SceneObject
 ---@param luafunc function
 ---@param lt? table
 ---@param soundName? string
@@ -99,31 +99,31 @@ function CUIBase:AddClick(go, luafunc, lt, soundName) end
 function CUIBase:RemoveClick(go) end
 
 ---The end of editing of the InputField on `go`: luafunc([lt,] go).
----@param go any
+---@param go? SceneObject
 ---@param luafunc function
 ---@param lt? table
 function CUIBase:AddEndEdit(go, luafunc, lt) end
 
 ---Changes of the Slider on `go`: luafunc([lt,] value, go). A second value-change binding of `go` is ignored.
----@param go any
+---@param go? SceneObject
 ---@param luafunc function
 ---@param lt? table
 function CUIBase:AddSliderOnValueChanged(go, luafunc, lt) end
 
 ---Changes of the Toggle on `go`: luafunc([lt,] go, isOn).
----@param go any
+---@param go? SceneObject
 ---@param luafunc function
 ---@param lt? table
 function CUIBase:AddToggleOnVlaueChanged(go, luafunc, lt) end
 
 ---Changes of the Dropdown on `go`: luaFunc(lt, index), lt nil without a table.
----@param go any
+---@param go? SceneObject
 ---@param luaFunc function
 ---@param lt? table
 function CUIBase:AddDropdownOnValueChanged(go, luaFunc, lt) end
 
 ---Text changes of the InputField on `go`: luafunc([lt,] text).
----@param go any
+---@param go? SceneObject
 ---@param luafunc function
 ---@param lt? table
 function CUIBase:AddInputFieldOnValueChanged(go, luafunc, lt) end

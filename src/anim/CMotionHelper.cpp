@@ -36,14 +36,14 @@ tween::LoopType LoopTypeOf(int number) {
                                       : tween::LoopType::Restart;
 }
 
-engine::SceneObject& Require(const CMotionHelper::GameObject& go, const char* op) {
+engine::SceneObject& Require(const CMotionHelper::SceneObjectPtr& go, const char* op) {
     if (engine::IsNull(go)) {
         throw std::invalid_argument(std::string(op) + " needs a scene object");
     }
     return *go;
 }
 
-engine::RectTransform& RequireRect(const CMotionHelper::GameObject& go, const char* op) {
+engine::RectTransform& RequireRect(const CMotionHelper::SceneObjectPtr& go, const char* op) {
     engine::RectTransform* rect = Require(go, op).rectTransform();
     if (rect == nullptr) {
         throw std::invalid_argument(std::string(op) + " needs a UI object with a rect transform");
@@ -59,7 +59,7 @@ std::shared_ptr<ui::Graphic> GraphicOf(const engine::SceneObject& o) {
     return o.GetComponent<ui::Text>();
 }
 
-ui::Graphic& RequireGraphic(const CMotionHelper::GameObject& go, const char* op) {
+ui::Graphic& RequireGraphic(const CMotionHelper::SceneObjectPtr& go, const char* op) {
     auto graphic = GraphicOf(Require(go, op));
     if (!graphic) {
         throw std::invalid_argument(std::string(op) + " needs an object with an image or a text");
@@ -68,7 +68,7 @@ ui::Graphic& RequireGraphic(const CMotionHelper::GameObject& go, const char* op)
 }
 
 // Attaches the completion step: `luaFunc(go)`, then for CallKill a kill of the tween itself.
-TweenRef Finish(Tween& t, const CMotionHelper::GameObject& go, const lua::LuaFunction& luaFunc,
+TweenRef Finish(Tween& t, const CMotionHelper::SceneObjectPtr& go, const lua::LuaFunction& luaFunc,
                 Done done) {
     const TweenRef self(&t);
     t.OnComplete([go, luaFunc, self, done] {
@@ -111,15 +111,16 @@ void FadeTree(engine::SceneObject& o, float alpha, float duration, const float* 
 
 }  // namespace
 
-TweenRef CMotionHelper::MoveXYZ(const GameObject& go, Vector3 endvalue, int etype, float duration,
-                                const lua::LuaFunction& luaFunc, bool isFrom) const {
+TweenRef CMotionHelper::MoveXYZ(const SceneObjectPtr& go, Vector3 endvalue, int etype,
+                                float duration, const lua::LuaFunction& luaFunc,
+                                bool isFrom) const {
     Tween& t = tween::MoveTo(Require(go, "MoveXYZ").transform(), endvalue, duration);
     t.SetEase(EaseOf(etype));
     Reverse(t, isFrom);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::DelayMoveXYZ(const GameObject& go, Vector3 endvalue, int etype,
+TweenRef CMotionHelper::DelayMoveXYZ(const SceneObjectPtr& go, Vector3 endvalue, int etype,
                                      float duration, float delay, const lua::LuaFunction& luaFunc,
                                      bool isFrom) const {
     Tween& t = tween::MoveTo(Require(go, "DelayMoveXYZ").transform(), endvalue, duration);
@@ -128,15 +129,16 @@ TweenRef CMotionHelper::DelayMoveXYZ(const GameObject& go, Vector3 endvalue, int
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::LocalMove(const GameObject& go, Vector3 endvalue, int etype, float duration,
-                                  const lua::LuaFunction& luaFunc, bool isFrom) const {
+TweenRef CMotionHelper::LocalMove(const SceneObjectPtr& go, Vector3 endvalue, int etype,
+                                  float duration, const lua::LuaFunction& luaFunc,
+                                  bool isFrom) const {
     Tween& t = tween::LocalMoveTo(Require(go, "LocalMove").transform(), endvalue, duration);
     t.SetEase(EaseOf(etype));
     Reverse(t, isFrom);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::DelayLocalMove(const GameObject& go, Vector3 endvalue, int etype,
+TweenRef CMotionHelper::DelayLocalMove(const SceneObjectPtr& go, Vector3 endvalue, int etype,
                                        float duration, float delay, const lua::LuaFunction& luaFunc,
                                        bool isFrom) const {
     Tween& t = tween::LocalMoveTo(Require(go, "DelayLocalMove").transform(), endvalue, duration);
@@ -145,7 +147,7 @@ TweenRef CMotionHelper::DelayLocalMove(const GameObject& go, Vector3 endvalue, i
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::LocalMoveLoop(const GameObject& go, Vector3 endvalue, int etype,
+TweenRef CMotionHelper::LocalMoveLoop(const SceneObjectPtr& go, Vector3 endvalue, int etype,
                                       float duration, const lua::LuaFunction& luaFunc, int loopNum,
                                       bool isFrom, int lType) const {
     Tween& t = tween::LocalMoveTo(Require(go, "LocalMoveLoop").transform(), endvalue, duration);
@@ -154,8 +156,8 @@ TweenRef CMotionHelper::LocalMoveLoop(const GameObject& go, Vector3 endvalue, in
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::MoveAndScale(const GameObject& go, Vector3 moveValue, Vector3 scaleValue,
-                                     float duration, int etype,
+TweenRef CMotionHelper::MoveAndScale(const SceneObjectPtr& go, Vector3 moveValue,
+                                     Vector3 scaleValue, float duration, int etype,
                                      const lua::LuaFunction& luaFunc) const {
     engine::Transform& transform = Require(go, "MoveAndScale").transform();
     Tween& move = tween::MoveTo(transform, moveValue, duration);
@@ -171,7 +173,7 @@ TweenRef CMotionHelper::MoveAndScale(const GameObject& go, Vector3 moveValue, Ve
     return moveRef;
 }
 
-TweenRef CMotionHelper::FlyXYZ(const GameObject& go, Vector3 startvalue, Vector3 centrevalue,
+TweenRef CMotionHelper::FlyXYZ(const SceneObjectPtr& go, Vector3 startvalue, Vector3 centrevalue,
                                Vector3 endvalue, float delayTimer1, float delayTimer2, int etype,
                                const lua::LuaFunction& luaFunc) const {
     engine::SceneObject& object = Require(go, "FlyXYZ");
@@ -202,7 +204,7 @@ TweenRef CMotionHelper::FlyXYZ(const GameObject& go, Vector3 startvalue, Vector3
     return waitRef;
 }
 
-TweenRef CMotionHelper::RotateLoopDelay(const GameObject& go, Vector3 endValue, int eType,
+TweenRef CMotionHelper::RotateLoopDelay(const SceneObjectPtr& go, Vector3 endValue, int eType,
                                         float duration, int loopNum,
                                         const lua::LuaFunction& luaFunc, float delay) const {
     Tween& t = tween::RotateTo(Require(go, "RotateLoopDelay").transform(), endValue, duration);
@@ -210,7 +212,7 @@ TweenRef CMotionHelper::RotateLoopDelay(const GameObject& go, Vector3 endValue, 
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::RotateLoop(const GameObject& go, Vector3 endValue, int eType,
+TweenRef CMotionHelper::RotateLoop(const SceneObjectPtr& go, Vector3 endValue, int eType,
                                    float duration, int loopNum,
                                    const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::RotateTo(Require(go, "RotateLoop").transform(), endValue, duration);
@@ -218,14 +220,14 @@ TweenRef CMotionHelper::RotateLoop(const GameObject& go, Vector3 endValue, int e
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::Rotate(const GameObject& go, Vector3 endValue, int eType, float duration,
-                               const lua::LuaFunction& luaFunc) const {
+TweenRef CMotionHelper::Rotate(const SceneObjectPtr& go, Vector3 endValue, int eType,
+                               float duration, const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::RotateTo(Require(go, "Rotate").transform(), endValue, duration);
     t.SetEase(EaseOf(eType)).SetAutoKill(true);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::RotateFastBeyond360(const GameObject& go, Vector3 endValue, int eType,
+TweenRef CMotionHelper::RotateFastBeyond360(const SceneObjectPtr& go, Vector3 endValue, int eType,
                                             float duration, const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::RotateTo(Require(go, "RotateFastBeyond360").transform(), endValue, duration,
                                tween::RotateMode::Beyond360);
@@ -233,14 +235,14 @@ TweenRef CMotionHelper::RotateFastBeyond360(const GameObject& go, Vector3 endVal
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::LocalRotate(const GameObject& go, Vector3 endValue, int eType,
+TweenRef CMotionHelper::LocalRotate(const SceneObjectPtr& go, Vector3 endValue, int eType,
                                     float duration, const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::LocalRotateTo(Require(go, "LocalRotate").transform(), endValue, duration);
     t.SetEase(EaseOf(eType)).SetAutoKill(true);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::RotateQuaternion(const GameObject& go, engine::Quaternion endValue,
+TweenRef CMotionHelper::RotateQuaternion(const SceneObjectPtr& go, engine::Quaternion endValue,
                                          int eType, float duration,
                                          const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::RotateTo(Require(go, "RotateQuaternion").transform(), endValue, duration);
@@ -248,7 +250,7 @@ TweenRef CMotionHelper::RotateQuaternion(const GameObject& go, engine::Quaternio
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::Move(const GameObject& go, Vector2 endvalue, int etype, float duration,
+TweenRef CMotionHelper::Move(const SceneObjectPtr& go, Vector2 endvalue, int etype, float duration,
                              const lua::LuaFunction& luaFunc, bool isFrom) const {
     Tween& t = tween::AnchorTo(RequireRect(go, "Move"), endvalue, duration);
     t.SetEase(EaseOf(etype));
@@ -256,9 +258,9 @@ TweenRef CMotionHelper::Move(const GameObject& go, Vector2 endvalue, int etype, 
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::LoopTween(const GameObject& /*go*/, float start, float end, float duration,
-                                  float delay, int loopNum, int loopType, bool isFrom,
-                                  const lua::LuaFunction& luaFunc) const {
+TweenRef CMotionHelper::LoopTween(const SceneObjectPtr& /*go*/, float start, float end,
+                                  float duration, float delay, int loopNum, int loopType,
+                                  bool isFrom, const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::TweenManager::Instance().StartFree(tween::Blend::Float, tween::Pack(start),
                                                          tween::Pack(end), duration);
     t.SetEase(tween::Ease::Linear).SetDelay(delay).SetLoops(loopNum, LoopTypeOf(loopType));
@@ -268,7 +270,7 @@ TweenRef CMotionHelper::LoopTween(const GameObject& /*go*/, float start, float e
     return TweenRef(&t);
 }
 
-TweenRef CMotionHelper::Size(const GameObject& go, Vector2 endvalue, int etype, float duration,
+TweenRef CMotionHelper::Size(const SceneObjectPtr& go, Vector2 endvalue, int etype, float duration,
                              const lua::LuaFunction& luaFunc, bool isFrom) const {
     Tween& t = tween::SizeTo(RequireRect(go, "Size"), endvalue, duration);
     t.SetEase(EaseOf(etype));
@@ -276,14 +278,15 @@ TweenRef CMotionHelper::Size(const GameObject& go, Vector2 endvalue, int etype, 
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::ScaleXYZ(const GameObject& go, Vector3 endvalue, int etype, float duration,
-                                 float delay, const lua::LuaFunction& luaFunc) const {
+TweenRef CMotionHelper::ScaleXYZ(const SceneObjectPtr& go, Vector3 endvalue, int etype,
+                                 float duration, float delay,
+                                 const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::ScaleTo(Require(go, "ScaleXYZ").transform(), endvalue, duration);
     t.SetEase(EaseOf(etype)).SetDelay(delay);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::ScaleXYZLoop(const GameObject& go, Vector3 endvalue, int etype,
+TweenRef CMotionHelper::ScaleXYZLoop(const SceneObjectPtr& go, Vector3 endvalue, int etype,
                                      float duration, float delay, int loopNum,
                                      const lua::LuaFunction& luaFunc, int lType) const {
     Tween& t = tween::ScaleTo(Require(go, "ScaleXYZLoop").transform(), endvalue, duration);
@@ -291,27 +294,28 @@ TweenRef CMotionHelper::ScaleXYZLoop(const GameObject& go, Vector3 endvalue, int
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::Scale(const GameObject& go, Vector2 endvalue, int etype, float duration,
+TweenRef CMotionHelper::Scale(const SceneObjectPtr& go, Vector2 endvalue, int etype, float duration,
                               const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::ScaleTo(RequireRect(go, "Scale"), Vector3(endvalue, 0.0f), duration);
     t.SetEase(EaseOf(etype));
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::DOSizeDelta(const GameObject& go, Vector2 endValue, int etype,
+TweenRef CMotionHelper::DOSizeDelta(const SceneObjectPtr& go, Vector2 endValue, int etype,
                                     float duration, const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::SizeTo(RequireRect(go, "DOSizeDelta"), endValue, duration);
     t.SetEase(EaseOf(etype));
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::ShakePos(const GameObject& go, float duration, float strength) const {
+TweenRef CMotionHelper::ShakePos(const SceneObjectPtr& go, float duration, float strength) const {
     return TweenRef(&tween::ShakeOf(Require(go, "ShakePos").transform(),
                                     tween::ShakeTarget::LocalPosition, duration,
                                     {strength, strength, strength}));
 }
 
-TweenRef CMotionHelper::ShakeRotate(const GameObject& go, float duration, float strength) const {
+TweenRef CMotionHelper::ShakeRotate(const SceneObjectPtr& go, float duration,
+                                    float strength) const {
     return TweenRef(&tween::ShakeOf(Require(go, "ShakeRotate").transform(),
                                     tween::ShakeTarget::LocalRotation, duration,
                                     {strength, strength, strength}));
@@ -328,7 +332,7 @@ void CMotionHelper::ScrollRectSlideTo(engine::RectTransform* rtContent, int dire
     t.OnComplete([luaFunc] { CallScript(luaFunc); });
 }
 
-TweenRef CMotionHelper::DoValue(const GameObject& go, float endValue, float duration,
+TweenRef CMotionHelper::DoValue(const SceneObjectPtr& go, float endValue, float duration,
                                 const lua::LuaFunction& luaFunc) const {
     auto slider = Require(go, "DoValue").GetComponent<ui::Slider>();
     if (!slider) {
@@ -337,7 +341,7 @@ TweenRef CMotionHelper::DoValue(const GameObject& go, float endValue, float dura
     return Finish(tween::ValueTo(*slider, endValue, duration), go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::Text(const GameObject& go, const std::string& to, float duration,
+TweenRef CMotionHelper::Text(const SceneObjectPtr& go, const std::string& to, float duration,
                              const lua::LuaFunction& luaFunc, bool rich) const {
     auto text = Require(go, "Text").GetComponent<ui::Text>();
     if (!text) {
@@ -347,7 +351,7 @@ TweenRef CMotionHelper::Text(const GameObject& go, const std::string& to, float 
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-std::optional<TweenRef> CMotionHelper::ChineseText(const GameObject& go, const std::string& to,
+std::optional<TweenRef> CMotionHelper::ChineseText(const SceneObjectPtr& go, const std::string& to,
                                                    float duration, const lua::LuaFunction& luaFunc,
                                                    bool rich, int ease) const {
     auto text = Require(go, "ChineseText").GetComponent<ui::Text>();
@@ -379,20 +383,20 @@ TweenRef CMotionHelper::Empty(int args, float duration, const lua::LuaFunction& 
     return self;
 }
 
-void CMotionHelper::FadeOut(const GameObject& go, float duration) const {
+void CMotionHelper::FadeOut(const SceneObjectPtr& go, float duration) const {
     FadeTree(Require(go, "FadeOut"), 1.0f, duration, nullptr, nullptr);
 }
 
-void CMotionHelper::FadeOutDelay(const GameObject& go, float duration, float delay,
+void CMotionHelper::FadeOutDelay(const SceneObjectPtr& go, float duration, float delay,
                                  const lua::LuaFunction& luaFunc) const {
     FadeTree(Require(go, "FadeOutDelay"), 1.0f, duration, &delay, &luaFunc);
 }
 
-void CMotionHelper::FadeIn(const GameObject& go, float duration) const {
+void CMotionHelper::FadeIn(const SceneObjectPtr& go, float duration) const {
     FadeTree(Require(go, "FadeIn"), 0.0f, duration, nullptr, nullptr);
 }
 
-TweenRef CMotionHelper::FadeGroup(const GameObject& go, float to, float duration, float delay,
+TweenRef CMotionHelper::FadeGroup(const SceneObjectPtr& go, float to, float duration, float delay,
                                   const lua::LuaFunction& luaFunc) const {
     auto group = Require(go, "FadeGroup").GetComponent<ui::CanvasGroup>();
     if (!group) {
@@ -403,14 +407,14 @@ TweenRef CMotionHelper::FadeGroup(const GameObject& go, float to, float duration
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::TweenColor(const GameObject& go, engine::Color col, float duration,
+TweenRef CMotionHelper::TweenColor(const SceneObjectPtr& go, engine::Color col, float duration,
                                    const lua::LuaFunction& luaFunc, float delay) const {
     Tween& t = tween::ColorTo(RequireGraphic(go, "TweenColor"), col, duration);
     t.SetDelay(delay);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::TweenColorLoop(const GameObject& go, engine::Color col, float duration,
+TweenRef CMotionHelper::TweenColorLoop(const SceneObjectPtr& go, engine::Color col, float duration,
                                        int loopNum, const lua::LuaFunction& luaFunc, float delay,
                                        int lType) const {
     Tween& t = tween::ColorTo(RequireGraphic(go, "TweenColorLoop"), col, duration);
@@ -418,27 +422,27 @@ TweenRef CMotionHelper::TweenColorLoop(const GameObject& go, engine::Color col, 
     return Finish(t, go, luaFunc, Done::Call);
 }
 
-TweenRef CMotionHelper::Fade(const GameObject& go, float to, float duration,
+TweenRef CMotionHelper::Fade(const SceneObjectPtr& go, float to, float duration,
                              const lua::LuaFunction& luaFunc, float delay) const {
     Tween& t = tween::AlphaTo(RequireGraphic(go, "Fade"), to, duration);
     t.SetDelay(delay);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-TweenRef CMotionHelper::FadeLoop(const GameObject& go, float to, float duration, int loopNum,
+TweenRef CMotionHelper::FadeLoop(const SceneObjectPtr& go, float to, float duration, int loopNum,
                                  float delay, const lua::LuaFunction& luaFunc) const {
     Tween& t = tween::AlphaTo(RequireGraphic(go, "FadeLoop"), to, duration);
     t.SetDelay(delay).SetLoops(loopNum, tween::LoopType::Yoyo);
     return Finish(t, go, luaFunc, Done::CallKill);
 }
 
-void CMotionHelper::Pause(const GameObject& /*go*/) const {}
+void CMotionHelper::Pause(const SceneObjectPtr& /*go*/) const {}
 
 void CMotionHelper::KillAll() const {
     tween::TweenManager::Instance().KillAll();
 }
 
-void CMotionHelper::KillAllTransTween(const GameObject& go) const {
+void CMotionHelper::KillAllTransTween(const SceneObjectPtr& go) const {
     tween::TweenManager::Instance().KillTarget(&Require(go, "KillAllTransTween").transform());
 }
 

@@ -29,7 +29,7 @@ namespace vantrel {
 /// @brief The tween facade for the scripts.
 class CMotionHelper {
   public:
-    using GameObject = std::shared_ptr<engine::SceneObject>;
+    using SceneObjectPtr = std::shared_ptr<engine::SceneObject>;
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
     using TweenRef = tween::TweenRef;
@@ -37,79 +37,79 @@ class CMotionHelper {
     // Moves, rotations, scales and sizes.
 
     /// @brief World position to `endvalue`; call, kill.
-    TweenRef MoveXYZ(const GameObject& go, Vector3 endvalue, int etype, float duration,
+    TweenRef MoveXYZ(const SceneObjectPtr& go, Vector3 endvalue, int etype, float duration,
                      const lua::LuaFunction& luaFunc, bool isFrom = false) const;
     /// @brief As MoveXYZ after `delay` seconds; call.
-    TweenRef DelayMoveXYZ(const GameObject& go, Vector3 endvalue, int etype, float duration,
+    TweenRef DelayMoveXYZ(const SceneObjectPtr& go, Vector3 endvalue, int etype, float duration,
                           float delay, const lua::LuaFunction& luaFunc, bool isFrom = false) const;
     /// @brief Local position to `endvalue`; call, kill.
-    TweenRef LocalMove(const GameObject& go, Vector3 endvalue, int etype, float duration,
+    TweenRef LocalMove(const SceneObjectPtr& go, Vector3 endvalue, int etype, float duration,
                        const lua::LuaFunction& luaFunc, bool isFrom = false) const;
     /// @brief As LocalMove after `delay` seconds; call.
-    TweenRef DelayLocalMove(const GameObject& go, Vector3 endvalue, int etype, float duration,
+    TweenRef DelayLocalMove(const SceneObjectPtr& go, Vector3 endvalue, int etype, float duration,
                             float delay, const lua::LuaFunction& luaFunc,
                             bool isFrom = false) const;
     /// @brief As LocalMove with `loopNum` loops of type `lType`; call, kill.
-    TweenRef LocalMoveLoop(const GameObject& go, Vector3 endvalue, int etype, float duration,
+    TweenRef LocalMoveLoop(const SceneObjectPtr& go, Vector3 endvalue, int etype, float duration,
                            const lua::LuaFunction& luaFunc, int loopNum, bool isFrom = false,
                            int lType = 1) const;
     /// @brief World position (default ease) and, in a sequence eased by `etype`, local scale,
     /// both over `duration`; then the callback and a kill of the move tween. Returns the move.
-    TweenRef MoveAndScale(const GameObject& go, Vector3 moveValue, Vector3 scaleValue,
+    TweenRef MoveAndScale(const SceneObjectPtr& go, Vector3 moveValue, Vector3 scaleValue,
                           float duration, int etype, const lua::LuaFunction& luaFunc) const;
     /// @brief Hides `go`, pops it in at `delayTimer1` + 0.25 s (scale 1.2 to 1 over
     /// `delayTimer2`), flies it along the curve through the three points from `delayTimer1`
     /// for 1 s, and calls back at `delayTimer1` + 0.25 s + `delayTimer2`. Returns the waiting
     /// tween.
-    TweenRef FlyXYZ(const GameObject& go, Vector3 startvalue, Vector3 centrevalue, Vector3 endvalue,
-                    float delayTimer1, float delayTimer2, int etype,
+    TweenRef FlyXYZ(const SceneObjectPtr& go, Vector3 startvalue, Vector3 centrevalue,
+                    Vector3 endvalue, float delayTimer1, float delayTimer2, int etype,
                     const lua::LuaFunction& luaFunc) const;
     /// @brief World rotation to Euler angles, the shortest way, after `delay`, Yoyo loops; call.
-    TweenRef RotateLoopDelay(const GameObject& go, Vector3 endValue, int eType, float duration,
+    TweenRef RotateLoopDelay(const SceneObjectPtr& go, Vector3 endValue, int eType, float duration,
                              int loopNum, const lua::LuaFunction& luaFunc, float delay) const;
     /// @brief World rotation, shortest way, auto-kill, Restart loops; call.
-    TweenRef RotateLoop(const GameObject& go, Vector3 endValue, int eType, float duration,
+    TweenRef RotateLoop(const SceneObjectPtr& go, Vector3 endValue, int eType, float duration,
                         int loopNum, const lua::LuaFunction& luaFunc) const;
     /// @brief World rotation, shortest way, auto-kill; call, kill.
-    TweenRef Rotate(const GameObject& go, Vector3 endValue, int eType, float duration,
+    TweenRef Rotate(const SceneObjectPtr& go, Vector3 endValue, int eType, float duration,
                     const lua::LuaFunction& luaFunc) const;
     /// @brief World rotation angle by angle (beyond 360 degrees: extra turns); call, kill.
-    TweenRef RotateFastBeyond360(const GameObject& go, Vector3 endValue, int eType, float duration,
-                                 const lua::LuaFunction& luaFunc) const;
+    TweenRef RotateFastBeyond360(const SceneObjectPtr& go, Vector3 endValue, int eType,
+                                 float duration, const lua::LuaFunction& luaFunc) const;
     /// @brief Local rotation, shortest way, auto-kill; call, kill.
-    TweenRef LocalRotate(const GameObject& go, Vector3 endValue, int eType, float duration,
+    TweenRef LocalRotate(const SceneObjectPtr& go, Vector3 endValue, int eType, float duration,
                          const lua::LuaFunction& luaFunc) const;
     /// @brief World rotation to a quaternion, auto-kill; call, kill.
-    TweenRef RotateQuaternion(const GameObject& go, engine::Quaternion endValue, int eType,
+    TweenRef RotateQuaternion(const SceneObjectPtr& go, engine::Quaternion endValue, int eType,
                               float duration, const lua::LuaFunction& luaFunc) const;
     /// @brief Rect's anchored position; call, kill.
-    TweenRef Move(const GameObject& go, Vector2 endvalue, int etype, float duration,
+    TweenRef Move(const SceneObjectPtr& go, Vector2 endvalue, int etype, float duration,
                   const lua::LuaFunction& luaFunc, bool isFrom = false) const;
     /// @brief A free value from `start` to `end`, Linear, after `delay`, with loops;
     /// `luaFunc(value)` on every update. `go` is not used.
-    TweenRef LoopTween(const GameObject& go, float start, float end, float duration, float delay,
-                       int loopNum = 0, int loopType = 1, bool isFrom = false,
+    TweenRef LoopTween(const SceneObjectPtr& go, float start, float end, float duration,
+                       float delay, int loopNum = 0, int loopType = 1, bool isFrom = false,
                        const lua::LuaFunction& luaFunc = {}) const;
     /// @brief Rect's size delta; call.
-    TweenRef Size(const GameObject& go, Vector2 endvalue, int etype, float duration,
+    TweenRef Size(const SceneObjectPtr& go, Vector2 endvalue, int etype, float duration,
                   const lua::LuaFunction& luaFunc, bool isFrom = false) const;
     /// @brief Local scale after `delay`; call, kill.
-    TweenRef ScaleXYZ(const GameObject& go, Vector3 endvalue, int etype, float duration,
+    TweenRef ScaleXYZ(const SceneObjectPtr& go, Vector3 endvalue, int etype, float duration,
                       float delay, const lua::LuaFunction& luaFunc) const;
     /// @brief As ScaleXYZ with `loopNum` loops of type `lType`; call, kill.
-    TweenRef ScaleXYZLoop(const GameObject& go, Vector3 endvalue, int etype, float duration,
+    TweenRef ScaleXYZLoop(const SceneObjectPtr& go, Vector3 endvalue, int etype, float duration,
                           float delay, int loopNum, const lua::LuaFunction& luaFunc,
                           int lType = 1) const;
     /// @brief Rect's local scale to (x, y, 0); call.
-    TweenRef Scale(const GameObject& go, Vector2 endvalue, int etype, float duration,
+    TweenRef Scale(const SceneObjectPtr& go, Vector2 endvalue, int etype, float duration,
                    const lua::LuaFunction& luaFunc) const;
     /// @brief Rect's size delta, never reversed; call.
-    TweenRef DOSizeDelta(const GameObject& go, Vector2 endValue, int etype, float duration,
+    TweenRef DOSizeDelta(const SceneObjectPtr& go, Vector2 endValue, int etype, float duration,
                          const lua::LuaFunction& luaFunc) const;
     /// @brief Shake of the position, `strength` on every axis, fading out.
-    TweenRef ShakePos(const GameObject& go, float duration, float strength) const;
+    TweenRef ShakePos(const SceneObjectPtr& go, float duration, float strength) const;
     /// @brief Shake of the rotation, `strength` degrees on every axis, fading out.
-    TweenRef ShakeRotate(const GameObject& go, float duration, float strength) const;
+    TweenRef ShakeRotate(const SceneObjectPtr& go, float duration, float strength) const;
     /// @brief A scroll view's content: anchored x to -`position` (`direction` not 0) or
     /// anchored y to `position` (0), default ease; `luaFunc()` at the end.
     void ScrollRectSlideTo(engine::RectTransform* rtContent, int direction, float position,
@@ -118,53 +118,54 @@ class CMotionHelper {
     // Values, texts and colours.
 
     /// @brief Slider value; call.
-    TweenRef DoValue(const GameObject& go, float endValue, float duration,
+    TweenRef DoValue(const SceneObjectPtr& go, float endValue, float duration,
                      const lua::LuaFunction& luaFunc) const;
     /// @brief Types `to` into go's text, unrevealed characters shown as random digits; call,
     /// kill.
-    TweenRef Text(const GameObject& go, const std::string& to, float duration,
+    TweenRef Text(const SceneObjectPtr& go, const std::string& to, float duration,
                   const lua::LuaFunction& luaFunc, bool rich = true) const;
     /// @brief Types `to` into go's text with ease `ease`, unrevealed characters hidden; call,
     /// kill. Nothing (nullopt) when go has no text component.
-    std::optional<TweenRef> ChineseText(const GameObject& go, const std::string& to, float duration,
-                                        const lua::LuaFunction& luaFunc, bool rich, int ease) const;
+    std::optional<TweenRef> ChineseText(const SceneObjectPtr& go, const std::string& to,
+                                        float duration, const lua::LuaFunction& luaFunc, bool rich,
+                                        int ease) const;
     /// @brief A free value from `start` to `final`; `updateFunc(final)` once at the end.
     TweenRef Number(float start, float final, float duration,
                     const lua::LuaFunction& updateFunc) const;
     /// @brief A timer of `duration` seconds; `luaFunc()` at the end, then kill.
     TweenRef Empty(int args, float duration, const lua::LuaFunction& luaFunc) const;
     /// @brief go and every descendant with a graphic: alpha set to 1, then tweened to 0.
-    void FadeOut(const GameObject& go, float duration) const;
+    void FadeOut(const SceneObjectPtr& go, float duration) const;
     /// @brief As FadeOut, each after `delay`; `luaFunc(object)` per faded object, then kill.
-    void FadeOutDelay(const GameObject& go, float duration, float delay,
+    void FadeOutDelay(const SceneObjectPtr& go, float duration, float delay,
                       const lua::LuaFunction& luaFunc) const;
     /// @brief go and every descendant with a graphic: alpha set to 0, then tweened to 1.
-    void FadeIn(const GameObject& go, float duration) const;
+    void FadeIn(const SceneObjectPtr& go, float duration) const;
     /// @brief Alpha of go's canvas group after `delay`; call, kill.
-    TweenRef FadeGroup(const GameObject& go, float to, float duration, float delay = 0.0f,
+    TweenRef FadeGroup(const SceneObjectPtr& go, float to, float duration, float delay = 0.0f,
                        const lua::LuaFunction& luaFunc = {}) const;
     /// @brief Colour of go's graphic after `delay`; call, kill.
-    TweenRef TweenColor(const GameObject& go, engine::Color col, float duration,
+    TweenRef TweenColor(const SceneObjectPtr& go, engine::Color col, float duration,
                         const lua::LuaFunction& luaFunc, float delay = 0.0f) const;
     /// @brief As TweenColor with `loopNum` loops of type `lType`; call.
-    TweenRef TweenColorLoop(const GameObject& go, engine::Color col, float duration, int loopNum,
-                            const lua::LuaFunction& luaFunc, float delay = 0.0f,
+    TweenRef TweenColorLoop(const SceneObjectPtr& go, engine::Color col, float duration,
+                            int loopNum, const lua::LuaFunction& luaFunc, float delay = 0.0f,
                             int lType = 1) const;
     /// @brief Alpha of go's graphic after `delay`; call, kill.
-    TweenRef Fade(const GameObject& go, float to, float duration, const lua::LuaFunction& luaFunc,
-                  float delay = 0.0f) const;
+    TweenRef Fade(const SceneObjectPtr& go, float to, float duration,
+                  const lua::LuaFunction& luaFunc, float delay = 0.0f) const;
     /// @brief As Fade with `loopNum` Yoyo loops; call, kill.
-    TweenRef FadeLoop(const GameObject& go, float to, float duration, int loopNum,
+    TweenRef FadeLoop(const SceneObjectPtr& go, float to, float duration, int loopNum,
                       float delay = 0.0f, const lua::LuaFunction& luaFunc = {}) const;
 
     // Control.
 
     /// @brief Has no effect.
-    void Pause(const GameObject& go) const;
+    void Pause(const SceneObjectPtr& go) const;
     /// @brief Kills every tween of the library without completing it.
     void KillAll() const;
     /// @brief Kills, without completing, every tween of go's transform.
-    void KillAllTransTween(const GameObject& go) const;
+    void KillAllTransTween(const SceneObjectPtr& go) const;
     /// @brief Kills `tw` without completing it when it is still active.
     void Kill(const TweenRef* tw) const;
 };

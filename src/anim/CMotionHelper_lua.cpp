@@ -104,7 +104,7 @@ void detail::RegisterMotionHelperBindings(lua::LuaState& state) {
         .Method("Text", &H::Text, lua::Defaults(true))
         .Doc(
             "Types `to` into the object's text; characters not yet typed show random digits; "
-            "`rich` keeps tags whole. `luaFunc(go)`, then kill.",
+            "`rich` keeps the text component's own tags whole. `luaFunc(go)`, then kill.",
             "go, to, duration, luaFunc, rich")
         .Method("ChineseText", &H::ChineseText)
         .Doc(

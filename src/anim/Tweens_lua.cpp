@@ -25,7 +25,7 @@ namespace {
 using engine::SceneObject;
 using tween::Tween;
 using tween::TweenRef;
-using GameObject = std::shared_ptr<SceneObject>;
+using SceneObjectPtr = std::shared_ptr<SceneObject>;
 
 // The static class of the starters.
 struct Tweens {};
@@ -46,14 +46,14 @@ tween::LoopType LoopTypeOf(int number) {
     return static_cast<tween::LoopType>(number);
 }
 
-engine::SceneObject& Require(const GameObject& go) {
+engine::SceneObject& Require(const SceneObjectPtr& go) {
     if (engine::IsNull(go)) {
         throw std::invalid_argument("needs a scene object");
     }
     return *go;
 }
 
-engine::RectTransform& RequireRect(const GameObject& go) {
+engine::RectTransform& RequireRect(const SceneObjectPtr& go) {
     engine::RectTransform* rect = Require(go).rectTransform();
     if (rect == nullptr) {
         throw std::invalid_argument("needs a UI object with a rect transform");
@@ -61,7 +61,7 @@ engine::RectTransform& RequireRect(const GameObject& go) {
     return *rect;
 }
 
-ui::Graphic& RequireGraphic(const GameObject& go) {
+ui::Graphic& RequireGraphic(const SceneObjectPtr& go) {
     const SceneObject& o = Require(go);
     std::shared_ptr<ui::Graphic> graphic = o.GetComponent<ui::Image>();
     if (!graphic) {
@@ -254,51 +254,52 @@ void RegisterStarters(lua::LuaState& state) {
         .Static("Sequence", [&m] { return TweenRef(&m.Sequence()); })
         .Doc("A new empty sequence.")
         .Static("Move",
-                [](const GameObject& go, engine::Vector3 to, float d) {
+                [](const SceneObjectPtr& go, engine::Vector3 to, float d) {
                     return TweenRef(&tween::MoveTo(Require(go).transform(), to, d));
                 })
         .Doc("World position.", "go, to, duration")
         .Static("LocalMove",
-                [](const GameObject& go, engine::Vector3 to, float d) {
+                [](const SceneObjectPtr& go, engine::Vector3 to, float d) {
                     return TweenRef(&tween::LocalMoveTo(Require(go).transform(), to, d));
                 })
         .Doc("Local position.", "go, to, duration")
-        .Static("Rotate",
-                [](const GameObject& go, engine::Vector3 to, float d, std::optional<bool> full) {
-                    return TweenRef(&tween::RotateTo(Require(go).transform(), to, d,
-                                                     full.value_or(false)
-                                                         ? tween::RotateMode::Beyond360
-                                                         : tween::RotateMode::Shortest));
-                })
+        .Static(
+            "Rotate",
+            [](const SceneObjectPtr& go, engine::Vector3 to, float d, std::optional<bool> full) {
+                return TweenRef(&tween::RotateTo(Require(go).transform(), to, d,
+                                                 full.value_or(false)
+                                                     ? tween::RotateMode::Beyond360
+                                                     : tween::RotateMode::Shortest));
+            })
         .Doc(
             "World rotation to Euler angles (degrees), the shortest way, or angle by angle "
             "with `fullTurns` (beyond 360 degrees: extra turns).",
             "go, to, duration, fullTurns")
         .Static("Scale",
-                [](const GameObject& go, engine::Vector3 to, float d) {
+                [](const SceneObjectPtr& go, engine::Vector3 to, float d) {
                     return TweenRef(&tween::ScaleTo(Require(go).transform(), to, d));
                 })
         .Doc("Local scale.", "go, to, duration")
         .Static("Anchor",
-                [](const GameObject& go, engine::Vector2 to, float d) {
+                [](const SceneObjectPtr& go, engine::Vector2 to, float d) {
                     return TweenRef(&tween::AnchorTo(RequireRect(go), to, d));
                 })
         .Doc("Anchored position of a UI object.", "go, to, duration")
-        .Static("Size", [](const GameObject& go, engine::Vector2 to,
+        .Static("Size", [](const SceneObjectPtr& go, engine::Vector2 to,
                            float d) { return TweenRef(&tween::SizeTo(RequireRect(go), to, d)); })
         .Doc("Size delta of a UI object.", "go, to, duration")
         .Static("Color",
-                [](const GameObject& go, engine::Color to, float d) {
+                [](const SceneObjectPtr& go, engine::Color to, float d) {
                     return TweenRef(&tween::ColorTo(RequireGraphic(go), to, d));
                 })
         .Doc("Colour of the object's image, else its text.", "go, to, duration")
         .Static("Alpha",
-                [](const GameObject& go, float to, float d) {
+                [](const SceneObjectPtr& go, float to, float d) {
                     return TweenRef(&tween::AlphaTo(RequireGraphic(go), to, d));
                 })
         .Doc("Alpha of the object's image, else its text.", "go, to, duration")
         .Static("GroupAlpha",
-                [](const GameObject& go, float to, float d) {
+                [](const SceneObjectPtr& go, float to, float d) {
                     auto group = Require(go).GetComponent<ui::CanvasGroup>();
                     if (!group) {
                         throw std::invalid_argument("needs an object with a canvas group");
@@ -307,7 +308,7 @@ void RegisterStarters(lua::LuaState& state) {
                 })
         .Doc("Alpha of the object's canvas group.", "go, to, duration")
         .Static("Scroll",
-                [](const GameObject& go, engine::Vector2 to, float d) {
+                [](const SceneObjectPtr& go, engine::Vector2 to, float d) {
                     auto view = Require(go).GetComponent<ui::ScrollView>();
                     if (!view) {
                         throw std::invalid_argument("needs an object with a scroll view");
@@ -322,7 +323,7 @@ void RegisterStarters(lua::LuaState& state) {
                 })
         .Doc("Kills every tween; with `complete` each first jumps to its end.", "complete")
         .Static("KillTransform",
-                [](const GameObject& go, std::optional<bool> complete) {
+                [](const SceneObjectPtr& go, std::optional<bool> complete) {
                     return tween::TweenManager::Instance().KillTarget(&Require(go).transform(),
                                                                       complete.value_or(false));
                 })

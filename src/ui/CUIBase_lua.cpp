@@ -1,6 +1,5 @@
 // Script class of the panel component.
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/engine/SceneObject.h"
@@ -10,34 +9,9 @@
 
 namespace vantrel::detail {
 
-namespace {
-
 using engine::SceneObject;
-using lua::LuaFunction;
 using lua::LuaTable;
 using lua::LuaValue;
-
-// The object to bind: nil, a destroyed object or another host object count as missing (the
-// binding is then ignored); any other value is the script's error.
-SceneObject* BindTarget(const LuaValue& go) {
-    if (go.isNil()) {
-        return nullptr;
-    }
-    if (go.kind() != LuaValue::Kind::Object) {
-        throw std::invalid_argument("go: expected a SceneObject");
-    }
-    return go.AsObject().As<SceneObject>();
-}
-
-// A binding without a sound: (go, luafunc, lt).
-using Binding = void (CUIBase::*)(SceneObject*, const LuaFunction&, const LuaTable&);
-
-template <Binding B>
-void Bind(CUIBase& panel, const LuaValue& go, const LuaFunction& fn, const LuaTable& lt) {
-    (panel.*B)(BindTarget(go), fn, lt);
-}
-
-}  // namespace
 
 void RegisterCUIBaseBinding(lua::LuaState& state) {
     lua::ComponentClass<CUIBase>(state, "CUIBase")
@@ -56,35 +30,31 @@ void RegisterCUIBaseBinding(lua::LuaState& state) {
                     p.SetOpenCallArgs(args.value_or(LuaValue::Array{}));
                 })
         .Doc("Values that start receives after the panel table, each as its own argument.", "args")
-        .Method(
-            "AddClick",
-            [](CUIBase& p, const LuaValue& go, const LuaFunction& fn, const LuaTable& lt,
-               const std::string& soundName) { p.AddClick(BindTarget(go), fn, lt, soundName); },
-            lua::Defaults(LuaTable(), std::string()))
+        .Method("AddClick", &CUIBase::AddClick, lua::Defaults(LuaTable(), std::string()))
         .Doc(
             "Binds the Button on `go`: a click plays `soundName` (\"-1\": none; nil or \"\": "
             "\"click\"), then calls luafunc(lt, go), or luafunc(go) without a table. A second "
             "click or end-edit binding of `go` is ignored.",
             "go, luafunc, lt, soundName")
-        .Method("RemoveClick", [](CUIBase& p, SceneObject* go) { p.RemoveClick(go); })
+        .Method("RemoveClick", &CUIBase::RemoveClick)
         .Doc("Removes the run-time click listeners of the Button on `go`; it may be bound again.",
              "go")
-        .Method("AddEndEdit", &Bind<&CUIBase::AddEndEdit>, lua::Defaults(LuaTable()))
+        .Method("AddEndEdit", &CUIBase::AddEndEdit, lua::Defaults(LuaTable()))
         .Doc("The end of editing of the InputField on `go`: luafunc([lt,] go).", "go, luafunc, lt")
-        .Method("AddSliderOnValueChanged", &Bind<&CUIBase::AddSliderOnValueChanged>,
+        .Method("AddSliderOnValueChanged", &CUIBase::AddSliderOnValueChanged,
                 lua::Defaults(LuaTable()))
         .Doc(
             "Changes of the Slider on `go`: luafunc([lt,] value, go). A second value-change "
             "binding of `go` is ignored.",
             "go, luafunc, lt")
-        .Method("AddToggleOnVlaueChanged", &Bind<&CUIBase::AddToggleOnVlaueChanged>,
+        .Method("AddToggleOnVlaueChanged", &CUIBase::AddToggleOnVlaueChanged,
                 lua::Defaults(LuaTable()))
         .Doc("Changes of the Toggle on `go`: luafunc([lt,] go, isOn).", "go, luafunc, lt")
-        .Method("AddDropdownOnValueChanged", &Bind<&CUIBase::AddDropdownOnValueChanged>,
+        .Method("AddDropdownOnValueChanged", &CUIBase::AddDropdownOnValueChanged,
                 lua::Defaults(LuaTable()))
         .Doc("Changes of the Dropdown on `go`: luaFunc(lt, index), lt nil without a table.",
              "go, luaFunc, lt")
-        .Method("AddInputFieldOnValueChanged", &Bind<&CUIBase::AddInputFieldOnValueChanged>,
+        .Method("AddInputFieldOnValueChanged", &CUIBase::AddInputFieldOnValueChanged,
                 lua::Defaults(LuaTable()))
         .Doc("Text changes of the InputField on `go`: luafunc([lt,] text).", "go, luafunc, lt");
 }

@@ -44,6 +44,8 @@ bool CUIParticleSystem::Initialize() {
     } else if (particleRenderer_ && !particleRenderer_->sharedMaterial()) {
         particleRenderer_->SetSharedMaterial(HiddenMaterial());
     }
+    // The UI's real-time step is the system's only clock.
+    particleSystem_->stepsOnGameTime = false;
     if (particles_.empty()) {
         particles_.resize(
             static_cast<std::size_t>(std::max(0, particleSystem_->main.maxParticles)));

@@ -15,6 +15,31 @@ std::vector<UIRichText::CharInfo>& UIRichText::chars() {
 
 UIRichText::UIRichText(const UIRichText& other) : CloneableComponent(other) {}
 
+std::size_t UIRichText::TagLengthAt(std::string_view text, std::size_t at) const {
+    if (const std::size_t native = Text::TagLengthAt(text, at); native > 0) {
+        return native;
+    }
+    const std::size_t close =
+        at < text.size() && text[at] == '<' ? text.find('>', at + 1) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+        return 0;
+    }
+    const std::size_t nameAt = text[at + 1] == '/' ? at + 2 : at + 1;
+    const std::string_view rest = text.substr(nameAt, close - nameAt);
+    const UIRichTextParser::TagPattern* longest = nullptr;
+    for (const UIRichTextParser::TagPattern& p : UIRichTextParser::patterns) {
+        // The names are ASCII: each UTF-16 unit of a name is one byte of the text.
+        const bool starts =
+            rest.size() >= p.name.size() &&
+            std::equal(p.name.begin(), p.name.end(), rest.begin(),
+                       [](char16_t n, char c) { return n == static_cast<unsigned char>(c); });
+        if (starts && (longest == nullptr || p.name.size() > longest->name.size())) {
+            longest = &p;
+        }
+    }
+    return longest != nullptr && !IsNativeTag(longest->tag) ? close - at + 1 : 0;
+}
+
 void UIRichText::adjustCharsCacheSize(int cacheSize) {
     // The generator never lays out more than this, so a longer table would never be read.
     cacheSize = std::min(cacheSize, ui::TextGenerator::kMaxCharacters);

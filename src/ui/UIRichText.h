@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/ui/Text.h"
@@ -54,6 +55,9 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
     /// @brief Grows the character table to at least `cacheSize` entries (in steps of 32, new
     /// entries zero) and resets every entry's visibility and depths.
     static void adjustCharsCacheSize(int cacheSize);
+    /// @brief The text generator's tags and the effect tags as the parser reads them: '<', an
+    /// optional '/', the longest effect tag name there, then anything up to the first '>'.
+    std::size_t TagLengthAt(std::string_view text, std::size_t at) const override;
 
   protected:
     void OnPopulateMesh(ui::VertexHelper& vh) override;

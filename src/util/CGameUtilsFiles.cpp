@@ -70,7 +70,7 @@ std::vector<std::uint8_t> CGameUtils::ReadBinaryFile(const std::string& filePath
 
 std::vector<std::uint8_t> CGameUtils::CreateByteArray(int length, std::uint8_t defaultValue) {
     if (length < 0) {
-        throw std::invalid_argument("CGameUtils.CreateByteArray: length must not be negative");
+        throw std::invalid_argument("length must not be negative");
     }
     return std::vector<std::uint8_t>(static_cast<std::size_t>(length), defaultValue);
 }

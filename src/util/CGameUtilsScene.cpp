@@ -88,7 +88,7 @@ bool CGameUtils::IsTouchOnUI(const engine::SceneObject* go) {
 
 std::int32_t CGameUtils::MergeLayer(std::span<const int> a) {
     if (a.empty()) {
-        throw std::invalid_argument("CGameUtils.MergeLayer: at least one layer is needed");
+        throw std::invalid_argument("at least one layer is needed");
     }
     std::uint32_t mask = 0;
     for (const int layer : a) {
@@ -121,7 +121,7 @@ CRayCastHit CGameUtils::RaycastByPostion(engine::Vector3 startPosition, engine::
 
 std::shared_ptr<engine::Sprite> CGameUtils::TransToSprite(std::shared_ptr<Texture2D> t) {
     if (!t) {
-        throw std::invalid_argument("CGameUtils.TransToSprite: no texture");
+        throw std::invalid_argument("no texture");
     }
     const engine::Rect whole(0.0f, 0.0f, static_cast<float>(t->width()),
                              static_cast<float>(t->height()));
@@ -132,7 +132,7 @@ std::shared_ptr<Texture2D> CGameUtils::BytesToTextre2D(std::span<const std::uint
                                                        int width, int height) {
     if (width < 0 || height < 0 || width > Texture2D::kMaxImageSide ||
         height > Texture2D::kMaxImageSide) {
-        throw std::invalid_argument("CGameUtils.BytesToTextre2D: width and height must be 0.." +
+        throw std::invalid_argument("width and height must be 0.." +
                                     std::to_string(Texture2D::kMaxImageSide));
     }
     auto texture = std::make_shared<Texture2D>(width, height);
@@ -148,7 +148,7 @@ std::shared_ptr<Texture2D> CGameUtils::ScreenShot(Camera& gameCamera, engine::Re
     const int w = static_cast<int>(rect.width);
     const int h = static_cast<int>(rect.height);
     if (w < 1 || h < 1 || w > RenderTexture::kMaxSize || h > RenderTexture::kMaxSize) {
-        throw std::invalid_argument("CGameUtils.ScreenShot: the rectangle must be 1.." +
+        throw std::invalid_argument("the rectangle must be 1.." +
                                     std::to_string(RenderTexture::kMaxSize) + " pixels a side");
     }
     const auto& facts = engine::Application::facts();

@@ -19,6 +19,7 @@
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/UIRichText.h"
 
 namespace vantrel {
 namespace {
@@ -192,6 +193,37 @@ TEST_F(MotionHelperTest, TypingShowsDigitsForTheRestAndChineseTextHidesThem) {
     Run("mh:Kill(tw)");
     Frames(10);
     EXPECT_EQ(label->text(), "<b>xy</b>") << "killing stops the typing";
+}
+
+TEST_F(MotionHelperTest, TypingKeepsWholeOnlyTheTagsOfTheTextComponent) {
+    struct Case {
+        bool richTextWidget;
+        const char* to;
+        const char* halfway;  // at half the time, with the Linear ease
+    };
+    const Case cases[] = {
+        {false, "HP < 50 and MP > 10", "HP < 50 a"},
+        {false, "<color=red>HP</color> < 50", "<color=red>HP</color> "},
+        {false, "<outline=1,0,#000>HP</outline>", "<outline=1,0,#0"},
+        {true, "<outline=1,0,#000>HP</outline> < 50", "<outline=1,0,#000>HP</outline> "},
+        {true, "<b>HP</b> <click>< 50</click>", "<b>HP</b> <click></click>"},
+    };
+    for (const Case& c : cases) {
+        auto o = SceneObject::CreateUI("label");
+        std::shared_ptr<ui::Text> label;
+        if (c.richTextWidget) {
+            label = o->AddComponent<UIRichText>();
+        } else {
+            label = o->AddComponent<ui::Text>();
+        }
+        state->SetGlobal("label", o);
+        state->SetGlobal("to", std::string(c.to));
+        Run("mh:ChineseText(label, to, 1, nil, true, 1)");
+        Frames(10);
+        EXPECT_EQ(label->text(), c.halfway) << c.to;
+        Frames(10);
+        EXPECT_EQ(label->text(), c.to);
+    }
 }
 
 TEST_F(MotionHelperTest, FadeGroupTweensTheCanvasGroupAfterItsDelay) {

@@ -269,7 +269,17 @@ TEST_F(CUIBaseTest, MissingControlsAndObjects) {
         gone:AddComponent("Slider")
         gone:Destroy()
         panel:AddSliderOnValueChanged(gone, record)
-        assert(not pcall(panel.AddClick, panel, 5, record))
+        -- A value of another kind, a component of the object included, is the script's error.
+        local button = target:GetComponent("Button")
+        for _, name in ipairs({ "AddClick", "AddEndEdit", "AddSliderOnValueChanged",
+                                "AddToggleOnVlaueChanged", "AddDropdownOnValueChanged",
+                                "AddInputFieldOnValueChanged", "RemoveClick" }) do
+            for _, wrong in ipairs({ 5, button, target.transform }) do
+                local ok, err = pcall(panel[name], panel, wrong, record)
+                assert(not ok and tostring(err):find("SceneObject expected", 1, true),
+                       name .. ": " .. tostring(err))
+            end
+        end
     )");
 }
 

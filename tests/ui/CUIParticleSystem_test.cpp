@@ -60,6 +60,25 @@ TEST_F(CUIParticleSystemTest, PlaysOnUnscaledTimeWithOneQuadPerParticle) {
     EXPECT_TRUE(system->isPaused());  // the system holds still between the UI's own steps
 }
 
+TEST_F(CUIParticleSystemTest, RealTimeIsTheOnlyClock) {
+    // Whatever the time scale, and also after the scripts play the system again, the particle
+    // ages by exactly the real time that passed: the system never steps itself on game time.
+    for (const float scale : {0.0f, 1.0f, 2.0f}) {
+        Engine::Instance().Reset();
+        Time::SetFixedStep(0.125);
+        Time::SetTimeScale(scale);
+        auto o = Effect();
+        auto system = o->GetComponent<ParticleSystem>();
+        o->AddComponent<CUIParticleSystem>();
+        Engine::Instance().RunFrame();
+        ASSERT_EQ(system->particleCount(), 1) << scale;
+        EXPECT_FLOAT_EQ(system->particles()[0].remainingLifetime, 1.875f) << scale;
+        system->Play(false);
+        Engine::Instance().RunFrames(3);
+        EXPECT_FLOAT_EQ(system->particles()[0].remainingLifetime, 1.5f) << scale;
+    }
+}
+
 TEST_F(CUIParticleSystemTest, RotationTurnsTheQuadClockwise) {
     auto o = Effect(90.0f);
     auto ui = o->AddComponent<CUIParticleSystem>();
@@ -81,7 +100,8 @@ TEST_F(CUIParticleSystemTest, SheetFramesAndStretchedQuads) {
     auto ui = o->AddComponent<CUIParticleSystem>();
     ui->particleTexture = std::make_shared<engine::Texture2D>(4, 4);
     ASSERT_TRUE(ui->Initialize());
-    Engine::Instance().RunFrames(10);  // the particle is at half its life
+    Time::SetFixedStep(0.125);        // steps that add up to 1 s exactly
+    Engine::Instance().RunFrames(8);  // the particle is at half its life
     ASSERT_EQ(ui->mesh().vertices.size(), 4u);
     EXPECT_NEAR(V(*ui, 0).uv0.x, 0.0f, 1e-4f);
     EXPECT_NEAR(V(*ui, 0).uv0.y, 0.5f, 1e-4f);

@@ -139,6 +139,17 @@ TEST_F(DeviceTest, TouchOnUiNeedsAFreshTouchOverTheUiAndTheSelectedObject) {
     engine::Input::InjectPointerUp(0, {300, 300});
     engine::Engine::Instance().RunFrames(1);
 
+    // A finger held still away from the UI stays the first touch: a second finger that goes
+    // down on the button does not make it one.
+    engine::Input::InjectPointerDown(0, {300, 300});
+    engine::Engine::Instance().RunFrames(2);
+    engine::Input::InjectPointerDown(1, {25, 25});
+    engine::Engine::Instance().RunFrames(1);
+    Run("assert(Input.touchCount == 2 and not CGameUtils.IsTouchOnUI(), 'a held first finger')");
+    engine::Input::InjectPointerUp(0, {300, 300});
+    engine::Input::InjectPointerUp(1, {25, 25});
+    engine::Engine::Instance().RunFrames(2);
+
     engine::Input::InjectTouch({0, {5, 5}, {}, engine::TouchPhase::Stationary, 1});
     engine::Engine::Instance().RunFrames(1);
     Run("assert(not CGameUtils.IsTouchOnUI())");

@@ -27,8 +27,6 @@ struct InputEvent {
     bool targeted = false;
     Vector2 position;
     Vector2 delta;
-    /// A release whose touch ends in the next frame (a tap: down and up in one frame).
-    bool touchEndsLater = false;
 };
 
 struct InputState {
@@ -36,6 +34,7 @@ struct InputState {
     std::set<KeyCode> down;
     std::set<KeyCode> up;
     std::string typed;
+    // Every finger on the screen, in the order they went down.
     std::vector<Touch> touches;
     std::array<bool, 3> mouseHeld{};
     std::array<bool, 3> mouseDown{};
@@ -71,6 +70,57 @@ int FingerOf(int pointerId) {
     return pointerId < 0 ? 0 : pointerId;
 }
 
+Touch* TouchOf(int finger) {
+    auto& touches = State().touches;
+    const auto it = std::find_if(touches.begin(), touches.end(),
+                                 [finger](const Touch& t) { return t.fingerId == finger; });
+    return it == touches.end() ? nullptr : &*it;
+}
+
+// The finger's touch in this frame, in place of what it showed so far.
+void SetTouch(const Touch& touch) {
+    if (Touch* held = TouchOf(touch.fingerId)) {
+        *held = touch;
+    } else {
+        State().touches.push_back(touch);
+    }
+}
+
+InputEvent TouchEnd(int finger, Vector2 position) {
+    InputEvent ev{EventKind::Touch};
+    ev.touch = Touch{finger, position, {}, TouchPhase::Ended, 1};
+    return ev;
+}
+
+void MoveTouch(int finger, Vector2 position, Vector2 delta) {
+    Touch* held = TouchOf(finger);
+    if (held == nullptr) {
+        State().touches.push_back(Touch{finger, position, delta, TouchPhase::Moved, 1});
+        return;
+    }
+    // Moves within one frame add up; a touch that began in this frame still shows as begun.
+    if (held->phase != TouchPhase::Began) {
+        held->deltaPosition += position - held->position;
+        held->phase = TouchPhase::Moved;
+    }
+    held->position = position;
+}
+
+void EndTouch(int finger, Vector2 position) {
+    Touch* held = TouchOf(finger);
+    if (held != nullptr && held->phase == TouchPhase::Began) {
+        // Pressed and released within one frame: the touch shows as begun in this frame and
+        // ends in the next, before anything else that frame does.
+        held->position = position;
+        auto& next = Bucket(0);
+        next.insert(next.begin(), TouchEnd(finger, position));
+        return;
+    }
+    const Vector2 delta =
+        held != nullptr ? held->deltaPosition + (position - held->position) : Vector2{};
+    SetTouch(Touch{finger, position, delta, TouchPhase::Ended, 1});
+}
+
 void NoteOverUI(int pointerId) {
     InputState& s = State();
     auto current = s.router.Current(pointerId);
@@ -89,7 +139,7 @@ void ApplyPointer(const InputEvent& ev) {
                 s.mouseDown[0] = true;
                 s.mousePosition = ev.position;
             }
-            s.touches.push_back(Touch{finger, ev.position, {}, TouchPhase::Began, 1});
+            SetTouch(Touch{finger, ev.position, {}, TouchPhase::Began, 1});
             const auto target = ev.target.lock();
             s.router.Down(ev.pointerId, ev.position, ev.targeted ? &target : nullptr);
             if (auto hit = s.router.Current(ev.pointerId); hit && hit->rectTransform()) {
@@ -103,7 +153,7 @@ void ApplyPointer(const InputEvent& ev) {
                 s.mousePosition = ev.position;
             }
             if (s.router.IsDown(ev.pointerId)) {
-                s.touches.push_back(Touch{finger, ev.position, ev.delta, TouchPhase::Moved, 1});
+                MoveTouch(finger, ev.position, ev.delta);
             }
             s.router.Move(ev.pointerId, ev.position);
             NoteOverUI(ev.pointerId);
@@ -114,9 +164,7 @@ void ApplyPointer(const InputEvent& ev) {
                 s.mouseUp[0] = true;
                 s.mousePosition = ev.position;
             }
-            if (!ev.touchEndsLater) {
-                s.touches.push_back(Touch{finger, ev.position, {}, TouchPhase::Ended, 1});
-            }
+            EndTouch(finger, ev.position);
             s.router.Up(ev.pointerId, ev.position);
             return;
         case EventKind::Scroll:
@@ -144,7 +192,7 @@ void Apply(const InputEvent& ev) {
             s.typed += ev.text;
             return;
         case EventKind::Touch:
-            s.touches.push_back(ev.touch);
+            SetTouch(ev.touch);
             return;
         default:
             ApplyPointer(ev);
@@ -163,12 +211,6 @@ InputEvent Targeted(EventKind kind, const std::shared_ptr<SceneObject>& target, 
     InputEvent ev = Pointer(kind, -1, position);
     ev.target = target;
     ev.targeted = true;
-    return ev;
-}
-
-InputEvent TouchEnd(Vector2 position) {
-    InputEvent ev{EventKind::Touch};
-    ev.touch = Touch{0, position, {}, TouchPhase::Ended, 1};
     return ev;
 }
 
@@ -309,10 +351,7 @@ void Input::InjectClick(const std::shared_ptr<SceneObject>& target,
     const Vector2 at = position ? *position : (target ? ScreenPositionOf(*target) : Vector2{});
     auto& now = Bucket(0);
     now.push_back(Targeted(EventKind::PointerDown, target, at));
-    InputEvent up = Targeted(EventKind::PointerUp, target, at);
-    up.touchEndsLater = true;
-    now.push_back(up);
-    Bucket(1).push_back(TouchEnd(at));
+    now.push_back(Targeted(EventKind::PointerUp, target, at));
 }
 
 void Input::InjectDrag(const std::shared_ptr<SceneObject>& target, Vector2 from, Vector2 to,
@@ -382,7 +421,14 @@ void Input::BeginFrame() {
     s.down.clear();
     s.up.clear();
     s.typed.clear();
-    s.touches.clear();
+    // Fingers released last frame lift; the others hold still until this frame moves them.
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
     s.mouseDown = {};
     s.mouseUp = {};
     s.overUI.clear();

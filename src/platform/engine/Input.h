@@ -5,7 +5,8 @@
 // raycaster finds there; a click or drag injected on a scene object takes that object as the
 // one under the pointer. A click gives pointer down, up and click in one frame; a drag gives
 // down, then one move per step and frame (begin drag once past the drag threshold, then drag),
-// then end drag and up.
+// then end drag and up. As on a phone, a finger's touch lasts from the frame it goes down to the
+// frame it comes up: in the frames between, it is Stationary unless it moves.
 #pragma once
 
 #include <memory>
@@ -101,8 +102,11 @@ class Input {
     /// @brief The text typed in this frame (UTF-8), for the focused input field.
     static const std::string& inputString();
 
+    /// @brief Fingers on the screen in this frame: those that went down, moved, held still or
+    /// came up in it.
     static int touchCount();
-    /// @brief The touch at `index` in this frame (index below touchCount()).
+    /// @brief The touch at `index` in this frame (index below touchCount()), in the order the
+    /// fingers went down.
     static Touch GetTouch(int index);
     /// @brief Mouse button 0 (left), 1 (right), 2 (middle) went down in this frame.
     static bool GetMouseButtonDown(int button);
@@ -126,7 +130,8 @@ class Input {
     static void InjectKeyUp(KeyCode key);
     /// @brief Key goes down in the next frame and up in the frame after.
     static void InjectKeyPress(KeyCode key);
-    /// @brief A raw touch in the next frame (no pointer events are dispatched).
+    /// @brief A raw touch of its finger in the next frame (no pointer events are dispatched);
+    /// unless it ends, the finger stays down, Stationary, in the frames after.
     static void InjectTouch(const Touch& touch);
     /// @brief A tap on `target` in the next frame: touch 0 begins (and ends a frame later),
     /// mouse button 0 goes down and up, `target` becomes the selected object, and its

@@ -54,7 +54,7 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Update() {
-    if (!paused_ && (playing_ || !particles_.empty())) {
+    if (stepsOnGameTime && !paused_ && (playing_ || !particles_.empty())) {
         Advance(Time::deltaTime());
     }
 }

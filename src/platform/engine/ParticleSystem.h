@@ -1,8 +1,8 @@
 // Particle systems: emitters that spawn particles from a shape at a rate and in bursts, move
 // them under gravity, age them, and change their colour and size over their life. A system
-// steps on scaled game time while it plays; Simulate advances it by any amount on demand and
-// leaves it paused. With the same random seed and the same steps, a system gives the same
-// particles.
+// steps on scaled game time while it plays (unless its owner drives it); Simulate advances it
+// by any amount on demand and leaves it paused. With the same random seed and the same steps,
+// a system gives the same particles.
 #pragma once
 
 #include <cstdint>
@@ -128,6 +128,10 @@ class ParticleSystem : public CloneableComponent<ParticleSystem> {
     /// @brief Seed of the system's random numbers (used from the next Play after a stop, a
     /// Clear, or a restarting Simulate).
     std::uint32_t randomSeed = 1;
+    /// @brief While true, a playing system steps itself every frame by scaled game time. An
+    /// owner that drives the system with Simulate on a clock of its own sets it false, so that
+    /// one clock alone moves the particles.
+    bool stepsOnGameTime = true;
 
     void Play(bool withChildren = true);
     /// @brief Stops emitting; live particles finish their lives (or vanish with `clear`).

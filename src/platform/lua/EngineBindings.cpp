@@ -327,9 +327,11 @@ void RegisterInput(LuaState& state) {
         .Doc("The key is held.", "key")
         .Static("GetKey", [](std::string_view k) { return Input::GetKey(KeyByName(k)); })
         .StaticProperty("touchCount", &Input::touchCount)
-        .Doc("Touches of this frame.")
+        .Doc(
+            "Fingers on the screen in this frame: a held finger stays, Stationary, until it "
+            "comes up.")
         .Static("GetTouch", &Input::GetTouch)
-        .Doc("The touch at a 0-based index.", "index")
+        .Doc("The touch at a 0-based index, in the order the fingers went down.", "index")
         .Static("GetMouseButtonDown", &Input::GetMouseButtonDown)
         .Doc("The button went down in this frame.", "button")
         .Static("GetMouseButtonUp", &Input::GetMouseButtonUp)

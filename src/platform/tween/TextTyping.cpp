@@ -24,21 +24,16 @@ std::size_t SequenceLength(unsigned char lead) {
     return 1;
 }
 
-// Length of the tag at `i` (a '<' with a later '>'), or 0 when none starts there.
-std::size_t TagLength(std::string_view text, std::size_t i) {
-    if (text[i] != '<') {
-        return 0;
-    }
-    const std::size_t close = text.find('>', i + 1);
-    return close == std::string_view::npos ? 0 : close - i + 1;
-}
-
-// Walks `text`: `tag(piece)` for each kept-whole tag, `character(piece)` for each character.
+// Walks `text`: `tag(piece)` for each tag of `target` kept whole (none unless `rich`),
+// `character(piece)` for each character.
 template <class Tag, class Character>
-void Walk(std::string_view text, bool rich, Tag&& tag, Character&& character) {
+void Walk(const ui::Text& target, std::string_view text, bool rich, Tag&& tag,
+          Character&& character) {
     std::size_t i = 0;
     while (i < text.size()) {
-        if (const std::size_t n = rich ? TagLength(text, i) : 0; n > 0) {
+        const std::size_t tagLength = rich && text[i] == '<' ? target.TagLengthAt(text, i) : 0;
+        if (tagLength > 0) {
+            const std::size_t n = std::min(tagLength, text.size() - i);
             tag(text.substr(i, n));
             i += n;
             continue;
@@ -56,19 +51,19 @@ char RandomDigit(void* manager) {
 
 }  // namespace
 
-int TypedLength(std::string_view text, bool rich) {
+int TypedLength(const ui::Text& target, std::string_view text, bool rich) {
     int count = 0;
     Walk(
-        text, rich, [](std::string_view) {}, [&count](std::string_view) { ++count; });
+        target, text, rich, [](std::string_view) {}, [&count](std::string_view) { ++count; });
     return count;
 }
 
-void TypedPrefix(std::string_view text, int typed, const TypingStyle& style, char (*digit)(void*),
-                 void* context, std::string& out) {
+void TypedPrefix(const ui::Text& target, std::string_view text, int typed, const TypingStyle& style,
+                 char (*digit)(void*), void* context, std::string& out) {
     out.clear();
     int seen = 0;
     Walk(
-        text, style.rich, [&out](std::string_view tag) { out.append(tag); },
+        target, text, style.rich, [&out](std::string_view tag) { out.append(tag); },
         [&](std::string_view c) {
             if (seen++ < typed) {
                 out.append(c);
@@ -90,16 +85,16 @@ Tween& TypeText(ui::Text& target, std::string text, float duration, TypingStyle 
             const float share = std::clamp(v[0], 0.0f, 1.0f);  // overshooting eases too
             const int typed = std::min(
                 static_cast<int>(std::floor(share * static_cast<float>(length) + 1e-4f)), length);
-            TypedPrefix(self.text(), typed, typing, &RandomDigit, &TweenManager::Instance(),
-                        self.scratch());
             auto& label = TargetOf<ui::Text>(self);
+            TypedPrefix(label, self.text(), typed, typing, &RandomDigit, &TweenManager::Instance(),
+                        self.scratch());
             if (label.text() != self.scratch()) {
                 label.SetText(self.scratch());
             }
         },
         Pack(1.0f), duration);
     t.options() = (style.rich ? 1 : 0) | (style.untyped == Untyped::Digits ? 2 : 0);
-    t.numbers().push_back(static_cast<float>(TypedLength(text, style.rich)));
+    t.numbers().push_back(static_cast<float>(TypedLength(target, text, style.rich)));
     t.text() = std::move(text);
     return t;
 }

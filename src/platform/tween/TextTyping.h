@@ -1,6 +1,7 @@
-// Typing tweens: a text component shows its target string character by character. Rich text
-// tags ("<color=red>", "</b>") can be kept whole, so that the markup stays valid on every
-// step; the characters not yet typed show random digits or nothing.
+// Typing tweens: a text component shows its target string character by character. The text
+// component's own tags ("<color=red>", "</b>"; a rich text widget adds its effect tags) can be
+// kept whole, so that the markup stays valid on every step; any other '<' is a character. The
+// characters not yet typed show random digits or nothing.
 #pragma once
 
 #include <string>
@@ -19,7 +20,8 @@ enum class Untyped {
 
 /// @brief How a text is typed.
 struct TypingStyle {
-    /// @brief Keep every tag whole (and shown, so that the markup stays balanced).
+    /// @brief Keep every tag of the target whole (and shown, so that the markup stays
+    /// balanced).
     bool rich = true;
     Untyped untyped = Untyped::Hidden;
 };
@@ -27,12 +29,12 @@ struct TypingStyle {
 /// @brief Types `text` into `target` over `duration` seconds (the ease shapes the pace).
 Tween& TypeText(ui::Text& target, std::string text, float duration, TypingStyle style = {});
 
-/// @brief The shown string when `typed` characters of `text` are typed; `digit` gives the
-/// random digits. Tags count as no characters when `style.rich` is set.
-void TypedPrefix(std::string_view text, int typed, const TypingStyle& style, char (*digit)(void*),
-                 void* context, std::string& out);
+/// @brief The shown string when `typed` characters of `text` are typed into `target`; `digit`
+/// gives the random digits. The target's tags count as no characters when `style.rich` is set.
+void TypedPrefix(const ui::Text& target, std::string_view text, int typed, const TypingStyle& style,
+                 char (*digit)(void*), void* context, std::string& out);
 
-/// @brief Number of characters (code points, tags left out when `rich`) of `text`.
-int TypedLength(std::string_view text, bool rich);
+/// @brief Number of characters (code points, the target's tags left out when `rich`) of `text`.
+int TypedLength(const ui::Text& target, std::string_view text, bool rich);
 
 }  // namespace vantrel::tween

@@ -68,6 +68,58 @@ TEST_F(InputTest, ClickDispatchesToTheTargetAndSelectsIt) {
     EXPECT_FALSE(Input::IsPointerOverUI());
 }
 
+TEST_F(InputTest, HeldFingersStayStationaryUntilReleased) {
+    struct Seen {
+        int finger;
+        TouchPhase phase;
+        Vector2 position;
+        Vector2 delta;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto touches = [] {
+        std::vector<Seen> seen;
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const Touch t = Input::GetTouch(i);
+            seen.push_back({t.fingerId, t.phase, t.position, t.deltaPosition});
+        }
+        return seen;
+    };
+    using P = TouchPhase;
+    Input::InjectPointerDown(0, {10, 10});
+    Frames(1);
+    EXPECT_EQ(touches(), (std::vector<Seen>{{0, P::Began, {10, 10}, {}}}));
+    Frames(2);
+    EXPECT_EQ(touches(), (std::vector<Seen>{{0, P::Stationary, {10, 10}, {}}}));
+    Input::InjectPointerDown(1, {50, 50});
+    Frames(1);
+    EXPECT_EQ(touches(),
+              (std::vector<Seen>{{0, P::Stationary, {10, 10}, {}}, {1, P::Began, {50, 50}, {}}}));
+    Input::InjectPointerMove(0, {15, 10});
+    Input::InjectPointerMove(0, {20, 10});
+    Frames(1);
+    EXPECT_EQ(touches(), (std::vector<Seen>{{0, P::Moved, {20, 10}, {10, 0}},
+                                            {1, P::Stationary, {50, 50}, {}}}));
+    Input::InjectPointerUp(0, {20, 10});
+    Frames(1);
+    EXPECT_EQ(touches(),
+              (std::vector<Seen>{{0, P::Ended, {20, 10}, {}}, {1, P::Stationary, {50, 50}, {}}}));
+    Frames(1);
+    EXPECT_EQ(touches(), (std::vector<Seen>{{1, P::Stationary, {50, 50}, {}}}));
+
+    // A press and a release in one frame: the touch begins, and ends in the next frame.
+    Input::InjectPointerDown(2, {70, 70});
+    Input::InjectPointerUp(2, {70, 70});
+    Frames(1);
+    EXPECT_EQ(touches(),
+              (std::vector<Seen>{{1, P::Stationary, {50, 50}, {}}, {2, P::Began, {70, 70}, {}}}));
+    Frames(1);
+    EXPECT_EQ(touches(),
+              (std::vector<Seen>{{1, P::Stationary, {50, 50}, {}}, {2, P::Ended, {70, 70}, {}}}));
+    Input::InjectPointerUp(1, {50, 50});
+    Frames(2);
+    EXPECT_TRUE(touches().empty());
+}
+
 TEST_F(InputTest, ClickOnAnInactiveOrDestroyedTargetReachesNobody) {
     std::vector<std::string>& t = trace;
     auto off = SceneObject::CreateUI("off");

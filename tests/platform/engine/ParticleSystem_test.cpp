@@ -93,6 +93,14 @@ TEST_F(ParticleSystemTest, PlayStatesFollowScaledTime) {
     EXPECT_TRUE(system->isStopped());
     Frames(3);
     EXPECT_EQ(system->particleCount(), 0);
+
+    // A system that its owner drives moves only by the owner's steps.
+    system->stepsOnGameTime = false;
+    system->Play();
+    Frames(3);
+    EXPECT_EQ(system->particleCount(), 0);
+    system->Simulate(0.5f, true, false);
+    EXPECT_EQ(system->particleCount(), 5);
 }
 
 TEST_F(ParticleSystemTest, SimulationSpaceAndChildren) {

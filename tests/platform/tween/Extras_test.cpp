@@ -33,17 +33,26 @@ TEST(TypingTest, PrefixesKeepTagsWholeAndFillTheRest) {
         {"<b>hi</b> yo", 3, {true, Untyped::Digits}, "<b>hi</b> ##"},
         {"<b>hi</b>", 1, {false, Untyped::Hidden}, "<"},  // plain: tags are characters
         {"a<b", 2, {true, Untyped::Hidden}, "a<"},        // no '>': not a tag
+        // Only the text's own tags are kept whole; any other '<' is a character.
+        {"HP < 50 and MP > 10", 4, {true, Untyped::Hidden}, "HP <"},
+        {"<x>y", 1, {true, Untyped::Hidden}, "<"},
+        {"<color=nosuch>ab", 1, {true, Untyped::Hidden}, "<"},
+        {"<size=20>ab</size>", 1, {true, Untyped::Digits}, "<size=20>a#</size>"},
         {"\xe4\xbd\xa0\xe5\xa5\xbd!", 1, {true, Untyped::Digits}, "\xe4\xbd\xa0##"},
         {"ab\ncd", 1, {true, Untyped::Digits}, "a#\n##"},
         {"ab", 9, {true, Untyped::Digits}, "ab"},
     };
+    ui::Text label;
     for (const Case& c : cases) {
         std::string out;
-        TypedPrefix(c.text, c.typed, c.style, &Hash, nullptr, out);
+        TypedPrefix(label, c.text, c.typed, c.style, &Hash, nullptr, out);
         EXPECT_EQ(out, c.shown) << c.text << " / " << c.typed;
     }
-    EXPECT_EQ(TypedLength("<color=red>ab</color>", true), 2);
-    EXPECT_EQ(TypedLength("<color=red>ab</color>", false), 21);
+    EXPECT_EQ(TypedLength(label, "<color=red>ab</color>", true), 2);
+    EXPECT_EQ(TypedLength(label, "<color=red>ab</color>", false), 21);
+    // A text that reads no tags has none to keep whole.
+    label.SetSupportRichText(false);
+    EXPECT_EQ(TypedLength(label, "<color=red>ab</color>", true), 21);
 }
 
 class ExtraTest : public testing::TweenTest {};

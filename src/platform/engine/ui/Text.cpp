@@ -48,6 +48,10 @@ void Text::SetSupportRichText(bool on) {
     Change(richText_, on);
 }
 
+std::size_t Text::TagLengthAt(std::string_view text, std::size_t at) const {
+    return richText_ ? TextGenerator::TagLength(text, at) : 0;
+}
+
 void Text::SetAlignment(TextAnchor alignment) {
     Change(alignment_, alignment);
 }

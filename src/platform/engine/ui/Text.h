@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/MaskableGraphic.h"
@@ -35,6 +36,10 @@ class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
     /// @brief True (the default) when the generator's tags are read.
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool on);
+    /// @brief Bytes of the tag of this text's markup that starts at `at` of `text` ('<' to '>'),
+    /// 0 when none does: the generator's tags while rich text is on. Widgets with tags of their
+    /// own add them.
+    virtual std::size_t TagLengthAt(std::string_view text, std::size_t at) const;
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment);
     HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }

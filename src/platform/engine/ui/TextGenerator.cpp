@@ -124,6 +124,45 @@ std::optional<Color32> ParseColor(std::string value) {
     return it == kNames.end() ? std::nullopt : std::optional<Color32>(it->second);
 }
 
+// One tag of the generator, read from its body (what stands between '<' and '>').
+struct Tag {
+    enum class Kind { Bold, Italic, Size, Color, EndBold, EndItalic, EndSize, EndColor };
+    Kind kind = Kind::Bold;
+    int size = 0;
+    Color32 color;
+};
+
+std::optional<Tag> ParseTag(std::string_view body) {
+    using Kind = Tag::Kind;
+    static constexpr std::array<std::pair<std::string_view, Kind>, 6> kPlain{{
+        {"b", Kind::Bold},
+        {"i", Kind::Italic},
+        {"/b", Kind::EndBold},
+        {"/i", Kind::EndItalic},
+        {"/size", Kind::EndSize},
+        {"/color", Kind::EndColor},
+    }};
+    for (const auto& [name, kind] : kPlain) {
+        if (body == name) {
+            return Tag{kind};
+        }
+    }
+    if (body.starts_with("size=")) {
+        const std::string_view digits = body.substr(5);
+        if (digits.empty() || digits.size() > 4 ||
+            !std::all_of(digits.begin(), digits.end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+        return Tag{Kind::Size, std::stoi(std::string(digits))};
+    }
+    if (body.starts_with("color=")) {
+        const std::optional<Color32> c = ParseColor(std::string(body.substr(6)));
+        return c ? std::optional<Tag>(Tag{Kind::Color, 0, *c}) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // The tag stacks while the string is read.
 class TagState {
   public:
@@ -135,48 +174,56 @@ class TagState {
 
     // Applies the tag `body` (between '<' and '>'); false when it is not a tag that applies.
     bool Apply(std::string_view body) {
-        if (body == "b") {
-            ++bold_;
-        } else if (body == "i") {
-            ++italic_;
-        } else if (body == "/b" || body == "/i") {
-            int& depth = body == "/b" ? bold_ : italic_;
-            if (depth == 0) {
-                return false;
-            }
-            --depth;
-        } else if (body.starts_with("size=")) {
-            const std::string_view digits = body.substr(5);
-            if (digits.empty() || digits.size() > 4 ||
-                !std::all_of(digits.begin(), digits.end(),
-                             [](char c) { return c >= '0' && c <= '9'; })) {
-                return false;
-            }
-            const int size = std::stoi(std::string(digits));
-            sizes_.push_back(static_cast<float>(std::clamp(size, 1, TextGenerator::kMaxFontSize)));
-        } else if (body.starts_with("color=")) {
-            std::optional<Color32> c = ParseColor(std::string(body.substr(6)));
-            if (!c) {
-                return false;
-            }
-            c->a = static_cast<std::uint8_t>(std::lround(static_cast<float>(c->a) * alpha_));
-            colors_.push_back(*c);
-        } else if (body == "/size" || body == "/color") {
-            auto pop = [](auto& stack) {
-                if (stack.size() <= 1) {
-                    return false;
-                }
-                stack.pop_back();
-                return true;
-            };
-            return body == "/size" ? pop(sizes_) : pop(colors_);
-        } else {
+        const std::optional<Tag> tag = ParseTag(body);
+        if (!tag) {
             return false;
         }
-        return true;
+        switch (tag->kind) {
+            case Tag::Kind::Bold:
+                ++bold_;
+                return true;
+            case Tag::Kind::Italic:
+                ++italic_;
+                return true;
+            case Tag::Kind::EndBold:
+                return Close(bold_);
+            case Tag::Kind::EndItalic:
+                return Close(italic_);
+            case Tag::Kind::Size:
+                sizes_.push_back(
+                    static_cast<float>(std::clamp(tag->size, 1, TextGenerator::kMaxFontSize)));
+                return true;
+            case Tag::Kind::Color: {
+                Color32 c = tag->color;
+                c.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(c.a) * alpha_));
+                colors_.push_back(c);
+                return true;
+            }
+            case Tag::Kind::EndSize:
+                return Pop(sizes_);
+            case Tag::Kind::EndColor:
+                return Pop(colors_);
+        }
+        return false;
     }
 
   private:
+    static bool Close(int& depth) {
+        if (depth == 0) {
+            return false;
+        }
+        --depth;
+        return true;
+    }
+    template <class Stack>
+    static bool Pop(Stack& stack) {
+        if (stack.size() <= 1) {
+            return false;
+        }
+        stack.pop_back();
+        return true;
+    }
+
     float alpha_;
     int bold_ = 0;
     int italic_ = 0;
@@ -184,20 +231,36 @@ class TagState {
     std::vector<Color32> colors_;
 };
 
-// A tag starting at `at` (a '<'): its length with '<' and '>', or 0 when none applies.
-std::size_t ReadTag(const std::vector<char32_t>& text, std::size_t at, TagState& state) {
-    std::string body;
+// The body of a tag starting at `at` (a '<') of `text` (code points or UTF-8 bytes) and the
+// position of its '>', or nullopt when no tag can start there.
+char32_t CodeAt(const std::vector<char32_t>& text, std::size_t i) {
+    return text[i];
+}
+char32_t CodeAt(std::string_view text, std::size_t i) {
+    return static_cast<unsigned char>(text[i]);
+}
+
+template <class Text>
+std::optional<std::size_t> TagBody(const Text& text, std::size_t at, std::string& body) {
+    body.clear();
     for (std::size_t j = at + 1; j < text.size() && j < at + kMaxTagLength; ++j) {
-        const char32_t c = text[j];
+        const char32_t c = CodeAt(text, j);
         if (c == U'>') {
-            return state.Apply(body) ? j - at + 1 : 0;
+            return j;
         }
         if (c >= 0x80 || c == U'<' || IsNewline(c)) {
-            return 0;
+            return std::nullopt;
         }
         body.push_back(static_cast<char>(c));
     }
-    return 0;
+    return std::nullopt;
+}
+
+// A tag starting at `at` (a '<'): its length with '<' and '>', or 0 when none applies.
+std::size_t ReadTag(const std::vector<char32_t>& text, std::size_t at, TagState& state) {
+    std::string body;
+    const std::optional<std::size_t> close = TagBody(text, at, body);
+    return close && state.Apply(body) ? *close - at + 1 : 0;
 }
 
 struct LineSpan {
@@ -629,6 +692,15 @@ bool TextGenerator::Populate(std::string_view text, const TextSettings& settings
     bounds_ = kept == 0 ? engine::Rect{left, top, 0.0f, 0.0f}
                         : engine::Rect{minX, top - blockHeight, maxX - minX, blockHeight};
     return font.available() && !cut_;
+}
+
+std::size_t TextGenerator::TagLength(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '<') {
+        return 0;
+    }
+    std::string body;
+    const std::optional<std::size_t> close = TagBody(text, at, body);
+    return close && ParseTag(body) ? *close - at + 1 : 0;
 }
 
 float TextGenerator::PreferredWidth(std::string_view text, const TextSettings& settings) {

@@ -117,6 +117,10 @@ class TextGenerator {
     /// @brief The text was longer than kMaxCharacters and was cut.
     bool cut() const { return cut_; }
 
+    /// @brief Bytes of the rich-text tag that starts at `at` of the UTF-8 `text`, '<' and '>'
+    /// included; 0 when none starts there. A closing tag counts whether or not its tag is open.
+    static std::size_t TagLength(std::string_view text, std::size_t at);
+
     /// @brief The width, in pixels, the text needs on one line per paragraph.
     float PreferredWidth(std::string_view text, const TextSettings& settings);
     /// @brief The height, in pixels, the text needs at the box width of `settings`.
