@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        for (const auto& event : vantrel::cli::ParseInputScript(text)) {
+        for (const auto& event : vantrel::cli::ParseInputScript(text, "fuzz.txt")) {
             if (event.kind == vantrel::cli::InputEvent::Kind::Drag &&
                 (event.steps < 1 || event.finger < 0)) {
                 __builtin_trap();

@@ -19,20 +19,19 @@ namespace {
 
 using engine::Log;
 
-void Fault(const InputEvent& event, const std::string& why) {
-    Log::Error("input line " + std::to_string(event.line) + ": " + why);
+}  // namespace
+
+void InputPlayer::Fault(const InputEvent& event, const std::string& why) const {
+    Log::Error(InputMessage(file_, event.line, why));
 }
 
-/// The active scene object at the event's path, or null (logged).
-std::shared_ptr<engine::SceneObject> TargetOf(const InputEvent& event) {
+std::shared_ptr<engine::SceneObject> InputPlayer::TargetOf(const InputEvent& event) const {
     auto target = engine::SceneObject::FindByName(event.target);
     if (!target) {
         Fault(event, "no active scene object at '" + event.target + "'");
     }
     return target;
 }
-
-}  // namespace
 
 void InputPlayer::ApplyDue() {
     const std::uint64_t frame = engine::Engine::Instance().frameCount();
@@ -44,7 +43,7 @@ void InputPlayer::ApplyDue() {
             try {
                 Apply(event, later);
             } catch (const std::exception& e) {
-                Log::Error(e.what());
+                Fault(event, e.what());
             }
         }
         return due;
@@ -69,6 +68,7 @@ void InputPlayer::Apply(const InputEvent& event, std::vector<InputEvent>& later)
             }
             break;
         case InputEvent::Kind::Press:
+        case InputEvent::Kind::Tap:
         case InputEvent::Kind::Move:
         case InputEvent::Kind::Release:
         case InputEvent::Kind::Drag:
@@ -118,20 +118,24 @@ void InputPlayer::ApplyFinger(const InputEvent& event, std::vector<InputEvent>& 
     }
     engine::Input::InjectPointerDown(event.finger, *at);
     fingers_[event.finger] = *at;
-    if (event.kind != InputEvent::Kind::Drag) {
+    if (event.kind != InputEvent::Kind::Drag && event.kind != InputEvent::Kind::Tap) {
         return;
     }
-    // One move per frame after the press, then the release in the frame after the last move.
+    // One move per frame after the press (none for a tap), then the release in the frame after
+    // the last move.
+    const int steps = event.kind == InputEvent::Kind::Tap ? 0 : event.steps;
     const std::uint64_t now = engine::Engine::Instance().frameCount();
-    for (int i = 1; i <= event.steps + 1; ++i) {
+    for (int i = 1; i <= steps + 1; ++i) {
         InputEvent step = event;
-        step.kind = i <= event.steps ? InputEvent::Kind::Move : InputEvent::Kind::Release;
+        step.kind = i <= steps ? InputEvent::Kind::Move : InputEvent::Kind::Release;
         step.byFrame = true;
         step.frame = now + static_cast<std::uint64_t>(i);
         step.target.clear();
-        const float t =
-            static_cast<float>(std::min(i, event.steps)) / static_cast<float>(event.steps);
-        step.position = *at + event.offset * t;
+        step.position = *at;
+        if (steps > 0) {
+            step.position = *at + event.offset * (static_cast<float>(std::min(i, steps)) /
+                                                  static_cast<float>(steps));
+        }
         later.push_back(step);
     }
 }

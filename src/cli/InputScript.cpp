@@ -8,17 +8,24 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/TextSplit.h"
 
 namespace vantrel::cli {
 namespace {
 
-[[noreturn]] void Fail(int line, const std::string& why) {
-    throw std::invalid_argument("line " + std::to_string(line) + ": " + why);
+/// Where a line of the script is, for messages: the file's name and the line number.
+struct Where {
+    std::string_view file;
+    int line = 0;
+};
+
+[[noreturn]] void Fail(const Where& at, const std::string& why) {
+    throw std::invalid_argument(InputMessage(at.file, at.line, why));
 }
 
 template <class T>
-T Number(int line, const std::string& text) {
+T Number(const Where& line, const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -41,7 +48,7 @@ bool IsNumber(const std::string& text) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
-float Coordinate(int line, const std::string& text) {
+float Coordinate(const Where& line, const std::string& text) {
     if (!IsNumber(text)) {
         Fail(line, "'" + text + "' is not a valid screen coordinate");
     }
@@ -50,8 +57,8 @@ float Coordinate(int line, const std::string& text) {
 
 /// Reads a finger action's arguments: WHERE (required unless `optionalWhere`), then for drags
 /// DX DY, then `finger F` and `steps N` in any order.
-void ReadPointer(int line, const std::string& action, std::istringstream& in, InputEvent& event,
-                 bool optionalWhere) {
+void ReadPointer(const Where& line, const std::string& action, std::istringstream& in,
+                 InputEvent& event, bool optionalWhere) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) {
         words.push_back(w);
@@ -115,13 +122,20 @@ std::string Rest(std::istringstream& in) {
 
 }  // namespace
 
-std::vector<InputEvent> ParseInputScript(std::string_view script) {
+std::string InputMessage(std::string_view file, int line, std::string_view what) {
+    std::string text = "input ";
+    text.append(file).append(":").append(std::to_string(line)).append(": ").append(what);
+    return text;
+}
+
+std::vector<InputEvent> ParseInputScript(std::string_view script, std::string_view file) {
     static const std::map<std::string, InputEvent::Kind> kinds = {
         {"key", InputEvent::Kind::Key},
         {"background", InputEvent::Kind::Background},
         {"foreground", InputEvent::Kind::Foreground},
         {"click", InputEvent::Kind::Click},
         {"press", InputEvent::Kind::Press},
+        {"tap", InputEvent::Kind::Tap},
         {"move", InputEvent::Kind::Move},
         {"release", InputEvent::Kind::Release},
         {"drag", InputEvent::Kind::Drag},
@@ -130,9 +144,9 @@ std::vector<InputEvent> ParseInputScript(std::string_view script) {
         {"quit", InputEvent::Kind::Quit},
     };
     std::vector<InputEvent> events;
-    int number = 0;
+    Where number{file, 0};
     for (std::string& raw : engine::SplitLines(script)) {
-        ++number;
+        ++number.line;
         if (!raw.empty() && raw.back() == '\r') {
             raw.pop_back();
         }
@@ -142,7 +156,7 @@ std::vector<InputEvent> ParseInputScript(std::string_view script) {
             continue;
         }
         InputEvent event;
-        event.line = number;
+        event.line = number.line;
         std::string at;
         std::string action;
         if (!(in >> at >> action)) {
@@ -166,13 +180,20 @@ std::vector<InputEvent> ParseInputScript(std::string_view script) {
         event.kind = kind->second;
         switch (event.kind) {
             case InputEvent::Kind::Key:
+                if (!(in >> event.target)) {
+                    Fail(number, "key needs a key name");
+                }
+                if (!engine::ParseKeyCode(event.target)) {
+                    Fail(number, "unknown key '" + event.target + "'");
+                }
+                break;
             case InputEvent::Kind::Click:
                 if (!(in >> event.target)) {
-                    Fail(number, action + " needs a " +
-                                     (event.kind == InputEvent::Kind::Key ? "key name" : "path"));
+                    Fail(number, "click needs a path");
                 }
                 break;
             case InputEvent::Kind::Press:
+            case InputEvent::Kind::Tap:
             case InputEvent::Kind::Move:
             case InputEvent::Kind::Drag:
             case InputEvent::Kind::Release:

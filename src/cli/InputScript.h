@@ -8,12 +8,14 @@
 //     time S ACTION [ARGS]      at the first frame whose game time is S seconds or more
 //
 // Actions: `key NAME` (a press: down in that frame, up in the next), `background`,
-// `foreground`, `click PATH` (a tap on the active scene object at PATH from a root),
-// `press WHERE`, `move WHERE`, `release [WHERE]`, `drag WHERE DX DY [steps N]` (a finger; WHERE
-// is `X Y` in screen pixels from the lower left, or an object PATH meaning the centre of its
-// rectangle; each takes `finger F`, 0 by default), `type TEXT...` (typed into the focused input
-// field), `message OBJECT METHOD [TEXT...]` (a native message; TEXT is the rest of the line),
-// `quit`.
+// `foreground`, `click PATH` (straight to the active scene object at PATH from a root, whatever
+// covers it), `press WHERE`, `move WHERE`, `release [WHERE]`, `tap WHERE` (a press, then the
+// release in the next frame), `drag WHERE DX DY [steps N]` (a finger, which reaches what the
+// pointer hit test finds at its place, as a player's would; WHERE is `X Y` in screen pixels
+// from the lower left, or an object PATH meaning the centre of its rectangle; each takes
+// `finger F`, 0 by default), `type TEXT...` (typed into the focused input field),
+// `message OBJECT METHOD [TEXT...]` (a native message; TEXT is the rest of the line), `quit`.
+// Every message about a script has the form `input FILE:LINE: what`.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,7 @@ struct InputEvent {
         Foreground,
         Click,
         Press,
+        Tap,
         Move,
         Release,
         Drag,
@@ -64,7 +67,11 @@ struct InputEvent {
     int line = 0;
 };
 
-/// @brief Parses an input script; throws std::invalid_argument "line N: ..." for a bad line.
-std::vector<InputEvent> ParseInputScript(std::string_view script);
+/// @brief "input FILE:LINE: WHAT", the one form of every message about an input script.
+std::string InputMessage(std::string_view file, int line, std::string_view what);
+
+/// @brief Parses the input script read from `file`; throws std::invalid_argument with an
+/// InputMessage for a bad line.
+std::vector<InputEvent> ParseInputScript(std::string_view script, std::string_view file);
 
 }  // namespace vantrel::cli

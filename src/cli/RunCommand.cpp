@@ -171,7 +171,10 @@ class Runner {
   public:
     Runner(RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
            std::ostream& err)
-        : options_(std::move(options)), input_(std::move(input)), output_(output), err_(err) {}
+        : options_(std::move(options)),
+          input_(std::move(input), options_.inputFile),
+          output_(output),
+          err_(err) {}
 
     /// Runs frames until the run ends, then the quit path; returns the exit status.
     int Run() {
@@ -322,14 +325,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         package = OpenPackage(options.package);
         if (!options.inputFile.empty()) {
-            input = ParseInputScript(ReadFile(options.inputFile, "input script"));
-            for (const auto& event : input) {
-                if (event.kind == InputEvent::Kind::Key && !engine::ParseKeyCode(event.target)) {
-                    throw UsageError("input script '" + options.inputFile + "' line " +
-                                     std::to_string(event.line) + ": unknown key '" + event.target +
-                                     "'");
-                }
-            }
+            input =
+                ParseInputScript(ReadFile(options.inputFile, "input script"), options.inputFile);
         }
         const std::string platform = PackagePlatform(package, options.platform);
         if (options.dev && package.archive) {
@@ -375,7 +372,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "vantrel run: " << e.what() << "\n";
         return 2;
     } catch (const std::invalid_argument& e) {
-        err << "vantrel run: input script '" << options.inputFile << "': " << e.what() << "\n";
+        err << "vantrel run: " << e.what() << "\n";
         return 2;
     }
     if (options.dev) {

@@ -247,6 +247,7 @@ Running:
                             time 1.5 background
                             time 2.5 foreground
                             time 3 click Canvas/StartButton
+                            time 3.2 tap 360 640
                             time 3.5 drag Canvas/List 0 300 steps 6
                             time 3.5 press 100 200 finger 1
                             time 3.8 release finger 1

@@ -58,7 +58,7 @@ class InputPlayerTest : public ui::testing::UiTest {
 
     /// Plays `script` over `frames` frames.
     void Play(const std::string& script, int frames) {
-        InputPlayer player(ParseInputScript(script));
+        InputPlayer player(ParseInputScript(script, "in.txt"), "in.txt");
         for (int i = 0; i < frames; ++i) {
             player.ApplyDue();
             engine::Engine::Instance().RunFrame();
@@ -96,6 +96,19 @@ TEST_F(InputPlayerTest, DragsMoveOncePerFrameThenRelease) {
                                     "6 end 100,10 #0", "6 up 100,10 #0"));
 }
 
+// A tap goes through the hit test as a player's finger does, so a covered button is not hit;
+// a click by path reaches the object whatever covers it.
+TEST_F(InputPlayerTest, TapsHitWhatAPlayerWouldAndClicksByPathDoNot) {
+    Play("frame 0 tap Canvas/Box\n", 3);
+    EXPECT_THAT(trace_, ElementsAre("0 down 100,50 #0", "1 up 100,50 #0", "1 click 100,50 #0"));
+    trace_.clear();
+    // A cover over the box's left half, drawn after it.
+    Rect("Cover", 50, 10, 50, 80)->AddComponent<ui::Image>();
+    Play("frame 4 tap 60 50\nframe 4 tap 140 50 finger 1\nframe 6 click Canvas/Box\n", 8);
+    EXPECT_THAT(trace_, ElementsAre("4 down 140,50 #1", "5 up 140,50 #1", "5 click 140,50 #1",
+                                    "6 down 100,50 #-1", "6 up 100,50 #-1", "6 click 100,50 #-1"));
+}
+
 TEST_F(InputPlayerTest, TypedTextArrivesInItsFrame) {
     Play("frame 1 type héllo 世界\n", 3);
     EXPECT_THAT(typed_, ElementsAre("", "héllo 世界", ""));
@@ -109,9 +122,9 @@ TEST_F(InputPlayerTest, EventsThatCannotApplyAreLoggedWithTheirLine) {
         2);
     EXPECT_TRUE(trace_.empty());
     EXPECT_THAT(log.lines(),
-                ElementsAre(HasSubstr("input line 1: no active scene object at 'Canvas/Missing'"),
-                            HasSubstr("input line 2: finger 3 is not down"),
-                            HasSubstr("input line 3: no active scene object at 'Nowhere'")));
+                ElementsAre(HasSubstr("input in.txt:1: no active scene object at 'Canvas/Missing'"),
+                            HasSubstr("input in.txt:2: finger 3 is not down"),
+                            HasSubstr("input in.txt:3: no active scene object at 'Nowhere'")));
 }
 
 }  // namespace

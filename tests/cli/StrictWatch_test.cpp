@@ -24,7 +24,7 @@ TEST_F(StrictWatchTest, LinesThatReportAFailureFailTheRun) {
         "Pelko copy fail lua/a.lua : cannot open lua/a.lua: No such file or directory",
         "Pelko package files.txt is empty",
         "Lua function not found: ProtocolManager.recieve",
-        "input line 3: no active scene object at 'Canvas/Button'",
+        "input tour.txt:3: no active scene object at 'Canvas/Button'",
         "native message onLogin: no active scene object named SDK",
         "routine failed: bad_alloc",
         "Text: unknown font 'Serif'",
