@@ -22,8 +22,19 @@ constexpr std::size_t kMaxChunkCacheBytes = std::size_t{32} * 1024 * 1024;
 
 /// A decoder over `encoded` that has read the header, or null.
 Context ReadHeader(std::span<const std::uint8_t> encoded, spng_ihdr& header) {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // Fuzz builds skip the checksums, or nearly every mutated file would stop at its first chunk.
+    Context ctx(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
+    if (!ctx || spng_set_crc_action(ctx.get(), SPNG_CRC_USE, SPNG_CRC_USE) != 0) {
+        return nullptr;
+    }
+#else
     Context ctx(spng_ctx_new(0));
-    if (!ctx || spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCacheBytes) != 0 ||
+    if (!ctx) {
+        return nullptr;
+    }
+#endif
+    if (spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCacheBytes) != 0 ||
         spng_set_png_buffer(ctx.get(), encoded.data(), encoded.size()) != 0 ||
         spng_get_ihdr(ctx.get(), &header) != 0) {
         return nullptr;

@@ -260,9 +260,10 @@ TEST(ImageCodec, LimitsAreCheckedOnTheHeader) {
     const Bytes png = MakePng({.width = 3, .height = 2, .samples = Fill(6, {1, 2, 3, 4})});
     const Bytes jpeg = MakeJpeg({.width = 24, .height = 16, .samples = Fill(24 * 16, {9, 9, 9})});
     for (const auto& [file, w, h] : {std::tuple{png, 3, 2}, std::tuple{jpeg, 24, 16}}) {
-        EXPECT_TRUE(DecodeImage(file, {w, w * h}).has_value());
-        EXPECT_FALSE(DecodeImage(file, {w - 1, w * h}).has_value()) << "a side too long";
-        EXPECT_FALSE(DecodeImage(file, {w, w * h - 1}).has_value()) << "too many pixels";
+        const long long pixels = static_cast<long long>(w) * h;
+        EXPECT_TRUE(DecodeImage(file, {w, pixels}).has_value());
+        EXPECT_FALSE(DecodeImage(file, {w - 1, pixels}).has_value()) << "a side too long";
+        EXPECT_FALSE(DecodeImage(file, {w, pixels - 1}).has_value()) << "too many pixels";
     }
     // A header alone that declares a huge image: the probe reports it, decoding refuses it.
     const Bytes huge = PngHeaderOnly(Texture2D::kMaxImageSide + 1, 1);
