@@ -19,12 +19,14 @@ status=0
   -artifact_prefix="build/fuzz/artifacts/$target-" || status=$?
 
 # Keep only the inputs that add coverage, under libFuzzer's content-hash names, and every
-# regression-* input (a past crash or hang, kept whatever its coverage).
+# seed-* and regression-* input (hand-made samples, past crashes and hangs), whatever their
+# coverage: parts of the code fuzzed (system libraries) show no coverage.
 minimised=$(mktemp -d)
 trap 'rm -rf "$minimised"' EXIT
-"$program" -merge=1 "${fuzz_options[@]}" "$minimised" "$corpus" >/dev/null 2>&1
+"$program" -merge=1 "${fuzz_options[@]}" -artifact_prefix="build/fuzz/artifacts/$target-" \
+  "$minimised" "$corpus" >/dev/null 2>&1
 if [ -n "$(ls -A "$minimised")" ]; then
-  find "$corpus" -type f ! -name 'regression-*' -delete
+  find "$corpus" -type f ! -name 'seed-*' ! -name 'regression-*' -delete
   cp -n "$minimised"/* "$corpus"/
 fi
 echo "fuzz.sh: $target corpus now $(find "$corpus" -type f | wc -l) inputs"
