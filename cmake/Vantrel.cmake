@@ -27,6 +27,8 @@ elseif(NOT VANTREL_SANITIZE STREQUAL "")
 endif()
 if(VANTREL_FUZZ)
   target_compile_options(vantrel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  # Lets parsers skip checksums, which mutated inputs never match.
+  target_compile_definitions(vantrel_options INTERFACE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
   target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -41,15 +41,21 @@ done
 [ -d build/tsan ] && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" run_ctest tsan -L threads
 
 echo "== fuzz targets"
+# Each target starts from its corpus in fuzz/corpus/TARGET, read only: new inputs go to a
+# scratch folder, so a run leaves the tree clean (scripts/fuzz.sh grows the corpus).
+source scripts/fuzz-common.sh
 if scripts/build.sh fuzz; then
-  for target in build/fuzz/fuzz/*/*_fuzz build/fuzz/fuzz/*/*/*_fuzz build/fuzz/fuzz/*/*/*/*_fuzz; do
-    [ -x "$target" ] || continue
-    if "$target" -max_total_time=20 -rss_limit_mb=2048 -artifact_prefix="$target-" \
-        >"$target.log" 2>&1; then
-      passed=$((passed + 1)); echo "fuzz $(basename "$target"): ok"
+  for name in $(fuzz_targets); do
+    program=$(fuzz_program "$name")
+    scratch=$(mktemp -d)
+    mkdir -p "fuzz/corpus/$name"
+    if "$program" "$scratch" "fuzz/corpus/$name" "${fuzz_options[@]}" -max_total_time=20 \
+        -artifact_prefix="$program-" >"$program.log" 2>&1; then
+      passed=$((passed + 1)); echo "fuzz $name: ok"
     else
-      failed=$((failed + 1)); status=1; echo "fuzz $(basename "$target"): FAILED"; tail -n 40 "$target.log"
+      failed=$((failed + 1)); status=1; echo "fuzz $name: FAILED"; tail -n 40 "$program.log"
     fi
+    rm -rf "$scratch"
   done
 else
   echo "fuzz: build failed"; failed=$((failed + 1)); status=1

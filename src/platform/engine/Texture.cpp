@@ -1,25 +1,17 @@
-// Textures: PNG/JPEG decoding and encoding through stb, and texel access.
+// Textures: PNG/JPEG decoding and encoding, and texel access.
 #include "platform/engine/Texture.h"
-
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
+#include "platform/engine/ImageCodec.h"
 #include "platform/engine/RenderTexture.h"
 
 namespace vantrel::engine {
 namespace {
 
 std::atomic<std::uint64_t> g_revisions{0};
-
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
 
 }  // namespace
 
@@ -46,37 +38,23 @@ void Texture2D::Resize(int width, int height) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
-    int w = 0;
-    int h = 0;
-    int channels = 0;
-    if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT32_MAX)) {
+    // The decoder checks the header's size against the limits before it takes any memory.
+    auto image = DecodeImage(encoded, {kMaxImageSide, kMaxImageTexels});
+    if (!image) {
         return false;
     }
-    // The header's size bounds the memory decoding takes; refuse oversized images unread.
-    if (stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h,
-                              &channels) == 0 ||
-        w < 1 || h < 1 || w > kMaxImageSide || h > kMaxImageSide ||
-        static_cast<long long>(w) * h > kMaxImageTexels) {
-        return false;
-    }
-    stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h,
-                                          &channels, 4);
-    if (data == nullptr) {
-        return false;
-    }
-    width_ = w;
-    height_ = h;
-    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    width_ = image->width;
+    height_ = image->height;
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     // Images are stored top row first; texels bottom row first.
-    for (int y = 0; y < h; ++y) {
-        const stbi_uc* row =
-            data + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
-        for (int x = 0; x < w; ++x) {
-            const stbi_uc* p = row + static_cast<std::size_t>(x) * 4;
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* row = image->rgba.data() + static_cast<std::size_t>(height_ - 1 - y) *
+                                                           static_cast<std::size_t>(width_) * 4;
+        for (int x = 0; x < width_; ++x) {
+            const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
             pixels_[Index(x, y)] = Color32{p[0], p[1], p[2], p[3]};
         }
     }
-    stbi_image_free(data);
     Touch();
     return true;
 }
@@ -84,14 +62,14 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
 namespace {
 
 // Texels as top-row-first RGBA bytes, the layout image files use.
-std::vector<std::uint8_t> TopDownRGBA(const std::vector<Color32>& pixels, int w, int h) {
-    std::vector<std::uint8_t> out;
-    out.reserve(pixels.size() * 4);
+RgbaImage TopDownRGBA(const std::vector<Color32>& pixels, int w, int h) {
+    RgbaImage out{w, h, {}};
+    out.rgba.reserve(pixels.size() * 4);
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < w; ++x) {
             const Color32 c = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
                                      static_cast<std::size_t>(x)];
-            out.insert(out.end(), {c.r, c.g, c.b, c.a});
+            out.rgba.insert(out.rgba.end(), {c.r, c.g, c.b, c.a});
         }
     }
     return out;
@@ -100,24 +78,11 @@ std::vector<std::uint8_t> TopDownRGBA(const std::vector<Color32>& pixels, int w,
 }  // namespace
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<std::uint8_t> out;
-    if (width_ == 0 || height_ == 0) {
-        return out;
-    }
-    const auto rgba = TopDownRGBA(pixels_, width_, height_);
-    stbi_write_png_to_func(&Append, &out, width_, height_, 4, rgba.data(), width_ * 4);
-    return out;
+    return EncodePng(TopDownRGBA(pixels_, width_, height_));
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
-    std::vector<std::uint8_t> out;
-    if (width_ == 0 || height_ == 0) {
-        return out;
-    }
-    const auto rgba = TopDownRGBA(pixels_, width_, height_);
-    stbi_write_jpg_to_func(&Append, &out, width_, height_, 4, rgba.data(),
-                           std::clamp(quality, 1, 100));
-    return out;
+    return EncodeJpeg(TopDownRGBA(pixels_, width_, height_), quality);
 }
 
 std::size_t Texture2D::Index(int x, int y) const {

@@ -1,11 +1,10 @@
 // UI assets: safe names, file and bundle reads, and the decoded-image cache.
 #include "platform/engine/ui/UiAssets.h"
 
-#include <stb/stb_image.h>
-
 #include <filesystem>
 
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/ImageCodec.h"
 #include "platform/engine/WholeFile.h"
 
 namespace vantrel::ui {
@@ -67,15 +66,11 @@ std::shared_ptr<engine::Texture2D> UiAssets::Texture(std::string_view name) {
         return it->second;
     }
     std::shared_ptr<engine::Texture2D> texture;
-    if (const auto bytes = Load(name);
-        bytes && bytes->size() < static_cast<std::size_t>(INT32_MAX)) {
-        int w = 0;
-        int h = 0;
-        int channels = 0;
+    if (const auto bytes = Load(name)) {
         // The size is checked before decoding, so a small file cannot ask for a huge image.
-        if (stbi_info_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h,
-                                  &channels) != 0 &&
-            w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide) {
+        const auto size = engine::ProbeImageSize(*bytes);
+        if (size && size->width > 0 && size->height > 0 && size->width <= kMaxImageSide &&
+            size->height <= kMaxImageSide) {
             texture = std::make_shared<engine::Texture2D>(1, 1);
             if (texture->LoadImage(*bytes)) {
                 texture->name = std::string(name);

@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/ImageFixtures.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ScrollView.h"
@@ -140,6 +141,13 @@ TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
         std::string json;
         std::string message;
     };
+    // Sprites that are no image: a header declaring a side beyond the limit, a cut file.
+    const auto huge = engine::testing::PngHeaderOnly(UiAssets::kMaxImageSide + 1, 1);
+    Write("huge.png", std::string(huge.begin(), huge.end()));
+    Write("cut.png", pngBytes.substr(0, pngBytes.size() - 20));
+    const auto sprite = [&](const std::string& name) {
+        return doc(R"("components": [{"component": "Image", "sprite": ")" + name + "\"}]");
+    };
     const Case cases[] = {
         {"{", "bad.json:1:1: not valid JSON: syntax error while parsing object key"},
         {"{\"version\": 1,\n  \"root\": {\"name\": \"R\",}\n}",
@@ -151,6 +159,8 @@ TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
          "\"Image\"?"},
         {doc(R"("components": [{"component": "Text", "fontsize": 3}])"),
          "(Text): unknown field \"fontsize\"; did you mean \"fontSize\"?"},
+        {sprite("huge.png"), "field \"sprite\": no image \"huge.png\""},
+        {sprite("cut.png"), "field \"sprite\": no image \"cut.png\""},
         {R"({"version": 2, "root": {"name": "R"}})", "bad.json: unsupported \"version\""},
         {doc(R"("components": [{"component": "Gizmo"}])"),
          "bad.json: object \"Panel\": component 1: unknown component type \"Gizmo\""},
