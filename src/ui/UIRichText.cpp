@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/Log.h"
 
 namespace vantrel {
 
@@ -35,13 +36,23 @@ void UIRichText::adjustCharsCacheSize(int cacheSize) {
 void UIRichText::OnPopulateMesh(ui::VertexHelper& vh) {
     if (!parse()) {
         Text::OnPopulateMesh(vh);
+        // The table and the display string describe what was drawn: the markup as it stands.
+        parsedText_ = text();
+        adjustCharsCacheSize(cachedTextGenerator().characterCount());
+        markLines();
         return;
     }
     layout();
     vh_ = &vh;
     vh.Clear();
+    effectQuads_ = 0;
+    effectsCut_ = false;
     render();
     vh_ = nullptr;
+    if (effectsCut_) {
+        engine::Log::Error("UIRichText: a text whose effects need more than " +
+                           std::to_string(kMaxEffectQuads) + " quads is shown cut");
+    }
 }
 
 bool UIRichText::parse() {
@@ -107,12 +118,13 @@ bool UIRichText::parse() {
 }
 
 void UIRichText::layout() {
-    const engine::Rect r = rectTransform() != nullptr ? rectTransform()->rect() : engine::Rect{};
-    const ui::TextSettings settings = GenerationSettings({r.width, r.height});
+    const ui::TextSettings settings = LayOut(parsedText_);
     unitScale_ = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
-    ui::TextGenerator& generator = cachedTextGenerator();
-    generator.Populate(parsedText_, settings);
+    markLines();
+}
 
+void UIRichText::markLines() {
+    const ui::TextGenerator& generator = cachedTextGenerator();
     const auto tableSize = static_cast<int>(chars().size());
     const auto& lines = generator.lines();
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -130,7 +142,18 @@ void UIRichText::layout() {
 void UIRichText::render() {
     const int visible =
         std::min(cachedTextGenerator().visibleCharacterCount(), static_cast<int>(chars().size()));
+    bool glyphsDrawn = false;
     for (const Effect& eff : effects_) {
+        // The first text record spans the whole display string and draws every glyph; text
+        // tags only group characters, so the records of the tags draw nothing more.
+        if (eff.tag == Tags::Text) {
+            if (glyphsDrawn) {
+                continue;
+            }
+            glyphsDrawn = true;
+        } else if (effectsCut_) {
+            continue;
+        }
         for (int k = std::max(0, eff.ia); k < std::min(eff.ib, visible); ++k) {
             ci_ = chars()[static_cast<std::size_t>(k)];
             renderEffect(eff, k);
@@ -151,12 +174,12 @@ void UIRichText::renderEffect(const Effect& eff, int charIndex) {
     }
     switch (eff.tag) {
         case Tags::Outline:
-            if (ci_.outlineDeep == eff.deep) {
+            if (ci_.outlineDeep == eff.deep && reserveEffectQuads(4 * (1 + precisionOf(eff)))) {
                 applyOutline(eff);
             }
             break;
         case Tags::Gradient:
-            if (ci_.gradientDeep == eff.deep) {
+            if (ci_.gradientDeep == eff.deep && reserveEffectQuads(1)) {
                 applyGradient(eff);
             }
             break;
@@ -168,6 +191,20 @@ void UIRichText::renderEffect(const Effect& eff, int charIndex) {
         default:
             break;
     }
+}
+
+int UIRichText::precisionOf(const Effect& eff) {
+    // Negative counts copy nothing more; a huge count is bounded by the glyph's own cost.
+    return std::clamp(eff.precision, 0, 64);
+}
+
+bool UIRichText::reserveEffectQuads(int count) {
+    if (effectsCut_ || effectQuads_ + count > kMaxEffectQuads) {
+        effectsCut_ = true;
+        return false;
+    }
+    effectQuads_ += count;
+    return true;
 }
 
 void UIRichText::applyOutline(const Effect& eff) {
@@ -193,8 +230,7 @@ void UIRichText::applyOutlineOnce(const Effect& eff, float dx, float dy, float r
         submit();
     };
     emit(dx, dy);
-    // Negative counts copy nothing more; a huge count is bounded by the glyph's own cost.
-    const int precision = std::clamp(eff.precision, 0, 64);
+    const int precision = precisionOf(eff);
     for (int n = 1; n <= precision; ++n) {
         const float angle = 1.5707964f / static_cast<float>(precision + 1) * static_cast<float>(n);
         emit(std::cos(angle) * rx, std::sin(angle) * ry);
