@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -33,7 +34,23 @@ void UIRichText::adjustCharsCacheSize(int cacheSize) {
     }
 }
 
+engine::Rect UIRichText::charRect(int index) const {
+    const ui::TextGenerator& generator = cachedTextGenerator();
+    if (index < 0 || index >= generator.visibleCharacterCount()) {
+        return {};
+    }
+    const auto& lines = generator.lines();
+    const auto line =
+        std::upper_bound(lines.begin(), lines.end(), index,
+                         [](int k, const ui::TextLine& l) { return k < l.startCharIndex; });
+    const float height = line != lines.begin() ? std::prev(line)->height : 0.0f;
+    const ui::TextCharacter& c = generator.characters()[static_cast<std::size_t>(index)];
+    const float unit = 1.0f / unitScale_;
+    return {c.cursor.x * unit, (c.cursor.y - height) * unit, c.width * unit, height * unit};
+}
+
 void UIRichText::OnPopulateMesh(ui::VertexHelper& vh) {
+    unitScale_ = pixelsPerUnit();
     if (!parse()) {
         Text::OnPopulateMesh(vh);
         // The table and the display string describe what was drawn: the markup as it stands.
@@ -85,6 +102,9 @@ bool UIRichText::parse() {
 
     const auto tableSize = static_cast<int>(chars().size());
     for (const Effect& e : effects_) {
+        if (e.tag == Tags::Text) {
+            continue;  // marks nothing; skipped, many nested text tags stay cheap
+        }
         for (int j = std::max(0, e.ia); j < std::min(e.ib, tableSize); ++j) {
             CharInfo& c = chars()[static_cast<std::size_t>(j)];
             switch (e.tag) {
@@ -118,8 +138,7 @@ bool UIRichText::parse() {
 }
 
 void UIRichText::layout() {
-    const ui::TextSettings settings = LayOut(parsedText_);
-    unitScale_ = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
+    LayOut(parsedText_);
     markLines();
 }
 

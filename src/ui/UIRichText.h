@@ -53,6 +53,11 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
     /// @brief The display string of the last rebuild (the markup itself when it was drawn
     /// as plain text).
     const std::string& parsedText() const { return parsedText_; }
+    /// @brief Where display character `index` lies after the last rebuild, in the
+    /// rectangle's local pixels (relative to its pivot, y up): from the pen at its left edge,
+    /// as wide as it moves the pen and as high as its line. Empty at the origin for a
+    /// character that was not laid out.
+    engine::Rect charRect(int index) const;
     /// @brief The effects of the last rebuild, sorted by tag, then depth.
     const std::vector<Effect>& effects() const { return effects_; }
 
