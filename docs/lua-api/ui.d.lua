@@ -23,6 +23,14 @@ function UIRichTextCharInfo.new() end
 ---@field charCount integer Entries of the shared character table (it grows by 32 and never shrinks). (static, read-only)
 UIRichText = {}
 
+---Rebuilds the text now, so that the shared character table describes it.
+function UIRichText:Rebuild() end
+
+---Where display character `index` (0-based) lies after the last rebuild, in the rectangle's pixels from its pivot, y up: from its left edge, as wide as its advance and as high as its line; empty for a character that was not laid out.
+---@param index integer
+---@return Rect
+function UIRichText:GetCharRect(index) end
+
 ---A copy of entry `index` (0-based) of the shared character table.
 ---@param index integer
 ---@return UIRichTextCharInfo

@@ -1,18 +1,20 @@
 // A pool whose whole behaviour comes from four callbacks of its owner; fetch hands out the free
-// objects in the order they were made.
+// objects in the order they were made. Objects are looked up by hash, so making n objects
+// costs n steps.
 #pragma once
 
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace vantrel {
 
-/// @brief Callback pool of objects of type T (a pointer or a handle that tests as null when
-/// absent).
+/// @brief Callback pool of objects of type T (a hashable pointer or handle that tests as null
+/// when absent).
 template <class T>
 class Pool {
   public:
@@ -40,9 +42,10 @@ class Pool {
     void create() {
         for (int i = 0; i < size; ++i) {
             T obj = createObject();
-            if (IsNull(obj) || Find(obj) != pool.end()) {
+            if (IsNull(obj) || places.contains(obj)) {
                 throw std::invalid_argument("Pool: create gave a null or repeated object");
             }
+            places.emplace(obj, pool.size());
             pool.push_back(Entry{std::move(obj), false});
         }
     }
@@ -64,9 +67,8 @@ class Pool {
     /// @brief Takes `t` back: unload it, then free it, or destroy it when it was not recorded.
     void drop(T t) {
         unloadObject(t);
-        auto entry = Find(t);
-        if (entry != pool.end()) {
-            entry->used = false;
+        if (const auto place = places.find(t); place != places.end()) {
+            pool[place->second].used = false;
         } else {
             destroyObject(std::move(t));
         }
@@ -77,6 +79,7 @@ class Pool {
         // Moved out first so that a destroy callback may use the pool again.
         std::vector<Entry> recorded = std::move(pool);
         pool.clear();
+        places.clear();
         for (Entry& e : recorded) {
             destroyObject(std::move(e.object));
         }
@@ -113,13 +116,10 @@ class Pool {
             return false;
         }
     }
-    auto Find(const T& obj) {
-        return std::find_if(pool.begin(), pool.end(),
-                            [&](const Entry& e) { return e.object == obj; });
-    }
 
     int size;
     std::vector<Entry> pool;  // insertion order is the order fetch hands objects out
+    std::unordered_map<T, std::size_t> places;  // each recorded object's entry in `pool`
     CreateObjectDelegate onCreateObject;
     DestroyObjectDelegate onDestroyObject;
     LoadObjectDelegate onLoadObject;

@@ -89,7 +89,9 @@ bool UIList::Initialize() {
 
     const Vector2 v = rtView->rect().size();
     const Vector2 t = rtTemplate->rect().size();
-    if (poolSize == -1) {
+    if (poolSize == -1 && !StepsForward()) {
+        poolSize = 0;
+    } else if (poolSize == -1) {
         const bool vertical = direction == Direction::Vertical;
         const double columns =
             (v.x - static_cast<float>(padding.horizontal()) + spacing.x) / (t.x + spacing.x) +
@@ -98,8 +100,9 @@ bool UIList::Initialize() {
             (v.y - static_cast<float>(padding.vertical()) + spacing.y) / (t.y + spacing.y) +
             (vertical ? 2.0 : 0.0);
         const auto product = static_cast<std::int64_t>(TruncToInt(columns)) * TruncToInt(rows);
-        poolSize = static_cast<int>(std::clamp<std::int64_t>(product, -1, 1 << 16));
+        poolSize = static_cast<int>(std::clamp<std::int64_t>(product, -1, kMaxPoolSize));
     }
+    poolSize = std::min(poolSize, kMaxPoolSize);
     pool_ = std::make_unique<ObjectPool>(
         poolSize,
         [this]() -> ObjectPtr {
@@ -165,6 +168,19 @@ void UIList::OnDestroy() {
         sr->onValueChanged().RemoveListener(scrollListener_);
     }
     usable_ = false;
+}
+
+bool UIList::StepsForward() {
+    if (ListStepsForward(spacing, rtTemplate->rect().size())) {
+        return true;
+    }
+    if (!stepsLogged_) {
+        stepsLogged_ = true;
+        engine::Log::Error(
+            "UIList: the item template plus the spacing does not step forward, so not one item "
+            "fits a line; no item is shown");
+    }
+    return false;
 }
 
 ListLayout UIList::CurrentLayout() const {
@@ -257,7 +273,7 @@ int UIList::refreshContentSize() {
     ++epoch_;
     const Vector2 v = rtView->rect().size();
     const Vector2 t = rtTemplate->rect().size();
-    const int perLine = ListCapacity(direction, padding, spacing, t, v);
+    const int perLine = StepsForward() ? ListCapacity(direction, padding, spacing, t, v) : 0;
     const int n = getItemCount();
     const int lines = perLine == 0 ? 0 : n / perLine + (n % perLine != 0 ? 1 : 0);
     if (direction == Direction::Vertical) {

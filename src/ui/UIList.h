@@ -68,7 +68,11 @@ class UIList : public engine::CloneableComponent<UIList, Proxy> {
     engine::RectOffset padding;
     /// @brief Gap between items: x between columns, y between rows.
     engine::Vector2 spacing;
-    /// @brief Copies made ahead; -1: computed from the view at initialisation.
+    /// @brief Most copies made ahead; a larger `poolSize` is cut to this at initialisation.
+    static constexpr int kMaxPoolSize = 1024;
+
+    /// @brief Copies made ahead (at most kMaxPoolSize); -1: computed from the view at
+    /// initialisation.
     int poolSize = -1;
     /// @brief Most items kept (the oldest go first); negative: no limit.
     int maxSize = -1;
@@ -176,6 +180,8 @@ class UIList : public engine::CloneableComponent<UIList, Proxy> {
     };
 
     ListLayout CurrentLayout() const;
+    /// @brief ListStepsForward for the template; says once in the log when it fails.
+    bool StepsForward();
     /// @brief Position step for the item at `index`; true when it is dirty.
     bool PlaceItem(int index, const ListLayout& layout, engine::Vector2 anchored);
     /// @brief The view step's work for the item at `index`.
@@ -209,6 +215,7 @@ class UIList : public engine::CloneableComponent<UIList, Proxy> {
     bool usable_ = false;
     bool clearing_ = false;
     bool visitEveryItem_ = false;
+    bool stepsLogged_ = false;
 };
 
 }  // namespace vantrel

@@ -19,8 +19,16 @@ int TruncToInt(double value) {
     return static_cast<int>(std::clamp(std::trunc(value), -kIntLimit, kIntLimit));
 }
 
+bool ListStepsForward(engine::Vector2 spacing, engine::Vector2 item) {
+    // Written as "above 0" so that NaN sizes count as not going forward.
+    return item.x + spacing.x > 0.0f && item.y + spacing.y > 0.0f;
+}
+
 int ListCapacity(ListDirection direction, const engine::RectOffset& padding,
                  engine::Vector2 spacing, engine::Vector2 item, engine::Vector2 view) {
+    if (!ListStepsForward(spacing, item)) {
+        return 0;
+    }
     if (direction == ListDirection::Vertical) {
         return TruncToInt((spacing.x + view.x - static_cast<float>(padding.horizontal())) /
                           (item.x + spacing.x));

@@ -49,7 +49,13 @@ struct ListLayout {
     bool CandidateLines(engine::Vector2 anchored, int& first, int& last) const;
 };
 
-/// @brief Items per line of a list (trunc of the room over the item's step; 0 when none fit).
+/// @brief True when the template plus the spacing is above 0 along both axes. Otherwise
+/// consecutive items would not move forward and would all pile up at one place, so a list
+/// counts such a layout as one with no room for a single item per line.
+bool ListStepsForward(engine::Vector2 spacing, engine::Vector2 item);
+
+/// @brief Items per line of a list (trunc of the room over the item's step; 0 when none fit,
+/// and when the steps do not go forward).
 int ListCapacity(ListDirection direction, const engine::RectOffset& padding,
                  engine::Vector2 spacing, engine::Vector2 item, engine::Vector2 view);
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/Log.h"
 
 namespace vantrel {
 
@@ -57,16 +59,42 @@ void UIRichText::adjustCharsCacheSize(int cacheSize) {
     }
 }
 
+engine::Rect UIRichText::charRect(int index) const {
+    const ui::TextGenerator& generator = cachedTextGenerator();
+    if (index < 0 || index >= generator.visibleCharacterCount()) {
+        return {};
+    }
+    const auto& lines = generator.lines();
+    const auto line =
+        std::upper_bound(lines.begin(), lines.end(), index,
+                         [](int k, const ui::TextLine& l) { return k < l.startCharIndex; });
+    const float height = line != lines.begin() ? std::prev(line)->height : 0.0f;
+    const ui::TextCharacter& c = generator.characters()[static_cast<std::size_t>(index)];
+    const float unit = 1.0f / unitScale_;
+    return {c.cursor.x * unit, (c.cursor.y - height) * unit, c.width * unit, height * unit};
+}
+
 void UIRichText::OnPopulateMesh(ui::VertexHelper& vh) {
+    unitScale_ = pixelsPerUnit();
     if (!parse()) {
         Text::OnPopulateMesh(vh);
+        // The table and the display string describe what was drawn: the markup as it stands.
+        parsedText_ = text();
+        adjustCharsCacheSize(cachedTextGenerator().characterCount());
+        markLines();
         return;
     }
     layout();
     vh_ = &vh;
     vh.Clear();
+    effectQuads_ = 0;
+    effectsCut_ = false;
     render();
     vh_ = nullptr;
+    if (effectsCut_) {
+        engine::Log::Error("UIRichText: a text whose effects need more than " +
+                           std::to_string(kMaxEffectQuads) + " quads is shown cut");
+    }
 }
 
 bool UIRichText::parse() {
@@ -99,6 +127,9 @@ bool UIRichText::parse() {
 
     const auto tableSize = static_cast<int>(chars().size());
     for (const Effect& e : effects_) {
+        if (e.tag == Tags::Text) {
+            continue;  // marks nothing; skipped, many nested text tags stay cheap
+        }
         for (int j = std::max(0, e.ia); j < std::min(e.ib, tableSize); ++j) {
             CharInfo& c = chars()[static_cast<std::size_t>(j)];
             switch (e.tag) {
@@ -132,12 +163,12 @@ bool UIRichText::parse() {
 }
 
 void UIRichText::layout() {
-    const engine::Rect r = rectTransform() != nullptr ? rectTransform()->rect() : engine::Rect{};
-    const ui::TextSettings settings = GenerationSettings({r.width, r.height});
-    unitScale_ = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
-    ui::TextGenerator& generator = cachedTextGenerator();
-    generator.Populate(parsedText_, settings);
+    LayOut(parsedText_);
+    markLines();
+}
 
+void UIRichText::markLines() {
+    const ui::TextGenerator& generator = cachedTextGenerator();
     const auto tableSize = static_cast<int>(chars().size());
     const auto& lines = generator.lines();
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -155,7 +186,18 @@ void UIRichText::layout() {
 void UIRichText::render() {
     const int visible =
         std::min(cachedTextGenerator().visibleCharacterCount(), static_cast<int>(chars().size()));
+    bool glyphsDrawn = false;
     for (const Effect& eff : effects_) {
+        // The first text record spans the whole display string and draws every glyph; text
+        // tags only group characters, so the records of the tags draw nothing more.
+        if (eff.tag == Tags::Text) {
+            if (glyphsDrawn) {
+                continue;
+            }
+            glyphsDrawn = true;
+        } else if (effectsCut_) {
+            continue;
+        }
         for (int k = std::max(0, eff.ia); k < std::min(eff.ib, visible); ++k) {
             ci_ = chars()[static_cast<std::size_t>(k)];
             renderEffect(eff, k);
@@ -176,12 +218,12 @@ void UIRichText::renderEffect(const Effect& eff, int charIndex) {
     }
     switch (eff.tag) {
         case Tags::Outline:
-            if (ci_.outlineDeep == eff.deep) {
+            if (ci_.outlineDeep == eff.deep && reserveEffectQuads(4 * (1 + precisionOf(eff)))) {
                 applyOutline(eff);
             }
             break;
         case Tags::Gradient:
-            if (ci_.gradientDeep == eff.deep) {
+            if (ci_.gradientDeep == eff.deep && reserveEffectQuads(1)) {
                 applyGradient(eff);
             }
             break;
@@ -193,6 +235,20 @@ void UIRichText::renderEffect(const Effect& eff, int charIndex) {
         default:
             break;
     }
+}
+
+int UIRichText::precisionOf(const Effect& eff) {
+    // Negative counts copy nothing more; a huge count is bounded by the glyph's own cost.
+    return std::clamp(eff.precision, 0, 64);
+}
+
+bool UIRichText::reserveEffectQuads(int count) {
+    if (effectsCut_ || effectQuads_ + count > kMaxEffectQuads) {
+        effectsCut_ = true;
+        return false;
+    }
+    effectQuads_ += count;
+    return true;
 }
 
 void UIRichText::applyOutline(const Effect& eff) {
@@ -218,8 +274,7 @@ void UIRichText::applyOutlineOnce(const Effect& eff, float dx, float dy, float r
         submit();
     };
     emit(dx, dy);
-    // Negative counts copy nothing more; a huge count is bounded by the glyph's own cost.
-    const int precision = std::clamp(eff.precision, 0, 64);
+    const int precision = precisionOf(eff);
     for (int n = 1; n <= precision; ++n) {
         const float angle = 1.5707964f / static_cast<float>(precision + 1) * static_cast<float>(n);
         emit(std::cos(angle) * rx, std::sin(angle) * ry);

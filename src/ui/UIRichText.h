@@ -39,6 +39,10 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
 
     /// @brief The step by which the character table grows.
     static constexpr int charsCacheStep = 32;
+    /// @brief Most quads the outlines and gradients of one text add to its glyphs (about
+    /// 17 MB of mesh). The glyphs are always drawn; effects past the bound are left out and
+    /// the text is logged as cut.
+    static constexpr int kMaxEffectQuads = 1 << 16;
     /// @brief The character table of the widget rebuilt last, shared by every rich text; never
     /// shrinks. Entries beyond the generator's longest text are never used.
     static std::vector<CharInfo>& chars();
@@ -47,8 +51,14 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
     explicit UIRichText(std::string markup) : CloneableComponent(std::move(markup)) {}
     UIRichText(const UIRichText& other);
 
-    /// @brief The display string of the last rebuild.
+    /// @brief The display string of the last rebuild (the markup itself when it was drawn
+    /// as plain text).
     const std::string& parsedText() const { return parsedText_; }
+    /// @brief Where display character `index` lies after the last rebuild, in the
+    /// rectangle's local pixels (relative to its pivot, y up): from the pen at its left edge,
+    /// as wide as it moves the pen and as high as its line. Empty at the origin for a
+    /// character that was not laid out.
+    engine::Rect charRect(int index) const;
     /// @brief The effects of the last rebuild, sorted by tag, then depth.
     const std::vector<Effect>& effects() const { return effects_; }
 
@@ -65,11 +75,18 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
   private:
     bool parse();
     void layout();
+    /// @brief Writes the generator's lines into the table and hides what it did not lay out.
+    void markLines();
     void render();
     void renderEffect(const Effect& eff, int charIndex);
     void applyOutline(const Effect& eff);
     void applyOutlineOnce(const Effect& eff, float dx, float dy, float rx, float ry);
     void applyGradient(const Effect& eff);
+    /// @brief The extra copies per quarter circle an outline draws.
+    static int precisionOf(const Effect& eff);
+    /// @brief Counts `count` effect quads against kMaxEffectQuads; false (and from then on
+    /// for the rest of the rebuild) when they do not fit.
+    bool reserveEffectQuads(int count);
     void submit();
 
     CharInfo ci_;
@@ -81,6 +98,8 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
     ui::VertexHelper* vh_ = nullptr;
     UIRichTextParser tp_;
     float unitScale_ = 1.0f;
+    int effectQuads_ = 0;
+    bool effectsCut_ = false;
 };
 
 }  // namespace vantrel

@@ -53,6 +53,14 @@ void RegisterUIRichTextBinding(lua::LuaState& state) {
         .Base<ui::Text>()
         .Property("parsedText", &UIRichText::parsedText)
         .Doc("The display string of the last rebuild.")
+        .Method("Rebuild", [](UIRichText& t) { t.Rebuild(); })
+        .Doc("Rebuilds the text now, so that the shared character table describes it.")
+        .Method("GetCharRect", &UIRichText::charRect)
+        .Doc(
+            "Where display character `index` (0-based) lies after the last rebuild, in the "
+            "rectangle's pixels from its pivot, y up: from its left edge, as wide as its "
+            "advance and as high as its line; empty for a character that was not laid out.",
+            "index")
         .StaticProperty("charsCacheStep", [] { return UIRichText::charsCacheStep; })
         .Doc("The step by which the shared character table grows.")
         .StaticProperty("charCount", [] { return static_cast<int>(UIRichText::chars().size()); })

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -343,6 +345,61 @@ TEST_F(UIListTest, PoolHoldsAboutAScreenfulAndReusesItsCopies) {
     ScrollTo(*list, 0);  // back to the start: shows come before hides, the pool makes extras
     list->sceneObject().Destroy();
     Engine::Instance().RunFrame();
+}
+
+// Items that do not step forward along an axis (template plus spacing at 0 or below, or NaN)
+// would all pile up at one place: such a list has no room for one item per line.
+TEST_F(UIListTest, TemplatesThatDoNotStepForwardShowNothingAndKeepThePoolSmall) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vector2 item;
+        Vector2 spacing;
+        UIList::Direction direction = UIList::Direction::Vertical;
+    };
+    const Case cases[] = {
+        {"empty template, no spacing", {0, 0}, {0, 0}},
+        {"columns overlap", {180, 100}, {-180, 0}},
+        {"rows overlap", {180, 100}, {30, -100}},
+        {"rows step backwards", {180, 100}, {30, -150}},
+        {"horizontal, columns overlap", {180, 100}, {-200, 0}, UIList::Direction::Horizontal},
+        {"NaN size", {nan, 100}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Shape shape;
+        shape.item = c.item;
+        shape.spacing = c.spacing;
+        shape.direction = c.direction;
+        auto list = Make(shape);
+        EXPECT_EQ(list->poolSize, 0);
+        Add(*list, 10000);
+        list->refresh();
+        ScrollTo(*list, 50);
+        EXPECT_EQ(list->capacity, 0);
+        EXPECT_TRUE(ShownIds(*list).empty());
+        EXPECT_EQ(list->content->childCount(), 1U);  // the template alone
+        EXPECT_TRUE(Events().empty());
+        const auto lines = log.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) {
+                                    return l.find("does not step forward") != std::string::npos;
+                                }),
+                  1);
+        list->sceneObject().Destroy();
+    }
+}
+
+TEST_F(UIListTest, APoolSizeBeyondTheBoundIsCut) {
+    Shape shape;
+    shape.poolSize = 10'000'000;
+    auto list = Make(shape);
+    EXPECT_EQ(list->poolSize, UIList::kMaxPoolSize);
+    EXPECT_EQ(list->content->childCount(), 1U + UIList::kMaxPoolSize);
+    Add(*list, 20);
+    list->refresh();
+    EXPECT_EQ(ShownIds(*list).size(), 12U);  // 3 columns x 4 rows of the 400 high view
 }
 
 TEST_F(UIListTest, ScrollViewMovesRefreshTheList) {

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
@@ -144,6 +146,125 @@ TEST_F(UIRichTextTest, TheSharedTableGrowsBy32AndNeverShrinks) {
 TEST_F(UIRichTextTest, OutlinePrecisionIsBounded) {
     auto rich = Make("<outline=1,2000000000,#000>a</outline>");
     EXPECT_EQ(Quads(*rich), 4u * 65u + 1u);
+}
+
+// New glyphs that grow the font's atlas change the texture coordinates of every glyph placed
+// before: rich texts must rebuild then, as plain texts do.
+TEST_F(UIRichTextTest, TextsRebuildWhenTheAtlasChanges) {
+    const std::string markups[] = {"<outline=2,1,#000000>Gold 100</outline>",
+                                   "<text><shadow>Shadow</shadow> words</text>", "Plain words"};
+    auto make = [&](const std::string& markup, int size, bool rich) {
+        auto o = SceneObject::CreateUI("text");
+        o->rectTransform()->SetSizeDelta({900, 200});
+        std::shared_ptr<ui::Text> t;
+        if (rich) {
+            t = o->AddComponent<UIRichText>(markup);
+        } else {
+            t = o->AddComponent<ui::Text>(markup);
+        }
+        t->SetFontSize(size);
+        return t;
+    };
+    std::vector<std::shared_ptr<ui::Text>> early;
+    for (const std::string& m : markups) {
+        early.push_back(make(m, 60, &m != &markups[2]));
+    }
+    Engine::Instance().RunFrame();
+    // A later text with 55 glyphs none of the others uses; larger sizes until the atlas moves.
+    const ui::Font& font = *early[0]->font();
+    const int generation = font.atlas().generation();
+    const std::string late =
+        "\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399"
+        "\u039a\u039b\u039c\u039d\u039e\u039f\u03a0\u03a1\u03a3"
+        "\u03a4\u03a5\u03a6\u03a7\u03a8\u03a9\u0410\u0411\u0412"
+        "\u0413\u0414\u0415\u0416\u0417\u0418\u0419\u041a\u041b"
+        "\u041c\u041d\u041e\u041f\u0420\u0421\u0422\u0423\u0424"
+        "\u0425\u0426\u0427\u0428\u0429\u042a\u042b\u042c\u042d"
+        "\u042e";
+    for (int size = 60; size < 120 && font.atlas().generation() == generation; ++size) {
+        make(late, size, false);
+        Engine::Instance().RunFrame();
+    }
+    ASSERT_NE(font.atlas().generation(), generation);
+    // Each early text draws what a text made now draws.
+    for (std::size_t i = 0; i < early.size(); ++i) {
+        SCOPED_TRACE(markups[i]);
+        auto fresh = make(markups[i], 60, i != 2);
+        Engine::Instance().RunFrame();
+        const auto& was = early[i]->mesh().vertices;
+        const auto& now = fresh->mesh().vertices;
+        ASSERT_EQ(was.size(), now.size());
+        for (std::size_t v = 0; v < was.size(); ++v) {
+            EXPECT_EQ(was[v].uv0, now[v].uv0) << "vertex " << v;
+        }
+    }
+}
+
+// Text records only group characters: however many cover a character, it is drawn once.
+TEST_F(UIRichTextTest, NestedTextTagsDrawEachGlyphOnce) {
+    const std::string body(100, 'x');
+    std::string markup;
+    for (int i = 0; i < 300; ++i) {
+        markup += "<text>";
+    }
+    markup += body;
+    for (int i = 0; i < 300; ++i) {
+        markup += "</text>";
+    }
+    auto nested = Make(markup, {4000, 200});
+    EXPECT_EQ(nested->parsedText(), body);
+    EXPECT_EQ(Quads(*nested), 100U);
+    // Nested gradients under the text tags still draw only the gradient over the glyphs.
+    auto mixed = Make("<text><text><gradient=#ffffff,#000000>ab</gradient></text></text>c");
+    EXPECT_EQ(Quads(*mixed), 3U);
+}
+
+TEST_F(UIRichTextTest, EffectsStopAtTheQuadBoundAndGlyphsStay) {
+    engine::LogCapture log;
+    // 300 characters with 260 copies each would add 78,000 quads.
+    auto rich = Make("<outline=1,64,#000>" + std::string(300, 'x') + "</outline>", {20000, 200});
+    ASSERT_EQ(rich->cachedTextGenerator().visibleCharacterCount(), 300);
+    const std::size_t outlined = UIRichText::kMaxEffectQuads / 260;
+    ASSERT_EQ(Quads(*rich), outlined * 260 + 300);
+    for (std::size_t q = outlined * 260; q < Quads(*rich); ++q) {
+        EXPECT_EQ(Vertex(*rich, q, 0).color, (engine::Color32{255, 255, 255, 255}));
+    }
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[error] UIRichText: a text whose effects need more than 65536 quads "
+                         "is shown cut"),
+              1);
+    log.Clear();
+    auto small = Make("<outline=1,64,#000>xx</outline>");
+    EXPECT_EQ(Quads(*small), 2U * 261U);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A text drawn plainly (markup without a readable first tag) leaves the display string and
+// the table describing itself, not the rich text rebuilt before it; long texts are logged.
+TEST_F(UIRichTextTest, PlainRebuildsDescribeThemselves) {
+    auto rich = Make("<text><shadow>ab</shadow></text>cd");
+    EXPECT_EQ(UIRichText::chars()[0].shadowDeep, 1);
+    rich->SetText("ab\ncd plain");
+    Engine::Instance().RunFrame();
+    EXPECT_EQ(rich->parsedText(), "ab\ncd plain");
+    EXPECT_TRUE(rich->effects().empty());
+    EXPECT_EQ(UIRichText::chars()[0].shadowDeep, 0);
+    EXPECT_TRUE(UIRichText::chars()[0].visible);
+    EXPECT_EQ(UIRichText::chars()[3].line, 1);
+
+    // A one-line box: the second line is not visible in the table.
+    auto cut = Make("first\nsecond", {400, 20});
+    EXPECT_TRUE(UIRichText::chars()[4].visible);
+    EXPECT_FALSE(UIRichText::chars()[7].visible);
+
+    for (const std::string& markup :
+         {"<text>" + std::string(16001, 'x') + "</text>", std::string(16001, 'y')}) {
+        engine::LogCapture log;
+        Make(markup, {100, 100});
+        EXPECT_TRUE(log.Has("[error] Text: a text longer than 16000 characters is shown cut"))
+            << markup.substr(0, 8);
+    }
 }
 
 }  // namespace

@@ -49,8 +49,18 @@ TEST_F(WidgetBindingsTest, ScriptsReadAndWriteTheSharedCharacterTable) {
         assert(UIRichText.GetChar(2).clickDeep == 3)
         local ok, err = pcall(UIRichText.GetChar, UIRichText.charCount)
         assert(not ok and tostring(err):find("no character"))
+        -- Rebuilt at once, the table describes this text; the boxes follow the layout.
+        rich.text = "<text>a <underline>bc</underline></text>"
+        rich:Rebuild()
+        assert(rich.parsedText == "a bc" and UIRichText.GetChar(2).underlineDeep == 1)
+        local b, c = rich:GetCharRect(2), rich:GetCharRect(3)
+        assert(b.width > 0 and b.height > 0 and c.x >= b.x + b.width - 0.01 and c.y == b.y)
+        local none = rich:GetCharRect(9)
+        assert(none.width == 0 and none.height == 0)
         o:Destroy()
         ok = pcall(function() return rich.parsedText end)
+        assert(not ok)
+        ok = pcall(function() rich:Rebuild() end)
         assert(not ok)
     )");
 }

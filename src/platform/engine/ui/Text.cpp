@@ -123,16 +123,22 @@ float Text::preferredHeight() {
     return generator_.PreferredHeight(text_, GenerationSettings({r.width, r.height}));
 }
 
-void Text::OnPopulateMesh(VertexHelper& vh) {
+TextSettings Text::LayOut(std::string_view text) {
     const engine::Rect r = LocalRect();
-    const TextSettings settings = GenerationSettings({r.width, r.height});
+    TextSettings settings = GenerationSettings({r.width, r.height});
+    // Registered before laying out: glyphs added now may grow the atlas under this text too.
     settings.font->Track(std::static_pointer_cast<Graphic>(shared_from_this()));
-    generator_.Populate(text_, settings);
+    generator_.Populate(text, settings);
     if (generator_.cut()) {
         engine::Log::Error("Text: a text longer than " +
                            std::to_string(TextGenerator::kMaxCharacters) +
                            " characters is shown cut");
     }
+    return settings;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    const TextSettings settings = LayOut(text_);
     const float unit = settings.scaleFactor;
     const std::vector<UIVertex>& verts = generator_.vertices();
     std::array<UIVertex, 4> quad;

@@ -72,6 +72,10 @@ class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
   protected:
     /// @brief Lays the text out for the rectangle and adds one quad per drawn glyph.
     void OnPopulateMesh(VertexHelper& vh) override;
+    /// @brief Lays `text` out in the cached generator for the rectangle, as the mesh step
+    /// does: the text registers with its font (so that a change of the glyph atlas rebuilds
+    /// it) and a text that is cut is logged. Returns the settings used.
+    TextSettings LayOut(std::string_view text);
 
   private:
     template <class T>

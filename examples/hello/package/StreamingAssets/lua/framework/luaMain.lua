@@ -211,6 +211,62 @@ local function addSparks(page)
     sparks:AddComponent("CUIParticleSystem")
 end
 
+-- The shadow and underline tags only mark their characters in the rich text's character table;
+-- the game draws what they stand for. The tags sit inside a <text> tag, since a depth of 0 in
+-- the table also stands for no tag. The line is ASCII: one table entry per byte.
+local function markedRuns(rich, depthOf)
+    local runs = {}
+    for i = 0, #rich.parsedText - 1 do
+        if depthOf(UIRichText.GetChar(i)) > 0 then
+            local last = runs[#runs]
+            if last and last.to == i - 1 then
+                last.to = i
+            else
+                runs[#runs + 1] = { from = i, to = i }
+            end
+        end
+    end
+    return runs
+end
+
+local function drawMarkedEffects(line)
+    local rich = line:GetComponent("UIRichText")
+    rich:Rebuild() -- the shared table now describes this line
+    local shadows = markedRuns(rich, function(c) return c.shadowDeep end)
+    local underlines = markedRuns(rich, function(c) return c.underlineDeep end)
+
+    -- Shadow: the same line again, a little lower right and under it, with only the shadowed
+    -- characters visible (colour tags take no room, so the layout is the same).
+    local shown = rich.parsedText
+    local function hidden(from, to) return "<color=#00000000>" .. shown:sub(from, to) .. "</color>" end
+    local text, at = "", 0
+    for _, run in ipairs(shadows) do
+        text = text .. hidden(at + 1, run.from) ..
+            "<color=#000000>" .. shown:sub(run.from + 1, run.to + 1) .. "</color>"
+        at = run.to + 1
+    end
+    text = text .. hidden(at + 1, #shown)
+    local shadow = SceneObject.CreateUI("Shadow", line.parent)
+    shadow:SetSiblingIndex(line:GetSiblingIndex())
+    shadow.rectTransform.sizeDelta = line.rectTransform.sizeDelta
+    shadow.rectTransform.anchoredPosition = line.rectTransform.anchoredPosition + Vector2.new(4, -4)
+    local shadowText = shadow:AddComponent("Text")
+    shadowText.text = text
+    shadowText.fontSize = rich.fontSize
+    shadowText.alignment = rich.alignment
+
+    -- Underline: a bar under each run, just below the baseline.
+    for _, run in ipairs(underlines) do
+        local first, last = rich:GetCharRect(run.from), rich:GetCharRect(run.to)
+        local bar = SceneObject.CreateUI("Underline", line)
+        local width = last.x + last.width - first.x
+        bar.rectTransform.sizeDelta = Vector2.new(width, 3)
+        bar.rectTransform.anchoredPosition = Vector2.new(first.x + width / 2,
+            first.y + first.height * 0.2)
+        bar:AddComponent("Image").color = Color.new(1, 1, 1, 1)
+    end
+end
+
 local function showScreen()
     local canvas = SceneObject.CreateUI("HelloScreen")
     canvas:AddComponent("Canvas")
@@ -226,6 +282,7 @@ local function showScreen()
     -- The bar selects its first tab on its first frame: the callback has to be in place by then.
     root:Find("TabBar"):GetComponent("UITabs"):setProxy(screen, "onSelect", screen.onTabSelect)
     addSparks(root:Find("Pages/Effects"))
+    drawMarkedEffects(root:Find("Pages/Effects/Line5"))
     screen.base = root:AddComponent("CUIBase")
     screen.base.luaTab = screen
     screen.base:SetOpenCallArgs({ heroCount })
