@@ -144,6 +144,7 @@ EProtocolType = {
 ---The scripts' door to the game server; events arrive through Update.
 ---@class CNetworkManager
 ---@field Inst CNetworkManager? The one manager of the game. (static, read-only)
+---@field MaxBodySize integer The largest body of a frame from the server, in bytes (16 MiB unless changed, at most 536870911); a larger length field ends the connection with event 102. (static)
 CNetworkManager = {}
 
 ---A separate manager with its own connection; its events reach the same scripts.

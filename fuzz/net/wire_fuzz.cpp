@@ -30,12 +30,12 @@ struct Cut {
     std::size_t left = 0;
 };
 
-Cut CutReads(const std::vector<std::vector<std::uint8_t>>& reads) {
+Cut CutReads(const std::vector<std::vector<std::uint8_t>>& reads, std::size_t maxBody) {
     FrameCutter cutter;
     Cut cut;
     for (const auto& read : reads) {
         try {
-            cutter.OnReceive(read, [&](std::span<const std::uint8_t> body) {
+            cutter.OnReceive(read, maxBody, [&](std::span<const std::uint8_t> body) {
                 cut.bodies.emplace_back(body.begin(), body.end());
             });
         } catch (const std::exception&) {
@@ -48,14 +48,16 @@ Cut CutReads(const std::vector<std::vector<std::uint8_t>>& reads) {
 }
 
 void CutFrames(FuzzedDataProvider& in) {
+    // A small limit lets the input reach both the oversize failure and the bodies below it.
+    const auto maxBody = in.ConsumeIntegralInRange<std::size_t>(0, 20000);
     std::vector<std::vector<std::uint8_t>> reads;
     std::vector<std::uint8_t> whole;
     while (in.remaining_bytes() > 0) {
         reads.push_back(in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(1, 9000)));
         whole.insert(whole.end(), reads.back().begin(), reads.back().end());
     }
-    const Cut split = CutReads(reads);
-    const Cut once = CutReads({whole});
+    const Cut split = CutReads(reads, maxBody);
+    const Cut once = CutReads({whole}, maxBody);
     Check(split.failed == once.failed);
     Check(split.bodies == once.bodies);
     Check(split.failed || split.left == once.left);

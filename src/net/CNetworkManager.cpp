@@ -33,6 +33,20 @@ std::string ReasonText(const std::shared_ptr<ByteBuffer>& payload) {
 
 std::mutex CNetworkManager::lockObject;
 INetworkEvents* CNetworkManager::eventTarget_ = nullptr;
+zor::mgr::BodyLimit CNetworkManager::maxBodySize_{kDefaultMaxBodySize};
+
+std::int32_t CNetworkManager::MaxBodySize() {
+    return static_cast<std::int32_t>(maxBodySize_.load(std::memory_order_relaxed));
+}
+
+void CNetworkManager::SetMaxBodySize(std::int32_t bytes) {
+    if (bytes < 0 || bytes > ByteKit::kMaxLength) {
+        throw std::invalid_argument("CNetworkManager.MaxBodySize: must be 0.." +
+                                    std::to_string(ByteKit::kMaxLength) + ", got " +
+                                    std::to_string(bytes));
+    }
+    maxBodySize_.store(static_cast<std::size_t>(bytes), std::memory_order_relaxed);
+}
 
 CNetworkManager& CNetworkManager::Inst() {
     // Lives until the process ends: completion threads may still post while statics unwind.
@@ -52,7 +66,7 @@ CNetworkManager::~CNetworkManager() {
 
 void CNetworkManager::Init() {
     socketClient = std::make_unique<zor::mgr::SocketClient>(
-        [this](NetworkEvent event) { Post(std::move(event)); });
+        [this](NetworkEvent event) { Post(std::move(event)); }, maxBodySize_);
     socketClient->OnRegister();
 }
 

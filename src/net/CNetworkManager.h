@@ -14,12 +14,9 @@
 #include "net/EProtocolType.h"
 #include "net/INetworkEvents.h"
 #include "net/NetworkEvent.h"
+#include "net/SocketClient.h"
 
 namespace vantrel {
-
-namespace zor::mgr {
-class SocketClient;
-}
 
 /// @brief The network manager: owns the socket client and delivers its events on `Update`.
 class CNetworkManager {
@@ -30,6 +27,15 @@ class CNetworkManager {
 
     /// @brief The single instance, made on first use (main thread).
     static CNetworkManager& Inst();
+
+    /// @brief What MaxBodySize is until the scripts change it: 16 MiB.
+    static constexpr std::int32_t kDefaultMaxBodySize = 16 * 1024 * 1024;
+    /// @brief The largest body of a frame from the server that every manager's connection takes;
+    /// a larger length field ends the connection with event 102.
+    static std::int32_t MaxBodySize();
+    /// @brief Sets MaxBodySize, from the next frame on (a frame cut already is not affected).
+    /// @throws std::invalid_argument outside 0..536870911, the bodies a length field can name.
+    static void SetMaxBodySize(std::int32_t bytes);
 
     /// @brief Where every manager delivers its events (the Lua manager); none: they are dropped.
     static void SetEventTarget(INetworkEvents* target) { eventTarget_ = target; }
@@ -73,6 +79,7 @@ class CNetworkManager {
     // Guards the queues of all managers; taken after the socket client's own lock, never before.
     static std::mutex lockObject;
     static INetworkEvents* eventTarget_;
+    static zor::mgr::BodyLimit maxBodySize_;
 
     std::vector<NetworkEvent> events;  // guarded by lockObject
     // Events taken off `events` at once, delivered up to `next_`, in order (main thread). The two

@@ -25,6 +25,11 @@ void RegisterNetworkManager(lua::LuaState& state) {
         .Doc("A separate manager with its own connection; its events reach the same scripts.")
         .StaticProperty("Inst", [] { return &CNetworkManager::Inst(); })
         .Doc("The one manager of the game.")
+        .StaticProperty("MaxBodySize", &CNetworkManager::MaxBodySize,
+                        &CNetworkManager::SetMaxBodySize)
+        .Doc(
+            "The largest body of a frame from the server, in bytes (16 MiB unless changed, at "
+            "most 536870911); a larger length field ends the connection with event 102.")
         .Method("Init", &CNetworkManager::Init)
         .Doc("Prepares the connection; call once before anything else.")
         .Method("IsConnected", &CNetworkManager::IsConnected)

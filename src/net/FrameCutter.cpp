@@ -17,7 +17,12 @@ std::string FrameCutter::BadFrameText(std::size_t count) {
     return "Zor.Mgr.SocketClient readLength, invalid number:" + std::to_string(count);
 }
 
-void FrameCutter::OnReceive(std::span<const std::uint8_t> bytes, const BodySink& sink) {
+std::string FrameCutter::OversizeText(std::size_t length) {
+    return "Zor.Mgr.SocketClient readLength, body too large:" + std::to_string(length);
+}
+
+void FrameCutter::OnReceive(std::span<const std::uint8_t> bytes, std::size_t maxBody,
+                            const BodySink& sink) {
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
     position_ = 0;
     // Complete frames are consumed first and the unread rest is moved to the front once, so a
@@ -33,6 +38,9 @@ void FrameCutter::OnReceive(std::span<const std::uint8_t> bytes, const BodySink&
                 break;
             }
             const std::size_t body = GetBodyLength(head);
+            if (body > maxBody) {
+                throw std::runtime_error(OversizeText(body));
+            }
             if (remaining - head < body) {
                 break;
             }

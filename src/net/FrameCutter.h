@@ -13,7 +13,8 @@ namespace vantrel::zor::mgr {
 /// @brief Receive buffer of the socket client; keeps the bytes of an incomplete frame.
 ///
 /// Memory grows only with bytes that have arrived: a length field never reserves space for a
-/// body, and a body is taken only once all of its bytes are buffered.
+/// body, and a body is taken only once all of its bytes are buffered. A length field above the
+/// caller's limit fails as soon as it is complete, so a frame too large is never gathered.
 class FrameCutter {
   public:
     /// @brief Receives one complete body; the bytes are valid during the call only.
@@ -21,8 +22,9 @@ class FrameCutter {
 
     /// @brief Appends `bytes` and hands every complete body to `sink`, in order.
     /// @throws std::runtime_error with the bad frame text when a frame starts with a byte below
-    /// 0x20; the bytes stay buffered.
-    void OnReceive(std::span<const std::uint8_t> bytes, const BodySink& sink);
+    /// 0x20, or with the oversize text when its length field names more than `maxBody` bytes;
+    /// the bytes stay buffered.
+    void OnReceive(std::span<const std::uint8_t> bytes, std::size_t maxBody, const BodySink& sink);
 
     /// @brief Number of buffered bytes of an incomplete frame.
     std::size_t RemainingBytes() const { return buffer_.size() - position_; }
@@ -31,6 +33,8 @@ class FrameCutter {
 
     /// @brief The text of the bad frame error for `count` buffered bytes from the bad byte on.
     static std::string BadFrameText(std::size_t count);
+    /// @brief The text of the oversize error for a length field that names `length` bytes.
+    static std::string OversizeText(std::size_t length);
 
   private:
     std::size_t GetHeadLength() const;

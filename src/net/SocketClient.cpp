@@ -49,8 +49,11 @@ void SetTimeout(Tcp::socket& socket, int option) {
 }  // namespace
 
 struct SocketClient::Impl {
-    explicit Impl(EventSink s)
-        : sink(std::move(s)), work(asio::make_work_guard(io)), thread([this] { io.run(); }) {}
+    Impl(EventSink s, const BodyLimit& limit)
+        : sink(std::move(s)),
+          maxBody(limit),
+          work(asio::make_work_guard(io)),
+          thread([this] { io.run(); }) {}
 
     ~Impl() {
         Close();
@@ -200,10 +203,11 @@ struct SocketClient::Impl {
         bodies.clear();
         std::optional<std::string> failure;
         try {
-            memStream.OnReceive({byteBuffer.data(), n}, [&](std::span<const std::uint8_t> body) {
-                bodies.emplace_back(block->size(), body.size());
-                block->insert(block->end(), body.begin(), body.end());
-            });
+            memStream.OnReceive({byteBuffer.data(), n}, maxBody.load(std::memory_order_relaxed),
+                                [&](std::span<const std::uint8_t> body) {
+                                    bodies.emplace_back(block->size(), body.size());
+                                    block->insert(block->end(), body.begin(), body.end());
+                                });
         } catch (const std::exception& e) {
             failure = e.what();
         }
@@ -268,6 +272,7 @@ struct SocketClient::Impl {
     }
 
     EventSink sink;
+    const BodyLimit& maxBody;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     mutable std::recursive_mutex clientLock;
@@ -280,7 +285,8 @@ struct SocketClient::Impl {
     std::thread thread;  // last: starts once everything it uses exists
 };
 
-SocketClient::SocketClient(EventSink sink) : impl_(std::make_unique<Impl>(std::move(sink))) {}
+SocketClient::SocketClient(EventSink sink, const BodyLimit& maxBody)
+    : impl_(std::make_unique<Impl>(std::move(sink), maxBody)) {}
 
 SocketClient::~SocketClient() = default;
 

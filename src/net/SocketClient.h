@@ -2,6 +2,7 @@
 // receive side that cuts frames on a background thread and reports everything as events.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,10 @@ enum class DisType : int { Exception = -1, Disconnect = -2 };
 /// @brief Receives the client's events; called from any thread.
 using EventSink = std::function<void(NetworkEvent)>;
 
+/// @brief The largest body the client takes from the server; read at every frame, so that it
+/// may change at any time from any thread. A larger length field ends the connection (102).
+using BodyLimit = std::atomic<std::size_t>;
+
 /// @brief TCP client of the game server (its script-facing name is Zor.Mgr.SocketClient).
 ///
 /// Calls come from the main thread; completions run on a background thread of the client and
@@ -29,7 +34,8 @@ class SocketClient {
     /// @brief Size of one socket read.
     static constexpr std::size_t MAX_READ = 8192;
 
-    explicit SocketClient(EventSink sink);
+    /// @brief `maxBody` must outlive the client.
+    SocketClient(EventSink sink, const BodyLimit& maxBody);
     ~SocketClient();
     SocketClient(const SocketClient&) = delete;
     SocketClient& operator=(const SocketClient&) = delete;

@@ -252,6 +252,23 @@ TEST_F(NetworkManagerTest, ReceivesAndReconnects) {
     EXPECT_TRUE(manager.IsConnected());
 }
 
+// The limit is the same for every manager and applies from the next frame on.
+TEST_F(NetworkManagerTest, MaxBodySizeEndsAConnectionWithALargerFrame) {
+    EXPECT_EQ(CNetworkManager::MaxBodySize(), 16 * 1024 * 1024);
+    struct Restore {
+        ~Restore() { CNetworkManager::SetMaxBodySize(CNetworkManager::kDefaultMaxBodySize); }
+    } restore;
+    CNetworkManager::SetMaxBodySize(2);
+    Connect();
+    server.Send({0x82, 'h', 'i', 0x83});
+    UpdateUntil(2);
+    EXPECT_EQ(scripts.calls,
+              (std::vector<std::string>{
+                  "ProtocolManager.recieve hi",
+                  "OnConnectException Zor.Mgr.SocketClient readLength, body too large:3"}));
+    EXPECT_FALSE(manager.IsConnected());
+}
+
 // Only a message from the connection is handed over as bytes: a buffer a caller posts or passes
 // may be known to the scripts already.
 TEST_F(NetworkManagerTest, OnlyMessagesFromTheConnectionAreFresh) {

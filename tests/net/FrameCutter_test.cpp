@@ -1,4 +1,5 @@
-// Frame cutting over exact read boundaries: partial length fields, partial bodies, bad bytes.
+// Frame cutting over exact read boundaries: partial length fields, partial bodies, bad bytes and
+// length fields above the limit.
 #include "net/FrameCutter.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The limit of the cases that do not test it: the largest body a length field can name.
+constexpr std::size_t kNoLimit = 0x1FFFFFFF;
+
 struct CutCase {
     const char* name;
     std::vector<Bytes> reads;
     std::vector<std::size_t> bodiesAfterEachRead;  // running total of bodies delivered
     std::vector<Bytes> bodies;
     std::size_t leftOver;
+    std::size_t limit = kNoLimit;
 };
 
 TEST(FrameCutter, CutsAcrossReadBoundaries) {
@@ -40,12 +45,13 @@ TEST(FrameCutter, CutsAcrossReadBoundaries) {
         {"frame over two full reads", {firstHalf, secondHalf}, {0, 1}, {big}, 0},
         // The largest length field reserves nothing: only the six bytes that came are kept.
         {"huge length waits", {{0x3F, 0xFF, 0xFF, 0xFF, 1, 2}}, {0}, {}, 6},
+        {"body at the limit", {{0x8A}, Bytes(10, 1)}, {0, 1}, {Bytes(10, 1)}, 0, 10},
     };
     for (const auto& c : cases) {
         FrameCutter cutter;
         std::vector<Bytes> got;
         for (std::size_t i = 0; i < c.reads.size(); ++i) {
-            cutter.OnReceive(c.reads[i], [&](std::span<const std::uint8_t> body) {
+            cutter.OnReceive(c.reads[i], c.limit, [&](std::span<const std::uint8_t> body) {
                 got.emplace_back(body.begin(), body.end());
             });
             EXPECT_EQ(got.size(), c.bodiesAfterEachRead[i]) << c.name << " read " << i;
@@ -55,18 +61,56 @@ TEST(FrameCutter, CutsAcrossReadBoundaries) {
     }
 }
 
-TEST(FrameCutter, BadFirstByteNamesTheBufferedCount) {
-    FrameCutter cutter;
-    std::vector<Bytes> got;
-    try {
-        cutter.OnReceive(Bytes{0x81, 1, 0x05, 1, 2, 3, 4}, [&](std::span<const std::uint8_t> body) {
+// A bad first byte, and a length field above the limit as soon as it is complete: the frames
+// before it still arrive, and nothing of the frame is waited for.
+TEST(FrameCutter, BadOrOversizeLengthFails) {
+    struct FailCase {
+        const char* name;
+        std::vector<Bytes> reads;
+        std::size_t limit;
+        std::size_t failingRead;
+        const char* text;
+    };
+    const std::vector<FailCase> cases = {
+        {"bad first byte",
+         {{0x81, 1, 0x05, 1, 2, 3, 4}},
+         kNoLimit,
+         0,
+         "Zor.Mgr.SocketClient readLength, invalid number:5"},
+        {"over the limit",
+         {{0x81, 1, 0x8B}},
+         10,
+         0,
+         "Zor.Mgr.SocketClient readLength, body too large:11"},
+        {"largest field, split",
+         {{0x81, 1, 0x3F, 0xFF}, {0xFF}, {0xFF}},
+         std::size_t{16} * 1024 * 1024,
+         2,
+         "Zor.Mgr.SocketClient readLength, body too large:536870911"},
+        {"zero limit",
+         {{0x80, 0x81, 1}},
+         0,
+         0,
+         "Zor.Mgr.SocketClient readLength, body too large:1"},
+    };
+    for (const auto& c : cases) {
+        FrameCutter cutter;
+        std::vector<Bytes> got;
+        const auto sink = [&](std::span<const std::uint8_t> body) {
             got.emplace_back(body.begin(), body.end());
-        });
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Zor.Mgr.SocketClient readLength, invalid number:5");
+        };
+        for (std::size_t i = 0; i < c.failingRead; ++i) {
+            cutter.OnReceive(c.reads[i], c.limit, sink);
+        }
+        try {
+            cutter.OnReceive(c.reads[c.failingRead], c.limit, sink);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.text) << c.name;
+        }
+        const Bytes first = c.limit == 0 ? Bytes{} : Bytes{1};
+        EXPECT_EQ(got, std::vector<Bytes>{first}) << c.name;
     }
-    EXPECT_EQ(got, (std::vector<Bytes>{{1}}));  // frames before the bad byte still arrive
 }
 
 }  // namespace

@@ -146,6 +146,20 @@ TEST_F(NetBindingsTest, FailuresBecomeScriptErrors) {
     )");
 }
 
+TEST_F(NetBindingsTest, ScriptsSetTheBodyLimitWithinTheLengthScheme) {
+    Run(R"(
+        assert(CNetworkManager.MaxBodySize == 16777216, CNetworkManager.MaxBodySize)
+        for _, bad in ipairs({-1, 536870912}) do
+            local ok, err = pcall(function() CNetworkManager.MaxBodySize = bad end)
+            assert(not ok and string.find(err, "must be 0..536870911, got " .. bad, 1, true), err)
+        end
+        CNetworkManager.MaxBodySize = 536870911
+        assert(CNetworkManager.MaxBodySize == 536870911)
+        CNetworkManager.MaxBodySize = 16777216
+    )");
+    EXPECT_EQ(CNetworkManager::MaxBodySize(), CNetworkManager::kDefaultMaxBodySize);
+}
+
 TEST_F(NetBindingsTest, MessagesReachProtocolManagerInOrder) {
     const engine::LogCapture log;
     Run(R"(

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "TrickleProxy.h"
 #include "net/SocketErrors.h"
 #include "platform/engine/Log.h"
 #include "support/FullListener.h"
@@ -41,7 +42,8 @@ class SocketClientTest : public ::testing::Test {
 
     LoopbackServer server;
     EventRecorder recorder;
-    SocketClient client{[this](const NetworkEvent& e) { recorder.Add(e); }};
+    BodyLimit maxBody{std::size_t{16} * 1024 * 1024};
+    SocketClient client{[this](const NetworkEvent& e) { recorder.Add(e); }, maxBody};
 };
 
 TEST_F(SocketClientTest, DeliversEachFrameOnceAsAReadBuffer) {
@@ -83,6 +85,33 @@ TEST_F(SocketClientTest, BadFrameEndsTheConnection) {
     EXPECT_TRUE(log.Has("[info] Zor.Mgr.SocketClient readLength, invalid number:1"));
     EXPECT_FALSE(client.IsConnected());
     EXPECT_TRUE(server.PeerClosed());
+}
+
+// A length field above the limit ends the connection at once, as a bad one does: the body it
+// announces is never gathered. The limit is read at every frame.
+TEST_F(SocketClientTest, BodyAboveTheLimitEndsTheConnection) {
+    const engine::LogCapture log;
+    Connect();
+    server.Send({0x82, 1, 2, 0x3F, 0xFF, 0xFF, 0xFF, 9});  // then a prefix of 512 MiB
+    auto events = recorder.WaitFor(3);
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[1].payload, (Bytes{1, 2}));
+    EXPECT_EQ(events[2].id, 102);
+    const std::string text = "Zor.Mgr.SocketClient readLength, body too large:536870911";
+    EXPECT_EQ(events[2].Reason(), text);
+    EXPECT_TRUE(log.Has("[info] " + text));
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_TRUE(server.PeerClosed());
+
+    maxBody = 2;
+    client.ConnectServer("127.0.0.1", server.port());
+    ASSERT_TRUE(server.Accept());
+    server.Send({0x82, 1, 2, 0x83});
+    events = recorder.WaitFor(6);
+    ASSERT_EQ(events.size(), 6U);
+    EXPECT_EQ(events[3].id, 101);
+    EXPECT_EQ(events[4].payload, (Bytes{1, 2}));
+    EXPECT_EQ(events[5].Reason(), "Zor.Mgr.SocketClient readLength, body too large:3");
 }
 
 TEST_F(SocketClientTest, ServerClosingGives10101) {
@@ -206,6 +235,52 @@ TEST_F(SocketClientTest, ReadAndResolutionFailuresCarryTheirMessage) {
     EXPECT_EQ(events[2].id, 103);
     EXPECT_NE(events[2].Reason().find_first_not_of("0123456789"), std::string::npos)
         << events[2].Reason();
+}
+
+// Many frames each way through a proxy that passes one byte at a time: every frame arrives whole,
+// once and in order, however its bytes are split into reads.
+TEST_F(SocketClientTest, BurstThroughAOneByteProxyArrivesWholeAndInOrder) {
+    constexpr int kMessages = 10000;
+    const testing::TrickleProxy proxy(server.port());
+    client.ConnectServer("127.0.0.1", proxy.port());
+    ASSERT_TRUE(server.Accept());
+    ASSERT_EQ(recorder.WaitFor(1).size(), 1U);
+
+    // Bodies: the message number, a few bytes more, and now and then a 2-byte length field. The
+    // same frames go both ways.
+    std::vector<Bytes> bodies;
+    Bytes stream;
+    const auto frameOf = [](const Bytes& body) {
+        ByteBuffer frame;
+        frame.WriteLength(static_cast<std::int32_t>(body.size()));
+        frame.WriteBytesWithoutLen(body);
+        return frame;
+    };
+    for (int i = 0; i < kMessages; ++i) {
+        ByteBuffer body;
+        body.WriteInt(i);
+        body.WriteBytesWithoutLen(Bytes(i % 500 == 0 ? 200 : i % 3, static_cast<std::uint8_t>(i)));
+        bodies.push_back(body.ToBytes());
+        const Bytes bytes = frameOf(bodies.back()).ToBytes();
+        stream.insert(stream.end(), bytes.begin(), bytes.end());
+    }
+    server.Send(stream);
+    for (const Bytes& body : bodies) {
+        ByteBuffer frame = frameOf(body);
+        client.SendMessage(frame);
+    }
+    EXPECT_EQ(server.Receive(stream.size()), stream);
+
+    // Each wait ends at the deadline; the bytes keep coming while a wait is under way.
+    std::vector<testing::RecordedEvent> events;
+    for (int wait = 0; wait < 12 && events.size() < kMessages + 1; ++wait) {
+        events = recorder.WaitFor(kMessages + 1);
+    }
+    ASSERT_EQ(events.size(), kMessages + 1U);
+    for (int i = 0; i < kMessages; ++i) {
+        ASSERT_EQ(events[i + 1].id, 0) << i;
+        ASSERT_EQ(events[i + 1].payload, bodies[i]) << i;
+    }
 }
 
 TEST_F(SocketClientTest, PrintBytesLogsTheReadBufferAsHex) {

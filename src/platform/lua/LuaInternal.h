@@ -63,6 +63,7 @@ struct StateCore {
     double serial = 0;         // creation stamp of the newest handle
     bool anyReleased = false;  // the scripts released something at least once
     int tracebackRef = LUA_NOREF;
+    int tracedRef = LUA_NOREF;    // the last message the traceback handler made
     int releasedRef = LUA_NOREF;  // weak-keyed: value -> serial at its release
     int cacheRef = LUA_NOREF;     // weak-valued: object address -> its script value
     int int64Ref = LUA_NOREF;     // helpers for boxed 64-bit integers
@@ -122,6 +123,17 @@ void PushDispatcher(StateCore& core, std::string_view dotted, int args);
 int PushDotted(StateCore& core, std::string_view dotted);
 /// Keeps `fn` with the state and pushes a closure that calls it.
 void PushFunction(lua_State* L, std::unique_ptr<BoundBase> fn);
+/// The most calls from the host into the scripts under way at once on one thread. A script that
+/// calls itself through the host (a callback, a named function, an event it raises) comes back
+/// through one of them at every level; the limit ends such a recursion with "stack overflow"
+/// long before the C stack runs out, also in builds whose frames are large (sanitizers).
+constexpr int kMaxHostCallDepth = 200;
+/// The one protected call of the binding, through which the host calls into the scripts:
+/// lua_pcall of the function below the `nargs` arguments on top of the stack, with `handler` as
+/// the message handler (0: none). Beyond kMaxHostCallDepth the function does not run: the call
+/// fails with "stack overflow", raised where the function would have run, so that `handler`
+/// sees it as any script error.
+int HostCall(lua_State* L, int nargs, int nresults, int handler);
 /// Pushes t[key] for the table at `t`, running metamethods protected; throws ScriptError.
 void IndexProtected(lua_State* L, int t, int keyIdx);
 /// Throws ScriptError with the message on top of the stack (popped).

@@ -437,7 +437,7 @@ void InstallCompiled(lua_State* L, const ClassInfo& cls, const char* chunkName, 
     for (void* p : extra) {
         lua_pushlightuserdata(L, p);
     }
-    if (lua_pcall(L, static_cast<int>(2 + extra.size()), 1, 0) != 0) {
+    if (HostCall(L, static_cast<int>(2 + extra.size()), 1, 0) != 0) {
         fail();
     }
     if (!lua_istable(L, -1)) {

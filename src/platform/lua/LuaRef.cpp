@@ -16,12 +16,36 @@ namespace detail {
 
 namespace {
 
+// Calls from the host into the scripts under way on this thread (HostCall).
+thread_local int tHostCallDepth = 0;
+
+// Stands in for the function of a call beyond the depth limit.
+int Overflow(lua_State* L) {
+    lua_pushliteral(L, "stack overflow");
+    return lua_error(L);
+}
+
 int IndexHelper(lua_State* L) {
     lua_gettable(L, 1);
     return 1;
 }
 
 }  // namespace
+
+int HostCall(lua_State* L, int nargs, int nresults, int handler) {
+    if (tHostCallDepth >= kMaxHostCallDepth) {
+        lua_pop(L, nargs + 1);
+        lua_pushcfunction(L, &Overflow);
+        nargs = 0;
+    }
+    struct Nested {
+        Nested() { ++tHostCallDepth; }
+        ~Nested() { --tHostCallDepth; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+    } nested;
+    return lua_pcall(L, nargs, nresults, handler);
+}
 
 void ThrowTop(lua_State* L) {
     std::string text;
@@ -47,7 +71,7 @@ void IndexProtected(lua_State* L, int t, int keyIdx) {
     lua_pushcfunction(L, &IndexHelper);
     lua_pushvalue(L, t);
     lua_pushvalue(L, keyIdx);
-    if (lua_pcall(L, 2, 1, 0) != 0) {
+    if (HostCall(L, 2, 1, 0) != 0) {
         ThrowTop(L);
     }
 }
@@ -399,7 +423,7 @@ bool CallScope::Invoke(int nresults) {
     if (global_ != nullptr) {
         global_->globalMissing = false;
     }
-    const int status = lua_pcall(L, lua_gettop(L) - fn_, nresults, base_ + 1);
+    const int status = HostCall(L, lua_gettop(L) - fn_, nresults, base_ + 1);
     bool ran = true;
     if (global_ != nullptr) {
         ran = !global_->globalMissing;
@@ -416,7 +440,7 @@ void CallScope::ConvertTop(int (*read)(lua_State*), FunctionInfo* info, void* bo
     lua_pushlightuserdata(L, box);
     lua_pushcclosure(L, read, 2);
     lua_insert(L, -2);
-    if (lua_pcall(L, 1, 0, 0) != 0) {
+    if (HostCall(L, 1, 0, 0) != 0) {
         ThrowTop(L);
     }
 }

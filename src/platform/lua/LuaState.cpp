@@ -23,7 +23,18 @@ namespace {
 
 char kCoreKey;
 
+// The message handler of the host's calls into the scripts: the message with the traceback of
+// where it was raised. A message that it made already, passed on by the host from a call
+// further in to the script that called the host, stays as it is: however deeply the calls
+// nest, the error holds the innermost traceback once.
 int Traceback(lua_State* L) {
+    const int tracedRef = CoreOf(L)->tracedRef;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, tracedRef);
+    if (lua_rawequal(L, 1, -1) != 0) {
+        lua_settop(L, 1);
+        return 1;
+    }
+    lua_pop(L, 1);
     const char* msg = lua_tostring(L, 1);
     if (msg == nullptr) {
         if (luaL_callmeta(L, 1, "__tostring") != 0 && lua_isstring(L, -1) != 0) {
@@ -33,6 +44,8 @@ int Traceback(lua_State* L) {
         }
     }
     luaL_traceback(L, L, msg, 1);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, LUA_REGISTRYINDEX, tracedRef);
     return 1;
 }
 
@@ -44,7 +57,10 @@ int Print(lua_State* L) {
     for (int i = 1; i <= n; ++i) {
         lua_pushvalue(L, -1);
         lua_pushvalue(L, i);
-        lua_call(L, 1, 1);
+        // A __tostring may print again: the call counts towards the host's depth limit.
+        if (HostCall(L, 1, 1, 0) != 0) {
+            return lua_error(L);
+        }
         std::size_t len = 0;
         const char* s = lua_tolstring(L, -1, &len);
         if (s == nullptr) {
@@ -155,7 +171,7 @@ void RunInternal(lua_State* L, const char* code, const char* name, int nargs, in
         ThrowTop(L);
     }
     lua_insert(L, -(nargs + 1));
-    if (lua_pcall(L, nargs, nresults, 0) != 0) {
+    if (HostCall(L, nargs, nresults, 0) != 0) {
         ThrowTop(L);
     }
 }
@@ -179,6 +195,8 @@ LuaState::LuaState() : L_(luaL_newstate()) {
 
     lua_pushcfunction(L_, &detail::Traceback);
     core_->tracebackRef = luaL_ref(L_, LUA_REGISTRYINDEX);
+    lua_newtable(L_);  // a value no script can raise: no message was made yet
+    core_->tracedRef = luaL_ref(L_, LUA_REGISTRYINDEX);
     lua_newtable(L_);
     lua_newtable(L_);
     lua_pushstring(L_, "k");
@@ -267,7 +285,7 @@ void RunChunk(lua_State* L, int tracebackRef) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, tracebackRef);
     lua_insert(L, -2);
     const int handler = lua_gettop(L) - 1;
-    const int status = lua_pcall(L, 0, 0, handler);
+    const int status = detail::HostCall(L, 0, 0, handler);
     lua_remove(L, handler);
     if (status != 0) {
         detail::ThrowTop(L);

@@ -234,6 +234,62 @@ TEST_F(RefTest, HandlesFromCoroutinesAndNestedCalls) {
     EXPECT_EQ(kept.front().CallFor<int>(3), 30);
 }
 
+// A script that calls itself through the host without end stops at the same depth on every way
+// back into the scripts, with the error "stack overflow" and, however deep it went, at most the
+// innermost traceback. The depth is given back as the calls unwind.
+TEST_F(RefTest, RecursionThroughTheHostStopsAtOneDepth) {
+    Class<RefTest>(state, "Host")
+        .Static("Call", [](const LuaFunction& fn) { fn.Call(); })
+        .Static("CallField", [](const LuaTable& t) { t.Call("again"); })
+        .Static("CallGlobal", [this](const std::string& name) { state.CallGlobal(name); })
+        .Static("Run", [this](const std::string& code) { state.DoString(code); })
+        .Static("Read", [](const LuaTable& t) { return t.Get("missing"); });
+    state.DoString(R"lua(
+        depth = 0
+        function enter() depth = depth + 1 end
+        routes = {
+            ["function handle"] = function() local function again() enter() Host.Call(again) end
+                                              Host.Call(again) end,
+            ["table function"] = function() local t = {}
+                                             function t:again() enter() Host.CallField(self) end
+                                             Host.CallField(t) end,
+            ["global function"] = function() function again() enter() Host.CallGlobal("again") end
+                                              Host.CallGlobal("again") end,
+            ["chunk"] = function() code = "enter() Host.Run(code)" Host.Run(code) end,
+            ["metamethod"] = function() local t = setmetatable({}, { __index = function(t)
+                                                      enter() return Host.Read(t) end })
+                                         Host.Read(t) end,
+        }
+        function try(name)
+            depth = 0
+            local ok, err = pcall(routes[name])
+            return not ok and tostring(err) or "(no error)", depth
+        end
+    )lua");
+    const auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    for (const char* route :
+         {"function handle", "table function", "global function", "chunk", "metamethod"}) {
+        for (int round = 0; round < 2; ++round) {
+            const auto error = state.CallGlobalFor<std::string>("try", route);
+            // The call of try is the first of the host's 200 calls.
+            EXPECT_EQ(state.GetGlobal("depth").AsInteger(), 199) << route;
+            EXPECT_EQ(error.rfind("stack overflow", 0), 0U) << route << ": " << error;
+            EXPECT_LE(count(error, "stack traceback:"), 1) << route << ": " << error;
+            EXPECT_LT(error.size(), 4096U) << route;
+        }
+    }
+    // Raised to the host, the error still holds one traceback.
+    const std::string error = ErrorOf("routes['function handle']()");
+    EXPECT_EQ(error.rfind("stack overflow\nstack traceback:", 0), 0U) << error;
+    EXPECT_EQ(count(error, "stack traceback:"), 1) << error;
+}
+
 TEST_F(RefTest, HandlesOutliveTheirState) {
     LuaFunction fn;
     LuaTable t;
