@@ -318,7 +318,7 @@ UIListItem = {}
 ---@field padding RectOffset Margins inside the content.
 ---@field spacing Vector2 Gap between items: x between columns, y between rows.
 ---@field poolSize integer Copies of the template made ahead; -1: enough for the view.
----@field maxSize integer Most items kept, the oldest removed first; -1: no limit.
+---@field maxSize integer Most items kept: past it each add removes the oldest, so 0 keeps none; -1 (any negative value, the default): no limit.
 ---@field refreshThreshold number Kept for older templates; without effect.
 ---@field debugSize number Set to 0 when the list starts; without effect.
 ---@field template SceneObject? The item template (found when the list starts).

@@ -68,7 +68,9 @@ void RegisterWidgetFields(ui::ComponentRegistry& registry) {
                 [](const UIList& l) { return l.poolSize; },
                 [](UIList& l, int n) { l.poolSize = n; }),
             ui::Field<UIList, int>(
-                "maxSize", "Most items kept, the oldest removed first; -1: no limit.",
+                "maxSize",
+                "Most items kept: past it each add removes the oldest, so 0 keeps none; -1 (any "
+                "negative value, the default): no limit.",
                 [](const UIList& l) { return l.maxSize; }, [](UIList& l, int n) { l.maxSize = n; }),
             ui::Field<UIList, float>(
                 "refreshThreshold", "Kept for older templates; without effect.",
