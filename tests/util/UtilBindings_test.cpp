@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
+#include "util/UtilFields.h"
 
 namespace vantrel {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 TEST(UtilBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
+    RegisterUtilFields(ui::ComponentRegistry::Instance());
     RegisterUtilBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "util");
 }
