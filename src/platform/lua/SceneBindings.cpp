@@ -1,6 +1,6 @@
 // Script classes of the engine's rendering and physics pieces: rays, cameras, render targets,
-// textures, materials, colour gradients, colliders, rigid bodies, meshes and renderers, web
-// requests and particle systems.
+// textures, materials, colour gradients, colliders, rigid bodies, meshes, renderers and the
+// scene's lightmaps, web requests and particle systems.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +11,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Gradient.h"
+#include "platform/engine/Lightmaps.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/ParticleSystem.h"
@@ -179,6 +180,30 @@ void RegisterPhysicsObjects(LuaState& state) {
         .Doc("The outline's points, closed from the last back to the first.");
 }
 
+void RegisterLightmaps(LuaState& state) {
+    using engine::LightmapSettings;
+    // An entry by its 0-based position; a position outside the set raises.
+    const auto entry = [](int index) -> const engine::LightmapData& {
+        const auto& set = LightmapSettings::lightmaps();
+        if (index < 0 || static_cast<std::size_t>(index) >= set.size()) {
+            throw std::invalid_argument("no lightmap " + std::to_string(index));
+        }
+        return set[static_cast<std::size_t>(index)];
+    };
+    Class<LightmapSettings>(state, "LightmapSettings")
+        .Doc("The scene's set of baked lightmaps; renderers refer to an entry by position.")
+        .StaticProperty("count",
+                        [] { return static_cast<int>(LightmapSettings::lightmaps().size()); })
+        .Doc("Entries in the set.")
+        .StaticProperty("lightmapsMode",
+                        [] { return static_cast<int>(LightmapSettings::lightmapsMode()); })
+        .Doc("0 non-directional, 1 combined directional.")
+        .Static("GetColor", [entry](int index) { return entry(index).lightmapColor; })
+        .Doc("The colour texture of entry `index` (0-based), or nil.", "index")
+        .Static("GetDirection", [entry](int index) { return entry(index).lightmapDir; })
+        .Doc("The direction texture of entry `index` (0-based), or nil.", "index");
+}
+
 void RegisterGradient(LuaState& state) {
     using engine::Gradient;
     Class<Gradient>(state, "Gradient")
@@ -329,6 +354,7 @@ void RegisterSceneBindings(LuaState& state) {
     RegisterCamera(state);
     RegisterGradient(state);
     RegisterPhysicsObjects(state);
+    RegisterLightmaps(state);
     RegisterWebRequest(state);
     RegisterParticleSystem(state);
 }
