@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -23,7 +24,12 @@ std::string PathBelow(const engine::SceneObject& from, const engine::SceneObject
         if (o == &from) {
             return path.empty() ? "." : path;
         }
-        path = path.empty() ? o->name() : o->name() + "/" + path;
+        std::string below = o->name();
+        if (!path.empty()) {
+            below += '/';
+            below += path;
+        }
+        path = std::move(below);
         const engine::Transform* parent = o->transform().parent();
         o = parent != nullptr ? &parent->sceneObject() : nullptr;
     }
@@ -72,6 +78,7 @@ ui::FieldInfo RendererRecords(std::string name, std::string doc,
         },
         [member](T& c, const std::vector<ui::FieldRecord>& records) {
             std::vector<LightmapRendererInfo> infos;
+            infos.reserve(records.size());
             for (const ui::FieldRecord& r : records) {
                 infos.push_back({RendererAt(c.sceneObject(), std::get<std::string>(r[0])),
                                  std::get<int>(r[1]),

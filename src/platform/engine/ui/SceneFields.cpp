@@ -192,9 +192,9 @@ void RegisterMeshes(ComponentRegistry& r) {
                     mesh->vertices.clear();
                     mesh->uv.clear();
                     for (const FieldRecord& v : records) {
-                        mesh->vertices.push_back(
-                            {std::get<float>(v[0]), std::get<float>(v[1]), std::get<float>(v[2])});
-                        mesh->uv.push_back({std::get<float>(v[3]), std::get<float>(v[4])});
+                        mesh->vertices.emplace_back(std::get<float>(v[0]), std::get<float>(v[1]),
+                                                    std::get<float>(v[2]));
+                        mesh->uv.emplace_back(std::get<float>(v[3]), std::get<float>(v[4]));
                     }
                     f.sharedMesh = std::move(mesh);
                 }),

@@ -625,8 +625,8 @@ class Reader {
             const auto asset = As<std::string>(t, path, what);
             auto texture = assets_ ? assets_->Texture(asset) : nullptr;
             if (!texture) {
-                Fail(path, what + ": no image \"" + asset + "\" in " +
-                               (assets_ ? assets_->origin() : std::string("the assets")));
+                Fail(path, Cat(what, ": no image \"", asset, "\" in ",
+                               assets_ ? assets_->origin() : std::string("the assets")));
             }
             out.push_back(std::move(texture));
         }
