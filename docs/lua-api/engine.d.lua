@@ -655,6 +655,22 @@ MeshRenderer = {}
 ---@field points Vector2[] The outline's points, closed from the last back to the first.
 PolygonCollider = {}
 
+---The scene's set of baked lightmaps; renderers refer to an entry by position.
+---@class LightmapSettings
+---@field count integer Entries in the set. (static, read-only)
+---@field lightmapsMode integer 0 non-directional, 1 combined directional. (static, read-only)
+LightmapSettings = {}
+
+---The colour texture of entry `index` (0-based), or nil.
+---@param index integer
+---@return Texture2D?
+function LightmapSettings.GetColor(index) end
+
+---The direction texture of entry `index` (0-based), or nil.
+---@param index integer
+---@return Texture2D?
+function LightmapSettings.GetDirection(index) end
+
 ---A running or finished web request; it advances once per frame.
 ---@class WebRequest
 ---@field url string The requested URL. (read-only)
