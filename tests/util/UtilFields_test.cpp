@@ -22,8 +22,6 @@
 namespace vantrel {
 namespace {
 
-using engine::SceneObject;
-
 class UtilFieldsTest : public test::UtilFixture {
   protected:
     void SetUp() override {
