@@ -18,9 +18,11 @@
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "util/UtilBindings.h"
+#include "util/UtilFields.h"
 
 namespace vantrel {
 namespace {
@@ -94,6 +96,7 @@ int Run() {
     terrain->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
     lua::LuaState lua;
     lua::RegisterEngineBindings(lua);
+    RegisterUtilFields(ui::ComponentRegistry::Instance());
     RegisterUtilBindings(lua);
     std::vector<float> flat;
     for (const Shot& s : shots) {

@@ -233,10 +233,53 @@ function CMathTools.PointInPolygon2D(point, polygon) end
 ---@return Vector3
 function CMathTools.PointRotateAroundAxis(point, origin, axis, angle) end
 
----Restarts the child "eff" of its object from an animation event.
+---Restarts its effect object when an animation event calls AnimationEventCallBack("eff").
 ---@class CAnimationEvent : Component
+---@field obj SceneObject? The effect object; at start it becomes the child "eff" (nil without one).
 CAnimationEvent = {}
 
 ---With "eff": deactivates and reactivates the child "eff" found at start, restarting its effects; anything else does nothing.
 ---@param str string
 function CAnimationEvent:AnimationEventCallBack(str) end
+
+---A renderer and its place in a lightmap component's textures (a copy: assign the component's list to apply changes).
+---@class LightmapRendererInfo
+---@field renderer Renderer? The renderer, or nil.
+---@field lightmapIndex integer Position in the component's own lightmap textures.
+---@field lightmapOffsetScale number[] {scale x, scale y, offset x, offset y} of the renderer's lightmap coordinates.
+LightmapRendererInfo = {}
+
+---A record without renderer, index -1, scale-offset {0, 0, 0, 0}.
+---@return LightmapRendererInfo
+function LightmapRendererInfo.new() end
+
+---Lightmaps of a template object: when a copy is created they become the scene's whole (non-directional) lightmap set and the renderers get their stored places.
+---@class CTemplateLightmapData : Component
+---@field lightmapTexs Texture2D[] The colour lightmaps, in lightmap order.
+---@field mRendererInfoList LightmapRendererInfo[] One record per lightmapped renderer (copies).
+CTemplateLightmapData = {}
+
+---Records the lightmapped renderers of the object and the scene's lightmaps.
+function CTemplateLightmapData:SaveLightmap() end
+
+---Restores the records and, with textures, makes them the scene's lightmaps; also runs when a copy of the object is created.
+function CTemplateLightmapData:LoadLightmap() end
+
+---Lightmaps of a template object: when a copy is created those the scene lacks are appended to its lightmap set and the renderers point at the merged places.
+---@class TemplateLightmapData : Component
+---@field m_Lightmaps Texture2D[] The colour lightmaps.
+---@field m_Lightmaps2 Texture2D[] The directional lightmaps, one per colour lightmap.
+---@field m_RendererInfo LightmapRendererInfo[] One record per lightmapped renderer (copies).
+TemplateLightmapData = {}
+
+---Merges the lightmaps into the scene's and remaps the renderers now; also runs when a copy of the object is created.
+function TemplateLightmapData:Apply() end
+
+---Marks a UI particle effect whose shader is reloaded by name; nothing happens at run time.
+---@class CUIReloadingShader : Component
+---@field ps Component? The particle system it marks (unused at run time).
+CUIReloadingShader = {}
+
+---Marks an object whose materials' shaders are reloaded by name; nothing happens at run time.
+---@class ReloadingShader : Component
+ReloadingShader = {}

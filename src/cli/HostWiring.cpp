@@ -26,6 +26,7 @@
 #include "update/CResourceManager.h"
 #include "update/UpdateBindings.h"
 #include "util/UtilBindings.h"
+#include "util/UtilFields.h"
 
 namespace vantrel::cli {
 namespace {
@@ -76,10 +77,11 @@ void RegisterHostBindings(lua::LuaState& state) {
 
 void RegisterHostFields(ui::ComponentRegistry& registry) {
     RegisterWidgetFields(registry);
+    RegisterUtilFields(registry);
 }
 
 void WireHost() {
-    // Templates and the widgets' script classes find the widgets' fields in the registry.
+    // Templates and the script classes find the widgets' and utilities' fields in the registry.
     RegisterHostFields(ui::ComponentRegistry::Instance());
     AppHooks& hooks = AppHooks::Current();
     hooks.registerBindings = &RegisterHostBindings;

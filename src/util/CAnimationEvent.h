@@ -20,6 +20,11 @@ class CAnimationEvent : public engine::CloneableComponent<CAnimationEvent> {
     /// @brief With "eff" and the child found at start: deactivates and reactivates it.
     void AnimationEventCallBack(std::string_view str);
 
+    /// @brief The effect object (the child "eff" once started), or null.
+    std::shared_ptr<engine::SceneObject> effect() const { return obj.lock(); }
+    /// @brief Restarts `effect` from now on (until the next start).
+    void SetEffect(const std::shared_ptr<engine::SceneObject>& effect) { obj = effect; }
+
     void Start() override;
     bool ReceiveMessage(std::string_view method, std::string_view arg) override;
 

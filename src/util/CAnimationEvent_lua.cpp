@@ -1,14 +1,13 @@
 // Script binding of CAnimationEvent.
-#include "platform/lua/LuaClass.h"
+#include "platform/lua/FieldProperties.h"
 #include "util/CAnimationEvent.h"
 #include "util/UtilBindings.h"
 
 namespace vantrel::detail {
 
 void RegisterCAnimationEventBinding(lua::LuaState& state) {
-    lua::Class<CAnimationEvent>(state, "CAnimationEvent")
+    lua::ComponentClass<CAnimationEvent>(state, "CAnimationEvent")
         .Base<engine::Component>()
-        .Doc("Restarts the child \"eff\" of its object from an animation event.")
         .Method("AnimationEventCallBack", &CAnimationEvent::AnimationEventCallBack)
         .Doc(
             "With \"eff\": deactivates and reactivates the child \"eff\" found at start, "

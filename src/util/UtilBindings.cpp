@@ -11,6 +11,8 @@ void RegisterUtilBindings(lua::LuaState& state) {
     detail::RegisterCGameUtilsBinding(state);
     detail::RegisterCMathToolsBinding(state);
     detail::RegisterCAnimationEventBinding(state);
+    detail::RegisterLightmapBindings(state);
+    detail::RegisterReloadingShaderBindings(state);
 }
 
 }  // namespace vantrel

@@ -8,7 +8,9 @@ class LuaState;
 namespace vantrel {
 
 /// @brief Registers every script-visible class of this folder (`CGameUtils`, `CRayCastHit`,
-/// `CMathTools`, `CAnimationEvent`) with `state`; the engine's classes must be registered.
+/// `CMathTools`, `CAnimationEvent`, the lightmap components and the shader markers) with
+/// `state`; the engine's classes must be registered, and the folder's fields
+/// (RegisterUtilFields).
 void RegisterUtilBindings(lua::LuaState& state);
 
 namespace detail {
@@ -20,6 +22,11 @@ void RegisterCRayCastHitBinding(lua::LuaState& state);
 void RegisterCMathToolsBinding(lua::LuaState& state);
 /// @brief Registers `CAnimationEvent` (CAnimationEvent_lua.cpp).
 void RegisterCAnimationEventBinding(lua::LuaState& state);
+/// @brief Registers `LightmapRendererInfo`, `CTemplateLightmapData` and `TemplateLightmapData`
+/// (LightmapRendererInfo_lua.cpp).
+void RegisterLightmapBindings(lua::LuaState& state);
+/// @brief Registers `CUIReloadingShader` and `ReloadingShader` (ReloadingShader_lua.cpp).
+void RegisterReloadingShaderBindings(lua::LuaState& state);
 }  // namespace detail
 
 }  // namespace vantrel

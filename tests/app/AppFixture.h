@@ -18,11 +18,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
 #include "support/TempDir.h"
 #include "util/UtilBindings.h"
+#include "util/UtilFields.h"
 
 namespace vantrel::test {
 
@@ -38,6 +40,7 @@ class AppFixture : public ::testing::Test {
             // As the runner wires them: the engine's classes first, which the others build on.
             lua::RegisterEngineBindings(state);
             RegisterAppBindings(state);
+            RegisterUtilFields(ui::ComponentRegistry::Instance());
             RegisterUtilBindings(state);
         };
         hooks.analyticsEvent = [this](const std::string& name) { events_.push_back(name); };

@@ -7,10 +7,12 @@
 #include "UtilFixture.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
+#include "util/UtilFields.h"
 
 namespace vantrel {
 namespace {
@@ -21,6 +23,7 @@ TEST(UtilBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
     lua::RegisterUiBindings(state);
+    RegisterUtilFields(ui::ComponentRegistry::Instance());
     RegisterUtilBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "util");
 }

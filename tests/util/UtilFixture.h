@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
@@ -18,6 +19,7 @@
 #include "platform/native/Journal.h"
 #include "support/TempDir.h"
 #include "util/UtilBindings.h"
+#include "util/UtilFields.h"
 
 namespace vantrel::test {
 
@@ -30,6 +32,7 @@ class UtilFixture : public ::testing::Test {
         native::JavaSide::Instance().Reset();
         native::Journal::Shared().Clear();
         lua::RegisterEngineBindings(lua_);
+        RegisterUtilFields(ui::ComponentRegistry::Instance());
         RegisterUtilBindings(lua_);
         lua_.SetGlobal("DIR", dir_.string());
     }

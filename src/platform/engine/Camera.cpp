@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Transform.h"
@@ -19,6 +20,11 @@ std::vector<Camera*>& LiveCameras() {
 Camera::ScenePass& Pass() {
     static Camera::ScenePass pass;
     return pass;
+}
+
+const Camera*& Rendering() {
+    static const Camera* camera = nullptr;
+    return camera;
 }
 
 }  // namespace
@@ -126,8 +132,20 @@ void Camera::Render() {
         targetTexture->Fill(Color32::From(backgroundColor));
     }
     if (Pass()) {
+        // Restored on the way out, also when the pass throws.
+        struct Current {
+            const Camera* outer;
+            explicit Current(const Camera* c) : outer(std::exchange(Rendering(), c)) {}
+            Current(const Current&) = delete;
+            Current& operator=(const Current&) = delete;
+            ~Current() { Rendering() = outer; }
+        } const current(this);
         Pass()(*targetTexture, background);
     }
+}
+
+const Camera* Camera::rendering() {
+    return Rendering();
 }
 
 void Camera::SetScenePass(ScenePass pass) {

@@ -4,6 +4,7 @@
 // clears its target to the background colour and draws the scene's UI over it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,9 +39,21 @@ class Camera : public CloneableComponent<Camera> {
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     /// @brief The render target drawn into instead of the screen, or null.
     std::shared_ptr<RenderTexture> targetTexture;
+    /// @brief Place in the order of cameras drawing to the screen: lower draws first.
+    float depth = -1.0f;
+    /// @brief The layers whose objects the camera draws: bit n for layer n (all by default).
+    std::uint32_t cullingMask = ~0u;
+
+    /// @brief True when the camera draws objects on `layer` (0..31).
+    bool Draws(int layer) const {
+        return layer >= 0 && layer < 32 &&
+               (cullingMask & (1u << static_cast<unsigned>(layer))) != 0;
+    }
 
     /// @brief The first live camera, or null.
     static std::shared_ptr<Camera> main();
+    /// @brief The camera whose Render is running, or null outside a render.
+    static const Camera* rendering();
     /// @brief Every live camera, in the order they became live.
     static std::vector<std::shared_ptr<Camera>> allCameras();
 

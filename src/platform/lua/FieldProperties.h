@@ -38,7 +38,8 @@ void FieldProperties(Class<T>& cls, const char* typeName) {
                     name, [f](const T& c) { return std::get<int>(f->get(c)); },
                     [f](T& c, int v) {
                         if (f->kind == FieldKind::Enum &&
-                            (v < 0 || static_cast<std::size_t>(v) >= f->enumNames.size())) {
+                            (v < f->enumFirst ||
+                             static_cast<std::size_t>(v - f->enumFirst) >= f->enumNames.size())) {
                             throw std::invalid_argument(f->name + ": no value " +
                                                         std::to_string(v));
                         }
@@ -158,6 +159,16 @@ void FieldProperties(Class<T>& cls, const char* typeName) {
                 cls.Property(
                     name, [f](const T& c) { return std::get<engine::RectOffset>(f->get(c)); },
                     [f](T& c, engine::RectOffset v) { f->set(c, v); });
+                break;
+            case FieldKind::Textures:
+                cls.Property(
+                    name,
+                    [f](const T& c) {
+                        return std::get<std::vector<std::shared_ptr<engine::Texture2D>>>(f->get(c));
+                    },
+                    [f](T& c, const std::vector<std::shared_ptr<engine::Texture2D>>& v) {
+                        f->set(c, v);
+                    });
                 break;
         }
         cls.Doc(f->doc.c_str());

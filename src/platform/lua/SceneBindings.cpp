@@ -1,6 +1,6 @@
 // Script classes of the engine's rendering and physics pieces: rays, cameras, render targets,
-// textures, materials, colour gradients, colliders and rigid bodies, web requests and particle
-// systems.
+// textures, materials, colour gradients, colliders, rigid bodies, meshes, renderers and the
+// scene's lightmaps, web requests and particle systems.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,13 +11,17 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Gradient.h"
+#include "platform/engine/Lightmaps.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/PolygonCollider.h"
 #include "platform/engine/RenderTexture.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/WebRequest.h"
 #include "platform/lua/EngineBindings.h"
+#include "platform/lua/FieldProperties.h"
 #include "platform/lua/LuaClass.h"
 
 namespace vantrel::lua::detail {
@@ -101,34 +105,14 @@ void RegisterTextures(LuaState& state) {
 }
 
 void RegisterCamera(LuaState& state) {
-    Class<Camera>(state, "Camera")
+    // The editor fields (depth, clear flags, background, culling mask, projection) come from
+    // the field registry.
+    ComponentClass<Camera>(state, "Camera")
         .Base<engine::Component>()
-        .Doc("A view of the scene in perspective or orthographic projection.")
         .StaticProperty("main", &Camera::main)
-        .Doc("The first live camera, or nil.")
-        .Field("fieldOfView", &Camera::fieldOfView)
-        .Doc("Vertical field of view in degrees (perspective; 60 by default).")
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Doc("Distance of the near clipping plane (0.3 by default).")
-        .Field("farClipPlane", &Camera::farClipPlane)
-        .Doc("Distance of the far clipping plane (1000 by default).")
-        .Field("orthographic", &Camera::orthographic)
-        .Doc("Orthographic projection instead of perspective (false by default).")
-        .Field("orthographicSize", &Camera::orthographicSize)
-        .Doc("Half the view's height in world units (orthographic; 5 by default).")
+        .Doc("The first enabled camera, or nil.")
         .Field("rect", &Camera::rect)
         .Doc("The part of the screen or target drawn into, as fractions 0..1.")
-        .Property(
-            "clearFlags", [](const Camera& c) { return static_cast<int>(c.clearFlags); },
-            [](Camera& c, int flags) {
-                if (flags < 1 || flags > 4) {
-                    throw std::invalid_argument("clear flags are 1 (sky box) .. 4 (nothing)");
-                }
-                c.clearFlags = static_cast<engine::CameraClearFlags>(flags);
-            })
-        .Doc("1 sky box, 2 solid colour, 3 depth only, 4 nothing.")
-        .Field("backgroundColor", &Camera::backgroundColor)
-        .Doc("The colour a solid-colour clear fills with.")
         .Field("targetTexture", &Camera::targetTexture)
         .Doc("The render target drawn into instead of the screen, or nil.")
         .Property("pixelRect", &Camera::pixelRect)
@@ -151,27 +135,73 @@ void RegisterCamera(LuaState& state) {
 }
 
 void RegisterPhysicsObjects(LuaState& state) {
-    Class<engine::Collider>(state, "Collider")
+    // Shapes, rigid bodies, meshes and renderers take their properties from the field registry.
+    ComponentClass<engine::Collider>(state, "Collider")
         .Base<engine::Component>()
-        .Doc("The shape of a scene object that ray casts hit.")
-        .Field("isTrigger", &engine::Collider::isTrigger)
-        .Doc("A trigger; queries hit triggers like solid colliders.")
         .Property("attachedRigidbody", &engine::Collider::attachedRigidbody)
         .Doc("The rigid body on this object or the nearest parent that has one, or nil.");
-    Class<engine::Rigidbody>(state, "Rigidbody")
+    ComponentClass<engine::BoxCollider>(state, "BoxCollider").Base<engine::Collider>();
+    ComponentClass<engine::SphereCollider>(state, "SphereCollider").Base<engine::Collider>();
+    ComponentClass<engine::CapsuleCollider>(state, "CapsuleCollider").Base<engine::Collider>();
+    ComponentClass<engine::MeshCollider>(state, "MeshCollider").Base<engine::Collider>();
+    ComponentClass<engine::Rigidbody>(state, "Rigidbody").Base<engine::Component>();
+    ComponentClass<engine::MeshFilter>(state, "MeshFilter")
         .Base<engine::Component>()
-        .Doc("Marks an object as a physics body.")
-        .Field("mass", &engine::Rigidbody::mass)
-        .Doc("Mass (1 by default); queries do not use it.")
-        .Field("isKinematic", &engine::Rigidbody::isKinematic)
-        .Doc("Moved by the scripts only (false by default); queries do not use it.")
-        .Field("useGravity", &engine::Rigidbody::useGravity)
-        .Doc("Falls under gravity (true by default); queries do not use it.");
+        .Method("SetMesh",
+                [](engine::MeshFilter& f, const std::vector<Vector3>& vertices,
+                   const std::vector<int>& triangles) {
+                    auto mesh = std::make_shared<engine::Mesh>();
+                    mesh->vertices = vertices;
+                    mesh->triangles = triangles;
+                    if (!mesh->IsValid()) {
+                        throw std::invalid_argument(
+                            "SetMesh: three indices per triangle, each naming a vertex");
+                    }
+                    f.sharedMesh = std::move(mesh);
+                })
+        .Doc("Replaces the mesh: `vertices` and three 0-based vertex indices per triangle.",
+             "vertices, triangles")
+        .Property("vertexCount",
+                  [](const engine::MeshFilter& f) {
+                      return f.sharedMesh ? static_cast<int>(f.sharedMesh->vertices.size()) : 0;
+                  })
+        .Doc("Vertices of the mesh (0 without one).")
+        .Property("triangleCount",
+                  [](const engine::MeshFilter& f) {
+                      return f.sharedMesh ? static_cast<int>(f.sharedMesh->triangleCount()) : 0;
+                  })
+        .Doc("Triangles of the mesh (0 without one).");
+    ComponentClass<engine::Renderer>(state, "Renderer").Base<engine::Component>();
+    ComponentClass<engine::MeshRenderer>(state, "MeshRenderer").Base<engine::Renderer>();
     Class<engine::PolygonCollider>(state, "PolygonCollider")
         .Base<engine::Component>()
         .Doc("A flat outline in its object's local space (not hit by 3D ray casts).")
         .Field("points", &engine::PolygonCollider::points)
         .Doc("The outline's points, closed from the last back to the first.");
+}
+
+void RegisterLightmaps(LuaState& state) {
+    using engine::LightmapSettings;
+    // An entry by its 0-based position; a position outside the set raises.
+    const auto entry = [](int index) -> const engine::LightmapData& {
+        const auto& set = LightmapSettings::lightmaps();
+        if (index < 0 || static_cast<std::size_t>(index) >= set.size()) {
+            throw std::invalid_argument("no lightmap " + std::to_string(index));
+        }
+        return set[static_cast<std::size_t>(index)];
+    };
+    Class<LightmapSettings>(state, "LightmapSettings")
+        .Doc("The scene's set of baked lightmaps; renderers refer to an entry by position.")
+        .StaticProperty("count",
+                        [] { return static_cast<int>(LightmapSettings::lightmaps().size()); })
+        .Doc("Entries in the set.")
+        .StaticProperty("lightmapsMode",
+                        [] { return static_cast<int>(LightmapSettings::lightmapsMode()); })
+        .Doc("0 non-directional, 1 combined directional.")
+        .Static("GetColor", [entry](int index) { return entry(index).lightmapColor; })
+        .Doc("The colour texture of entry `index` (0-based), or nil.", "index")
+        .Static("GetDirection", [entry](int index) { return entry(index).lightmapDir; })
+        .Doc("The direction texture of entry `index` (0-based), or nil.", "index");
 }
 
 void RegisterGradient(LuaState& state) {
@@ -324,6 +354,7 @@ void RegisterSceneBindings(LuaState& state) {
     RegisterCamera(state);
     RegisterGradient(state);
     RegisterPhysicsObjects(state);
+    RegisterLightmaps(state);
     RegisterWebRequest(state);
     RegisterParticleSystem(state);
 }

@@ -246,17 +246,19 @@ void RegisterTemplates(LuaState& state) {
             [](SceneObject& o, const std::string& typeName) -> std::shared_ptr<engine::Component> {
                 const ui::ComponentType* t = ui::ComponentRegistry::Instance().Find(typeName);
                 if (t == nullptr || !t->create) {
-                    throw std::invalid_argument("no UI component type \"" + typeName + "\" to add");
+                    throw std::invalid_argument("no component type \"" + typeName + "\" to add");
                 }
-                if (o.rectTransform() == nullptr) {
+                if (t->uiOnly && o.rectTransform() == nullptr) {
                     throw std::invalid_argument("UI components go on UI objects");
                 }
                 auto c = t->create();
                 o.AddComponentInstance(c);
                 return c;
             })
-        .Doc("Adds a new UI component of a registered type (\"Image\", \"Button\", ...).",
-             "typeName");
+        .Doc(
+            "Adds a new component of a registered type (\"Image\", \"Button\", \"Camera\", "
+            "\"BoxCollider\", ...); UI components go on UI objects only.",
+            "typeName");
 }
 
 }  // namespace

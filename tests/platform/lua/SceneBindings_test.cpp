@@ -58,7 +58,7 @@ TEST_F(SceneScriptTest, MisuseRaisesScriptErrors) {
     testing::ExpectErrors(state, {
                                      {"RenderTexture.new(0, 4)", "1..8192"},
                                      {"RenderTexture.new(9000, 4)", "1..8192"},
-                                     {"Camera.main.clearFlags = 7", "clear flags"},
+                                     {"Camera.main.clearFlags = 7", "clearFlags: no value 7"},
                                      {"Camera.main:ScreenPointToRay(nil)", "ScreenPointToRay"},
                                      {"Ray.new(1, 2)", "Ray"},
                                      {"Camera.main.targetTexture = 5", "targetTexture"},

@@ -94,19 +94,18 @@ TEST_F(UiScriptTest, MisuseRaisesErrorsAndNeverCrashes) {
         dead:Destroy()
     )lua");
     testing::ExpectErrors(
-        state,
-        {
-            {"UiTemplate.Parse('{', 'x.json')", "x.json:1:1: not valid JSON"},
-            {"image.type = 7", "type: no value 7"},
-            {"image.color = 'red'", "Color expected, got string"},
-            {"plain:AddComponent('Image')", "UI components go on UI objects"},
-            {"image.sceneObject:AddComponent('Gizmo')", "no UI component type \"Gizmo\""},
-            {"image.sceneObject:AddComponent('Graphic')", "no UI component type \"Graphic\""},
-            {"dropdown:SetOptionSprite(3, nil)", "no option 3"},
-            {"dropdown.captionText = image", "captionText: expected a Text"},
-            {"toggle:SetIsOn(true)", "Toggle was destroyed"},
-            {"toggle.isOn = true", "Toggle was destroyed"},
-        });
+        state, {
+                   {"UiTemplate.Parse('{', 'x.json')", "x.json:1:1: not valid JSON"},
+                   {"image.type = 7", "type: no value 7"},
+                   {"image.color = 'red'", "Color expected, got string"},
+                   {"plain:AddComponent('Image')", "UI components go on UI objects"},
+                   {"image.sceneObject:AddComponent('Gizmo')", "no component type \"Gizmo\""},
+                   {"image.sceneObject:AddComponent('Graphic')", "no component type \"Graphic\""},
+                   {"dropdown:SetOptionSprite(3, nil)", "no option 3"},
+                   {"dropdown.captionText = image", "captionText: expected a Text"},
+                   {"toggle:SetIsOn(true)", "Toggle was destroyed"},
+                   {"toggle.isOn = true", "Toggle was destroyed"},
+               });
     state.DoString(R"lua(
         dropdown:AddOptions({"a", "b"})
         dropdown:Show(); dropdown:Show(); dropdown:Hide(); dropdown:Hide()

@@ -26,7 +26,8 @@ void DrawInto(Drawing& drawing, engine::RenderTexture& target,
     if (!drawing.renderer || drawing.renderer->width() != w || drawing.renderer->height() != h) {
         drawing.renderer = std::make_unique<UiRenderer>(w, h);
     }
-    drawing.list.Collect();
+    const engine::Camera* camera = engine::Camera::rendering();
+    drawing.list.Collect(camera != nullptr ? camera->cullingMask : ~0u);
     engine::Color32 clear = engine::Color32::From(background.value_or(engine::Color::Black()));
     clear.a = 255;
     drawing.renderer->Draw(drawing.list.items(), clear);

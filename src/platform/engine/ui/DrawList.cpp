@@ -82,15 +82,18 @@ struct DrawList::Walk {
     }
 };
 
-void DrawList::Collect() {
+void DrawList::Collect(std::uint32_t layers) {
     items_.clear();
     vertices_.clear();
     indices_.clear();
     textures_.clear();
     Walk walk{*this, {}};
     for (const auto& canvas : Canvas::RootCanvases()) {
-        canvas->FitToScreen();
         const engine::SceneObject& o = canvas->sceneObject();
+        if ((layers & (1u << (static_cast<unsigned>(o.layer()) & 31u))) == 0) {
+            continue;
+        }
+        canvas->FitToScreen();
         const engine::Transform* above = o.transform().parent();
         walk.Object(o, above != nullptr ? Affine::World(*above) : Affine{}, CanvasGroup::StateOf(o),
                     RectMask::ClipOf(o));

@@ -30,8 +30,9 @@ struct DrawItem {
 class DrawList {
   public:
     /// @brief Walks the scene now and replaces the items (vertices transformed to screen
-    /// space, canvas-group alpha applied, mask clip rectangles set).
-    void Collect();
+    /// space, canvas-group alpha applied, mask clip rectangles set). Only the canvases whose
+    /// object is on a layer of `layers` (bit n for layer n) are walked.
+    void Collect(std::uint32_t layers = ~0u);
     std::span<const DrawItem> items() const { return items_; }
 
   private:

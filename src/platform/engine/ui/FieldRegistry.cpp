@@ -9,6 +9,7 @@ ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry = [] {
         ComponentRegistry r;
         RegisterToolkitFields(r);
+        RegisterSceneFields(r);
         return r;
     }();
     return registry;
@@ -127,6 +128,8 @@ std::string_view FieldKindName(FieldKind kind) {
             return "table[]";
         case FieldKind::RectOffset:
             return "RectOffset";
+        case FieldKind::Textures:
+            return "Texture2D[]";
     }
     return "any";
 }

@@ -56,6 +56,8 @@ enum class FieldKind {
     Records,
     /// Margins inside a rectangle (left, right, top, bottom).
     RectOffset,
+    /// Textures, in order (a template names image assets; null for none).
+    Textures,
 };
 
 /// @brief The value of one field of a record (records hold plain values only).
@@ -70,15 +72,17 @@ using FieldValue =
                  std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
                  std::vector<std::shared_ptr<engine::SceneObject>>, engine::Gradient,
                  std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
-                 std::vector<FieldRecord>, engine::RectOffset>;
+                 std::vector<FieldRecord>, engine::RectOffset,
+                 std::vector<std::shared_ptr<engine::Texture2D>>>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
     std::string doc;
-    /// @brief Enum fields: the names of the values 0, 1, ...
+    /// @brief Enum fields: the names of the values enumFirst, enumFirst + 1, ...
     std::vector<std::string> enumNames;
+    int enumFirst = 0;
     /// @brief Component and component list fields: the registered type name the targets must
     /// be (or derive from).
     std::string componentType;
@@ -101,6 +105,9 @@ struct ComponentType {
     std::function<bool(const engine::Component&)> is;
     /// @brief A new component; null for abstract types.
     std::function<std::shared_ptr<engine::Component>()> create;
+    /// @brief True when the component goes on UI objects only (false for scene components
+    /// such as cameras and colliders, which any object may carry).
+    bool uiOnly = true;
     /// @brief The type's own fields, in the order they are applied.
     std::vector<FieldInfo> fields;
 };
@@ -163,6 +170,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::Vector2List;
     } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
         return FieldKind::RectOffset;
+    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::Texture2D>>>) {
+        return FieldKind::Textures;
     } else {
         static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
         return FieldKind::Options;
@@ -172,7 +181,7 @@ constexpr FieldKind KindOf() {
 }  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
-/// object, scene objects, options, gradient, point list or rect offsets), read by
+/// object, scene objects, options, gradient, point list, rect offsets or textures), read by
 /// `get(const T&)` and written by `set(T&, V)`.
 template <class T, class V, class Get, class Set>
 FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
@@ -189,15 +198,16 @@ FieldInfo Field(std::string name, std::string doc, Get get, Set set) {
     return f;
 }
 
-/// @brief An enumeration field of T: E's values 0.. are named `names`.
+/// @brief An enumeration field of T: E's values first, first + 1, ... are named `names`.
 template <class T, class E, class Get, class Set>
 FieldInfo EnumField(std::string name, std::string doc, std::vector<std::string> names, Get get,
-                    Set set) {
+                    Set set, int first = 0) {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldKind::Enum;
     f.doc = std::move(doc);
     f.enumNames = std::move(names);
+    f.enumFirst = first;
     f.get = [get](const engine::Component& c) -> FieldValue {
         return static_cast<int>(get(dynamic_cast<const T&>(c)));
     };
@@ -279,7 +289,7 @@ FieldInfo RecordsField(std::string name, std::string doc, std::vector<FieldInfo>
     return f;
 }
 
-/// @brief The type entry of T with `fields`; `create` is false for abstract types.
+/// @brief The UI component type entry of T with `fields`; `create` is false for abstract types.
 template <class T>
 ComponentType TypeEntry(std::string name, std::string base, std::string doc,
                         std::vector<FieldInfo> fields, bool create = true) {
@@ -295,6 +305,16 @@ ComponentType TypeEntry(std::string name, std::string base, std::string doc,
         }
     }
     t.fields = std::move(fields);
+    return t;
+}
+
+/// @brief The type entry of a scene component T, which any object may carry.
+template <class T>
+ComponentType SceneTypeEntry(std::string name, std::string base, std::string doc,
+                             std::vector<FieldInfo> fields) {
+    ComponentType t =
+        TypeEntry<T>(std::move(name), std::move(base), std::move(doc), std::move(fields));
+    t.uiOnly = false;
     return t;
 }
 

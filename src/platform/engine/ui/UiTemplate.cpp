@@ -53,6 +53,7 @@ struct UiTemplate::Node {
     Vector2 sizeDelta{100.0f, 100.0f};
     engine::Vector3 scale = engine::Vector3::One();
     engine::Vector3 rotation;
+    int layer = 0;
     struct Component {
         const ComponentType* type = nullptr;
         std::vector<std::pair<const FieldInfo*, Pending>> fields;
@@ -206,6 +207,11 @@ class Reader {
                 node.scale = Vector3Of(value, path, "\"scale\"");
             } else if (key == "rotation") {
                 node.rotation = Vector3Of(value, path, "\"rotation\"");
+            } else if (key == "layer") {
+                node.layer = As<int>(value, path, "\"layer\"");
+                if (node.layer < 0 || node.layer > 31) {
+                    Fail(path, "\"layer\": expected a layer number 0..31");
+                }
             } else {
                 Fail(path, UnknownKey(key, {"name", "active", "rect", "scale", "rotation",
                                             "components", "children"}));
@@ -536,6 +542,8 @@ class Reader {
                 return RecordsOf(f, v, path, what);
             case FieldKind::RectOffset:
                 return RectOffsetOf(v, path, what);
+            case FieldKind::Textures:
+                return TexturesOf(v, path, what);
             case FieldKind::Object:
             case FieldKind::Component:
             case FieldKind::Objects:
@@ -639,6 +647,30 @@ class Reader {
         return out;
     }
 
+    // Whole images among the assets (one texture per image and load).
+    std::vector<std::shared_ptr<engine::Texture2D>> TexturesOf(const json& v,
+                                                               const std::string& path,
+                                                               const std::string& what) const {
+        if (!v.is_array()) {
+            Fail(path, what + ": expected an array of asset names (or null)");
+        }
+        std::vector<std::shared_ptr<engine::Texture2D>> out;
+        for (const auto& t : v) {
+            if (t.is_null()) {
+                out.push_back(nullptr);
+                continue;
+            }
+            const auto asset = As<std::string>(t, path, what);
+            auto texture = assets_ ? assets_->Texture(asset) : nullptr;
+            if (!texture) {
+                Fail(path, Cat(what, ": no image \"", asset, "\" in ",
+                               assets_ ? assets_->origin() : std::string("the assets")));
+            }
+            out.push_back(std::move(texture));
+        }
+        return out;
+    }
+
     engine::RectOffset RectOffsetOf(const json& v, const std::string& path,
                                     const std::string& what) const {
         if (!v.is_array() || v.size() != 4) {
@@ -653,11 +685,12 @@ class Reader {
         if (v.is_string()) {
             for (std::size_t i = 0; i < f.enumNames.size(); ++i) {
                 if (f.enumNames[i] == v.get<std::string>()) {
-                    return static_cast<int>(i);
+                    return f.enumFirst + static_cast<int>(i);
                 }
             }
-        } else if (v.is_number_integer() && v.get<std::int64_t>() >= 0 &&
-                   v.get<std::int64_t>() < static_cast<std::int64_t>(f.enumNames.size())) {
+        } else if (v.is_number_integer() && v.get<std::int64_t>() >= f.enumFirst &&
+                   v.get<std::int64_t>() - f.enumFirst <
+                       static_cast<std::int64_t>(f.enumNames.size())) {
             return v.get<int>();
         }
         std::string names;
@@ -779,6 +812,7 @@ std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject
         r->SetAnchoredPosition(n.anchoredPosition);
         r->SetLocalScale(n.scale);
         r->SetLocalEulerAngles(n.rotation);
+        o->SetLayer(n.layer);
         for (const auto& c : n.components) {
             auto made = c.type->create();
             o->AddComponentInstance(made);
@@ -876,6 +910,9 @@ class Writer {
         if (o.transform().localRotation() != engine::Quaternion::Identity()) {
             j["rotation"] = Vec(o.transform().localEulerAngles());
         }
+        if (o.layer() != 0) {
+            j["layer"] = o.layer();
+        }
         json comps = json::array();
         for (const auto& c : o.components()) {
             const ComponentType* type = ComponentRegistry::Instance().TypeOf(*c);
@@ -933,7 +970,7 @@ class Writer {
                 return json::array({c.r, c.g, c.b, c.a});
             }
             case FieldKind::Enum: {
-                const auto i = static_cast<std::size_t>(std::get<int>(v));
+                const auto i = static_cast<std::size_t>(std::get<int>(v) - f.enumFirst);
                 return i < f.enumNames.size() ? json(f.enumNames[i]) : json(std::get<int>(v));
             }
             case FieldKind::Sprite:
@@ -1007,6 +1044,13 @@ class Writer {
             case FieldKind::RectOffset: {
                 const auto r = std::get<engine::RectOffset>(v);
                 return json::array({r.left, r.right, r.top, r.bottom});
+            }
+            case FieldKind::Textures: {
+                json out = json::array();
+                for (const auto& t : std::get<std::vector<std::shared_ptr<engine::Texture2D>>>(v)) {
+                    out.push_back(t && !t->name.empty() ? json(t->name) : json(nullptr));
+                }
+                return out;
             }
         }
         return nullptr;

@@ -1,11 +1,14 @@
-// Templates: a round trip with references and sprites, copies that refer into themselves,
-// loading from an asset bundle, and bad files that name the file and the object.
+// Templates: a round trip with references and sprites, copies that refer into themselves, scene
+// components and layers, loading from an asset bundle, and bad files that name the file and the
+// object.
 #include "platform/engine/ui/UiTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/ImageFixtures.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Image.h"
@@ -115,6 +118,60 @@ TEST_F(UiTemplateTest, CopiesReferToThemselvesAndWriteBackUnchanged) {
     Write("again.json", written);
     const auto again = UiTemplate::LoadFromFile((dir / "again.json").string());
     EXPECT_EQ(UiTemplate::Write(*again->Instantiate(nullptr)), written);
+}
+
+TEST_F(UiTemplateTest, SceneComponentsAndLayersLoadAndWriteBack) {
+    const auto copy = UiTemplate::Parse(R"({"version": 1, "root": {"name": "World", "children": [
+        {"name": "Cam", "components": [{"component": "Camera", "clearFlags": "Depth",
+                                        "cullingMask": 6, "depth": 2}]},
+        {"name": "Box", "layer": 7, "components": [{"component": "BoxCollider",
+                                                     "size": [2, 3, 4], "isTrigger": true}]},
+        {"name": "Wall", "components": [
+          {"component": "MeshFilter", "vertices": [{"x": 1}, {"y": 1}, {"z": 1, "u": 0.5}],
+           "triangles": [{"a": 0, "b": 1, "c": 2}]},
+          {"component": "MeshCollider"}]}]}})",
+                                        "world.json", nullptr)
+                          ->Instantiate(nullptr);
+    const auto camera = copy->Find("Cam")->GetComponent<engine::Camera>();
+    EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_EQ(camera->cullingMask, 6u);
+    EXPECT_EQ(engine::Camera::main(), camera);
+    const auto box = copy->Find("Box")->GetComponent<engine::BoxCollider>();
+    EXPECT_EQ(box->size(), (engine::Vector3{2, 3, 4}));
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(box->sceneObject().layer(), 7);
+    const auto mesh = copy->Find("Wall")->GetComponent<engine::MeshCollider>()->sharedMesh();
+    ASSERT_NE(mesh, nullptr) << "the collider takes the filter's mesh when it wakes";
+    EXPECT_EQ(mesh->vertices[2], (engine::Vector3{0, 0, 1}));
+    EXPECT_EQ(mesh->uv[2], (engine::Vector2{0.5f, 0}));
+    EXPECT_EQ(mesh->triangles, (std::vector<int>{0, 1, 2}));
+
+    const std::string written = UiTemplate::Write(*copy);
+    EXPECT_NE(written.find(R"("clearFlags": "Depth")"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("layer": 7)"), std::string::npos) << written;
+    EXPECT_EQ(
+        UiTemplate::Write(*UiTemplate::Parse(written, "again.json", nullptr)->Instantiate(nullptr)),
+        written);
+
+    const struct {
+        const char* object;
+        const char* error;
+    } cases[] = {
+        {R"("layer": 32)", "\"layer\": expected a layer number 0..31"},
+        {R"("layer": "Water")", "\"layer\": expected an integer"},
+        {R"("components": [{"component": "Camera", "clearFlags": 0}])",
+         "expected one of Skybox, SolidColor, Depth, Nothing"},
+        {R"("components": [{"component": "Camera", "clearFlags": "Fog"}])",
+         "expected one of Skybox"},
+        {R"("components": [{"component": "Collider"}])", "\"Collider\" cannot be added"},
+        {R"("components": [{"component": "MeshFilter", "triangles": [{"a": 1.5}]}])",
+         "triangles\".a: expected an integer"},
+    };
+    for (const auto& c : cases) {
+        const std::string message =
+            ErrorOf(R"({"version": 1, "root": {"name": "R", )" + std::string(c.object) + "}}");
+        EXPECT_NE(message.find(c.error), std::string::npos) << "got \"" << message << "\"";
+    }
 }
 
 TEST_F(UiTemplateTest, LoadsFromAnAssetBundleWithItsSprites) {
