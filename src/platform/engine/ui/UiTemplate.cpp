@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WholeFile.h"
@@ -98,7 +99,10 @@ class Reader {
         if (text.size() > UiTemplate::kMaxBytes) {
             Fail("", "larger than " + std::to_string(UiTemplate::kMaxBytes) + " bytes");
         }
-        CheckNesting(text);
+        // Bounded before parsing, so that no input nests without end.
+        if (!engine::JsonNestsWithin(text, 4 * UiTemplate::kMaxDepth)) {
+            Fail("", "nested too deeply");
+        }
         const json doc = json::parse(text, nullptr, false);
         if (doc.is_discarded()) {
             Fail("", "not valid JSON");
@@ -124,30 +128,6 @@ class Reader {
   private:
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         throw TemplateError(file_, path, what);
-    }
-
-    // Bounds the nesting before parsing, so that no input nests without end.
-    void CheckNesting(std::string_view text) const {
-        int depth = 0;
-        bool inString = false;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char ch = text[i];
-            if (inString) {
-                if (ch == '\\') {
-                    ++i;
-                } else if (ch == '"') {
-                    inString = false;
-                }
-            } else if (ch == '"') {
-                inString = true;
-            } else if (ch == '{' || ch == '[') {
-                if (++depth > 4 * UiTemplate::kMaxDepth) {
-                    Fail("", "nested too deeply");
-                }
-            } else if (ch == '}' || ch == ']') {
-                --depth;
-            }
-        }
     }
 
     void ReadNode(const json& j, std::optional<std::size_t> parent, const std::string& parentPath,
