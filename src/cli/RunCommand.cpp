@@ -330,7 +330,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         package = OpenPackage(options.package);
         if (!options.inputFile.empty()) {
-            input = ParseInputScript(ReadFile(options.inputFile, "input script", kMaxInputScriptBytes));
+            input =
+                ParseInputScript(ReadFile(options.inputFile, "input script", kMaxInputScriptBytes));
             for (const auto& event : input) {
                 if (event.kind == InputEvent::Kind::Key && !engine::ParseKeyCode(event.target)) {
                     throw UsageError("input script '" + options.inputFile + "' line " +

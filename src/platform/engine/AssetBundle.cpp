@@ -86,8 +86,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Read(const std::string& path, std::str
         }
         total += st.size;
         if (total > kMaxTotalBytes) {
-            why = "its assets together are larger than " + std::to_string(kMaxTotalBytes) +
-                  " bytes";
+            why =
+                "its assets together are larger than " + std::to_string(kMaxTotalBytes) + " bytes";
             return nullptr;
         }
         names.push_back(std::move(name));
@@ -98,9 +98,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Read(const std::string& path, std::str
     for (std::size_t k = 0; k < names.size(); ++k) {
         std::vector<std::uint8_t> data(static_cast<std::size_t>(sizes[k]));
         zip_file_t* f = zip_fopen_index(zip.get(), indices[k], 0);
-        const bool read =
-            f != nullptr &&
-            zip_fread(f, data.data(), data.size()) == static_cast<zip_int64_t>(data.size());
+        const bool read = f != nullptr && zip_fread(f, data.data(), data.size()) ==
+                                              static_cast<zip_int64_t>(data.size());
         if (f != nullptr) {
             zip_fclose(f);
         }

@@ -2,8 +2,8 @@
 #include "platform/engine/Settings.h"
 
 #include <filesystem>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <system_error>
 
 #include "platform/engine/JsonNesting.h"
@@ -82,8 +82,9 @@ void Settings::SetPath(const std::string& path) {
         return;  // first run: the file appears with the first write
     }
     // A value nested without bound would overflow the stack when it is next written out.
-    auto parsed = JsonNestsWithin(text, kMaxDepth) ? nlohmann::json::parse(text, nullptr, false)
-                                                   : nlohmann::json(nlohmann::json::value_t::discarded);
+    auto parsed = JsonNestsWithin(text, kMaxDepth)
+                      ? nlohmann::json::parse(text, nullptr, false)
+                      : nlohmann::json(nlohmann::json::value_t::discarded);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("settings: " + path + " is unreadable; starting empty");
         return;

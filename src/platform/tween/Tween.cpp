@@ -116,8 +116,7 @@ Tween& Tween::Insert(float time, Tween& child) {
         ++depth;
     }
     if (depth + child.cold_->nesting > kMaxNesting) {
-        throw std::length_error("sequences nest at most " + std::to_string(kMaxNesting) +
-                                " deep");
+        throw std::length_error("sequences nest at most " + std::to_string(kMaxNesting) + " deep");
     }
     int below = child.cold_->nesting;
     for (Tween* t = this; t != nullptr && t->cold_->nesting <= below; t = t->owner_) {

@@ -3,10 +3,9 @@
 #include "platform/engine/Settings.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,8 +85,7 @@ TEST_F(SettingsTest, CorruptOrUnreadableFilesAreReportedAndReadAsEmpty) {
         {"not JSON", [](const std::string& p) { std::ofstream(p) << "{not json"; }, unreadable},
         {"not an object", [](const std::string& p) { std::ofstream(p) << "[1]"; }, unreadable},
         {"nested too deeply",
-         [&](const std::string& p) { std::ofstream(p) << R"({"k": )" << deep << "}"; },
-         unreadable},
+         [&](const std::string& p) { std::ofstream(p) << R"({"k": )" << deep << "}"; }, unreadable},
         {"just deep enough",
          [](const std::string& p) {
              std::ofstream(p) << R"({"k": )" << std::string(Settings::kMaxDepth - 1, '[')
@@ -125,7 +123,8 @@ TEST_F(SettingsTest, AWriteBeyondTheLimitFailsAndKeepsTheFile) {
     Settings::SetPath(path_);
     Settings::SetString("k", "old");
     Settings::SetString("big", std::string(Settings::kMaxFileBytes, 'x'));
-    EXPECT_TRUE(log.Has("[error] settings: cannot write " + path_ + ": larger than 16777216 bytes"));
+    EXPECT_TRUE(
+        log.Has("[error] settings: cannot write " + path_ + ": larger than 16777216 bytes"));
     EXPECT_EQ(Settings::GetString("big").size(), Settings::kMaxFileBytes);  // kept in memory
     EXPECT_FALSE(Settings::Save());
     Settings::SetPath(path_);
