@@ -484,7 +484,7 @@ function CMotionHelper:Move(go, endvalue, etype, duration, luaFunc, isFrom) end
 ---A free number from `start` to `end`, Linear, after `delay`, with loops; `luaFunc(value)` on every update and nothing at the end. `go` is not used.
 ---@param go? SceneObject
 ---@param start number
----@param end number
+---@param end_ number
 ---@param duration number
 ---@param delay number
 ---@param loopNum? integer
@@ -492,7 +492,7 @@ function CMotionHelper:Move(go, endvalue, etype, duration, luaFunc, isFrom) end
 ---@param isFrom? boolean
 ---@param luaFunc? function
 ---@return Tween
-function CMotionHelper:LoopTween(go, start, end, duration, delay, loopNum, loopType, isFrom, luaFunc) end
+function CMotionHelper:LoopTween(go, start, end_, duration, delay, loopNum, loopType, isFrom, luaFunc) end
 
 ---Size delta of a UI object; `luaFunc(go)` at the end.
 ---@param go? SceneObject

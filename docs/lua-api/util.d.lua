@@ -190,7 +190,7 @@ function CGameUtils.RaycastByPostion(starPosition, direction, ret) end
 
 ---A sprite over the whole texture with its pivot at the lower left.
 ---@param t? Texture2D
----@return any?
+---@return Sprite?
 function CGameUtils.TransToSprite(t) end
 
 ---A texture decoded from PNG or JPEG bytes (the image's own size); the blank `width` × `height` texture when they are no readable image.

@@ -15,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RequestGuard.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WebRequest.h"
@@ -67,12 +68,6 @@ std::shared_ptr<WebRequest> SendRequest(const std::string& url, const std::strin
     request->Send();
     return request;
 }
-
-/// Releases a request when the routine ends, however it ends.
-struct ReleaseOnExit {
-    std::shared_ptr<WebRequest> request;
-    ~ReleaseOnExit() { request->Dispose(); }
-};
 
 }  // namespace
 
@@ -175,8 +170,8 @@ engine::Routine CApp::GetServerTime(std::string url, std::string jsonData, Heade
 
 engine::Routine CApp::DowloadGlobalCfg(std::string url, std::string jsonData, Headers headers,
                                        lua::LuaFunction luaFunc) {
-    const ReleaseOnExit guard{SendRequest(url, jsonData, headers, !jsonData.empty())};
-    const auto& request = guard.request;
+    const engine::RequestGuard guard{SendRequest(url, jsonData, headers, !jsonData.empty())};
+    const auto& request = guard.request();
     StallWatchdog watchdog(engine::Time::time(), request->progress(), kStallSeconds);
     while (!request->isDone()) {
         if (watchdog.Stalled(engine::Time::time(), request->progress())) {

@@ -1,9 +1,12 @@
-// Comparing the package's script folder with its manifest.
+// Comparing the package's script folder with its manifest, and the main table with the hooks.
 #include "cli/DevScripts.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
-#include <map>
+#include <set>
+#include <string_view>
 
 #include "platform/engine/WholeFile.h"
 #include "update/ResourceManifest.h"
@@ -12,37 +15,105 @@ namespace vantrel::cli {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> UnlistedScriptWarnings(const std::string& contentDir) {
+namespace {
+
+/// The functions of luaMain that the host calls, in the letter case it calls them.
+constexpr std::array<std::string_view, 9> kLuaMainHooks = {"start",
+                                                           "getAudioManager",
+                                                           "update",
+                                                           "onApplicationQuit",
+                                                           "onConnectServer",
+                                                           "onDisconnectServer",
+                                                           "OnReconnectServer",
+                                                           "onUserDisconnectServer",
+                                                           "OnConnectException"};
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+/// A line of files.txt as the update reads it: a path, a digest and a size.
+bool IsManifestLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const std::size_t first = line.find('|');
+    const std::size_t second = first == std::string_view::npos ? first : line.find('|', first + 1);
+    if (first == 0 || second == std::string_view::npos || second == line.size() - 1) {
+        return false;
+    }
+    const std::string_view size = line.substr(second + 1);
+    return std::all_of(size.begin(), size.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+}  // namespace
+
+std::vector<std::string> ManifestWarnings(const std::string& contentDir) {
     const fs::path manifestFile = fs::path(contentDir) / "files.txt";
     if (!fs::exists(manifestFile)) {
         return {"no files.txt in " + contentDir +
                 ": a normal run would extract nothing (vantrel manifest writes it)"};
     }
-    std::map<std::string, std::string> listed;
+    std::string text;
+    std::set<std::string> listed;
     try {
-        listed = ParseLocalManifest(engine::ReadWholeFile(manifestFile));
+        text = engine::ReadWholeFile(manifestFile);
+        for (const auto& [path, digest] : ParseLocalManifest(text)) {
+            listed.insert(path);
+        }
     } catch (const std::exception& e) {
         return {manifestFile.string() + " cannot be read as a manifest: " + e.what()};
     }
+    std::vector<std::string> warnings;
+    const std::vector<std::string> lines = ManifestLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!IsManifestLine(lines[i])) {
+            warnings.push_back("files.txt:" + std::to_string(i + 1) +
+                               ": not a line path|md5|size: '" + lines[i] + "'");
+        }
+    }
+    std::error_code ec;
+    for (const std::string& path : listed) {
+        if (!fs::is_regular_file(fs::path(contentDir) / path, ec)) {
+            warnings.push_back(path + " is listed in files.txt but missing from " + contentDir +
+                               ": a normal run would fail to extract it");
+        }
+    }
     std::vector<std::string> unlisted;
     const fs::path scripts = fs::path(contentDir) / "lua";
-    std::error_code ec;
     for (fs::recursive_directory_iterator it(scripts, ec), end; !ec && it != end;
          it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".lua") {
             continue;
         }
         std::string path = it->path().lexically_relative(contentDir).generic_string();
-        if (listed.find(path) == listed.end()) {
+        if (!listed.contains(path)) {
             unlisted.push_back(std::move(path));
         }
     }
     std::sort(unlisted.begin(), unlisted.end());
-    std::vector<std::string> warnings;
-    warnings.reserve(unlisted.size());
     for (const std::string& path : unlisted) {
         warnings.push_back(path + " is not listed in files.txt: a normal run would not extract it");
     }
+    return warnings;
+}
+
+std::vector<std::string> MisspelledHookWarnings(const std::vector<std::string>& defined) {
+    std::vector<std::string> warnings;
+    for (const std::string& name : defined) {
+        for (const std::string_view hook : kLuaMainHooks) {
+            if (name != hook && Lower(name) == Lower(hook)) {
+                warnings.push_back("luaMain." + name +
+                                   " is no hook the host calls; did you mean luaMain." +
+                                   std::string(hook) + "?");
+            }
+        }
+    }
+    std::sort(warnings.begin(), warnings.end());
     return warnings;
 }
 

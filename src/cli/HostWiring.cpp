@@ -74,9 +74,13 @@ void RegisterHostBindings(lua::LuaState& state) {
     RegisterAnimBindings(state);
 }
 
+void RegisterHostFields(ui::ComponentRegistry& registry) {
+    RegisterWidgetFields(registry);
+}
+
 void WireHost() {
     // Templates and the widgets' script classes find the widgets' fields in the registry.
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
+    RegisterHostFields(ui::ComponentRegistry::Instance());
     AppHooks& hooks = AppHooks::Current();
     hooks.registerBindings = &RegisterHostBindings;
     ui::DrawCanvasesInCameraRenders();

@@ -6,13 +6,20 @@
 namespace vantrel::lua {
 class LuaState;
 }
+namespace vantrel::ui {
+class ComponentRegistry;
+}
 
 namespace vantrel::cli {
 
 /// @brief Registers the engine types and the script classes of every host folder with `state`.
 void RegisterHostBindings(lua::LuaState& state);
 
-/// @brief Puts the widgets' fields in the field registry, wires the application host's hooks
+/// @brief Adds the component types of the host's folders (beside the toolkit's own) to
+/// `registry`, for templates and scripts.
+void RegisterHostFields(ui::ComponentRegistry& registry);
+
+/// @brief Puts the host's component types in the field registry, wires the application host's hooks
 /// (registration, resource manager, network dispatch, analytics) and sends the connection
 /// events to the Lua manager.
 void WireHost();

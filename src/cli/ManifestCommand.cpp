@@ -1,9 +1,15 @@
 // The command line of `vantrel manifest` and the command's messages.
 #include "cli/ManifestCommand.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "cli/UsageError.h"
+#include "update/VersionCompare.h"
 
 namespace vantrel::cli {
+
+namespace fs = std::filesystem;
 
 ManifestOptions ParseManifestOptions(const std::vector<std::string>& args) {
     ManifestOptions options;
@@ -42,6 +48,16 @@ ManifestOptions ParseManifestOptions(const std::vector<std::string>& args) {
     if (request.control && request.url.empty()) {
         throw UsageError("--control needs --url");
     }
+    if (request.version && !IsWellFormedVersion(*request.version)) {
+        throw UsageError("--version " + *request.version + ": not four numbers a.b.c.d");
+    }
+    // Entries must be paths below the resource folder ("lua/..."), which a package root would
+    // turn into "StreamingAssets/lua/...".
+    std::error_code ec;
+    if (haveDir && fs::is_directory(request.dir / "StreamingAssets", ec)) {
+        throw UsageError(request.dir.string() + " is a package: give its resource folder " +
+                         (request.dir / "StreamingAssets").string());
+    }
     return options;
 }
 
@@ -50,7 +66,7 @@ std::string ManifestHelpText() {
            "\n"
            "Writes DIR/files.txt, one line per file below DIR as path|md5|size with '/'\n"
            "separators, sorted by path (files.txt, version.txt and update_control.txt are not\n"
-           "listed).\n"
+           "listed). DIR is the resource folder: a package's StreamingAssets/, not the package.\n"
            "\n"
            "  --version V     write V to DIR/version.txt (four numbers, a.b.c.d); without it\n"
            "                  an existing DIR/version.txt is kept\n"

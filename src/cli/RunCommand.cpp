@@ -13,6 +13,7 @@
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
+#include "app/CLuaManager.h"
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
 #include "cli/FrameOutput.h"
@@ -27,13 +28,18 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+<<<<<<< HEAD
 #include "platform/engine/JsonNesting.h"
+=======
+#include "platform/engine/JsonSyntaxError.h"
+>>>>>>> main
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WholeFile.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/lua/LuaRef.h"
 #include "platform/native/ConfigCheck.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
@@ -131,24 +137,10 @@ void SetFacts(const RunOptions& options, const Package& package, const std::stri
 /// The reason of a JSON syntax error with the line and column where it was found ("line 3,
 /// column 7: syntax error while parsing object key - ...").
 std::string SyntaxErrorText(const std::string& text, const nlohmann::json::parse_error& error) {
-    // `byte` counts from 1 and points at the character that did not fit.
-    const std::size_t end = std::min<std::size_t>(error.byte, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i + 1 < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    // The library's text: "[json.exception.parse_error.101] parse error at line 1, column 2: why".
-    std::string reason = error.what();
-    if (const auto colon = reason.find(": "); colon != std::string::npos) {
-        reason.erase(0, colon + 2);
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+    const engine::JsonSyntaxError e =
+        engine::DescribeJsonSyntaxError(text, error.byte, error.what());
+    return "line " + std::to_string(e.line) + ", column " + std::to_string(e.column) + ": " +
+           e.reason;
 }
 
 /// Loads the native side's and the vendor stand-ins' configuration file. Every message about
@@ -221,6 +213,9 @@ class Runner {
             if (strict) {
                 strict->CheckFramework();
             }
+            if (options_.dev) {
+                CheckHookNames();
+            }
             if (engine::Application::quitRequested() || LimitReached() ||
                 (strict && strict->failure())) {
                 break;
@@ -239,14 +234,27 @@ class Runner {
         if (!screenshotError.empty()) {
             throw std::runtime_error(screenshotError);
         }
-        if (strict && strict->failure()) {
-            err_ << "vantrel run: --strict: " << *strict->failure() << "\n";
+        if (const auto failure = strict ? strict->failure() : std::nullopt) {
+            err_ << "vantrel run: --strict: " << *failure << "\n";
             return 1;
         }
         return engine::Application::exitCode();
     }
 
   private:
+    /// Names, once the framework is up, the luaMain functions that miss a hook by letter case.
+    void CheckHookNames() {
+        const CApp* app = CApp::Inst();
+        if (hooksChecked_ || app == nullptr || !app->isInitFramework) {
+            return;
+        }
+        hooksChecked_ = true;
+        const std::vector<std::string> defined = CLuaManager::Inst().luaMainTable().StringKeys();
+        for (const std::string& warning : MisspelledHookWarnings(defined)) {
+            err_ << "vantrel run: --dev: " << warning << "\n";
+        }
+    }
+
     void BuildStartScene() {
         WireHost();
         auto app = engine::SceneObject::Create("App");
@@ -313,6 +321,7 @@ class Runner {
     std::shared_ptr<ui::Text> progressText_;
     std::shared_ptr<CHotUpdateManager> updater_;
     ProgressLog progress_;
+    bool hooksChecked_ = false;
 };
 
 }  // namespace
@@ -388,7 +397,11 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     if (options.dev) {
-        for (const std::string& warning : UnlistedScriptWarnings(AppConst::DevelopmentResDir)) {
+        // The package is read and written in place, but the settings are not part of it.
+        Log::Info("--dev: scripts and resources are read and written in place in " +
+                  AppConst::DevelopmentResDir);
+        Log::Info("--dev: settings are kept in " + engine::Settings::path());
+        for (const std::string& warning : ManifestWarnings(AppConst::DevelopmentResDir)) {
             err << "vantrel run: --dev: " << warning << "\n";
         }
     }

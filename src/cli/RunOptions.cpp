@@ -233,7 +233,8 @@ Running:
                           straight from the package's StreamingAssets/ (or Raw/); script
                           files that its files.txt does not list are named on stderr
   --strict                fail fast: end the run with status 1, after the quit path, at the
-                          first script error, a missing main script or a missing luaMain
+                          first script error, a missing main script, a missing luaMain or
+                          an error line that reports a failure (docs/runner.md lists them)
   --frames N              stop after N frames
   --seconds S             stop once S seconds of game time have passed
   --fixed-dt S            deterministic clock: every frame lasts S seconds of game time,
@@ -264,7 +265,8 @@ Screen and drawing:
                           window quits the game
 
 Output and native side:
-  --log FILE              also write the engine log to FILE
+  --log FILE              also write the engine log to FILE, every line (standard error shows
+                          a message repeated right after itself once, with a count)
   --journal FILE          write every native call and message (and vendor SDK call) to FILE,
                           one JSON object per line (a new file for each run)
   --native FILE           JSON configuration of the native side ("java" section) and of the

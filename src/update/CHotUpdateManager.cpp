@@ -11,6 +11,7 @@
 #include "app/CFrameworkUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RequestGuard.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WebRequest.h"
@@ -244,6 +245,7 @@ engine::Routine CHotUpdateManager::Check() {
     Log::Info("Pelko 开始热更新");
 
     auto control = SendGet(hotUpdatePath);
+    const engine::RequestGuard cancelControl{control};  // also when the watchdog hands over
     co_await engine::WaitFor(control);
     if (isBreakHotupdate) {
         co_return;
@@ -284,6 +286,7 @@ engine::Routine CHotUpdateManager::Check() {
         co_return;
     }
     auto manifest = SendGet(hotResVersionUrl);
+    const engine::RequestGuard cancelManifest{manifest};
     co_await engine::WaitFor(manifest);
     bool manifestRead = false;
     if (manifest->hasError()) {
@@ -334,11 +337,18 @@ void CHotUpdateManager::StartDownload() {
 engine::Routine CHotUpdateManager::Download(int start) {
     for (auto i = static_cast<std::size_t>(start); i < downloads_.size(); ++i) {
         const ManifestEntry& entry = downloads_[i];
-        auto request = SendGet(hotResUrl + "/" + entry.path);
+        auto request = WebRequest::Get(hotResUrl + "/" + entry.path);
+        request->SetMaxBytes(entry.size);  // a longer body could never pass the size check
+        request->Send();
+        const engine::RequestGuard cancelOnStop{request};
         Log::Info(entry.path);
         co_await engine::WaitFor(request);
         std::string error = request->error();
-        if (error.empty()) {
+        if (request->exceededMaxBytes()) {
+            const std::string size = std::to_string(entry.size);
+            error = "Pelko download size mismatch " + entry.path + " : more than " + size;
+            error.append(" bytes, expected ").append(size);
+        } else if (error.empty()) {
             error = ResourceStore::Verify(entry, request->bytes());
         }
         if (error.empty()) {

@@ -1,6 +1,7 @@
 // The development loop: --dev runs edited scripts straight from the package directory, where a
-// normal run keeps its extracted copies until the app version changes; unlisted scripts are
-// named; each package gets its own default data path.
+// normal run keeps its extracted copies until the app version changes; unlisted scripts,
+// missing files, broken manifest lines and hooks misspelt by letter case are named; each
+// package gets its own default data path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,13 @@ TEST_F(DevRunTest, DevRunsTheEditedScriptsWhereANormalRunKeepsItsCopies) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Printed(run, "second edit")) << run.output;
     EXPECT_FALSE(fs::exists(fs::path(devData) / "vantrel")) << "nothing extracted";
+    // The first lines say where the run reads and where it keeps its settings.
+    EXPECT_TRUE(Printed(run, "--dev: scripts and resources are read and written in place in " +
+                                 (package / "StreamingAssets").string()))
+        << run.output;
+    EXPECT_TRUE(Printed(run, "--dev: settings are kept in " + devData + "/settings.json"))
+        << run.output;
+    EXPECT_TRUE(fs::exists(fs::path(devData) / "settings.json"));
     EXPECT_EQ(run.output.find("not listed in files.txt"), std::string::npos) << run.output;
 }
 
@@ -82,6 +90,32 @@ TEST_F(DevRunTest, DevNamesScriptsThatFilesTxtDoesNotList) {
         << run.output;
     EXPECT_EQ(run.output.find("framework/luaMain.lua is not listed"), std::string::npos);
     EXPECT_EQ(run.output.find("notes.txt"), std::string::npos);
+
+    // A listed file that is missing, a line that is no manifest line, a hook by the wrong case.
+    engine::WriteFileAtomically(package / "StreamingAssets/files.txt",
+                                engine::ReadWholeFile(package / "StreamingAssets/files.txt") +
+                                    "lua/gone.lua|0123|4\nnot a line\n");
+    engine::WriteFileAtomically(package / "StreamingAssets/lua/framework/luaMain.lua",
+                                "luaMain = {}\n"
+                                "function luaMain:start() Application.Quit() end\n"
+                                "function luaMain:OnConnectServer() end\n"
+                                "function luaMain:onReconnectServer() end\n"
+                                "function luaMain:update() end\n");
+    run = Run(package, {"--data", (dir_ / "d").string(), "--dev"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const std::string warning : {
+             "lua/gone.lua is listed in files.txt but missing from ",
+             "files.txt:3: not a line path|md5|size: 'not a line'",
+             "luaMain.OnConnectServer is no hook the host calls; did you mean "
+             "luaMain.onConnectServer?",
+             "luaMain.onReconnectServer is no hook the host calls; did you mean "
+             "luaMain.OnReconnectServer?",
+         }) {
+        EXPECT_NE(run.output.find("vantrel run: --dev: " + warning), std::string::npos)
+            << warning << "\n"
+            << run.output;
+    }
+    EXPECT_EQ(run.output.find("luaMain.update is no hook"), std::string::npos) << run.output;
 
     fs::remove(package / "StreamingAssets/files.txt");
     run = Run(package, {"--data", (dir_ / "d").string(), "--dev"});

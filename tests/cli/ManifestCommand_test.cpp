@@ -28,15 +28,18 @@ TEST(ManifestCommandTest, ParsesEveryOption) {
 TEST(ManifestCommandTest, ExitStatusSaysHowItEnded) {
     const vantrel::test::TempDir dir("manifest-cli");
     dir.Write("lua/main.lua", "print(1)");
+    dir.Write("pkg/StreamingAssets/lua/main.lua", "print(1)");
     const std::string d = dir.path().string();
+    const std::string pkg = (dir.path() / "pkg").string();
     const std::pair<std::vector<std::string>, int> cases[] = {
         {{}, 2},
         {{d, "--frobnicate"}, 2},
         {{d, "--version"}, 2},
         {{d, "--control", "x"}, 2},
         {{d, d}, 2},
-        {{d}, 1},  // no version.txt and no --version
-        {{d, "--version", "1.0"}, 1},
+        {{d, "--version", "1.0"}, 2},
+        {{pkg, "--version", "1.0.0.0"}, 2},  // a package root, not its resource folder
+        {{d}, 1},                            // no version.txt and no --version
         {{d, "--version", "1.0.0.0"}, 0},
         {{d}, 0},  // keeps the version written before
     };
@@ -46,6 +49,12 @@ TEST(ManifestCommandTest, ExitStatusSaysHowItEnded) {
         EXPECT_EQ(ManifestCommand(args, out, err), status) << ::testing::PrintToString(args);
         if (status == 2) {
             EXPECT_EQ(err.str().rfind("vantrel manifest: ", 0), 0U) << err.str();
+        }
+        if (args.size() > 1 && args[0] == pkg) {
+            EXPECT_NE(err.str().find("is a package: give its resource folder " + pkg +
+                                     "/StreamingAssets"),
+                      std::string::npos)
+                << err.str();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "cli/Package.h"
@@ -91,15 +92,46 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
     }
 }
 
+/// Sets (or, with nullptr, unsets) an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 TEST_F(RunCommandTest, AWindowThatCannotOpenRefusesTheRun) {
-    const char* old = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = old != nullptr ? old : "";
-    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    const int status = Run({(dir_ / "pkg").string(), "--data", (dir_ / "d").string(), "--window"});
-    old != nullptr ? ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_VIDEODRIVER");
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(err_.str().find("option --window: cannot open a window"), std::string::npos)
-        << err_.str();
+    // Only a display that shows a window counts: SDL's off-screen fallback does not.
+    struct Case {
+        const char* driver;
+        const char* display;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no-such-driver", nullptr, "SDL_VIDEODRIVER=no-such-driver shows no window"},
+        {"offscreen", nullptr, "SDL_VIDEODRIVER=offscreen shows no window"},
+        {nullptr, nullptr, "no display could be reached (x11: "},
+        {nullptr, ":987", "no display could be reached (x11: "},
+    };
+    for (const Case& c : cases) {
+        const ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+        const ScopedEnv display("DISPLAY", c.display);
+        const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+        EXPECT_EQ(Run({(dir_ / "pkg").string(), "--data", (dir_ / "d").string(), "--window"}), 2);
+        EXPECT_NE(err_.str().find("option --window: cannot open a window: "), std::string::npos)
+            << err_.str();
+        EXPECT_NE(err_.str().find(c.reason), std::string::npos) << err_.str();
+    }
 }
 
 TEST_F(RunCommandTest, WritesTheLastFrameAndEveryNthFrameAsScreenSizedPngs) {

@@ -2,11 +2,7 @@
 // connection ends.
 #include "net/SocketClient.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <asio/error.hpp>
 #include <cerrno>
@@ -16,6 +12,7 @@
 #include "LoopbackServer.h"
 #include "net/SocketErrors.h"
 #include "platform/engine/Log.h"
+#include "support/FullListener.h"
 
 namespace vantrel::zor::mgr {
 namespace {
@@ -23,6 +20,7 @@ namespace {
 using testing::Bytes;
 using testing::EventRecorder;
 using testing::LoopbackServer;
+using vantrel::test::FullListener;
 
 class SocketClientTest : public ::testing::Test {
   protected:
@@ -164,39 +162,6 @@ TEST_F(SocketClientTest, CloseEndsQuietly) {
     client.Close();  // closing twice is harmless
     EXPECT_EQ(recorder.Events().size(), 1U);
 }
-
-/// A loopback listener whose accept queue is already full, so that a further connect stays
-/// under way (its handshake is dropped and retried) until the client gives up on it.
-class FullListener {
-  public:
-    FullListener() {
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), len);
-        ::listen(listener_, 0);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        ::connect(filler_, reinterpret_cast<sockaddr*>(&addr), len);  // fills the queue
-    }
-    ~FullListener() {
-        ::close(filler_);
-        ::close(listener_);
-    }
-    FullListener(const FullListener&) = delete;
-    FullListener& operator=(const FullListener&) = delete;
-
-    int port() const { return port_; }
-
-    /// Takes the queued connection off the queue: the next handshake attempt gets through.
-    void MakeRoom() const { ::close(::accept(listener_, nullptr, nullptr)); }
-
-  private:
-    int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int port_ = 0;
-};
 
 TEST_F(SocketClientTest, CloseStopsAConnectUnderWay) {
     const FullListener listener;

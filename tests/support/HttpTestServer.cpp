@@ -245,6 +245,25 @@ HttpResponse HttpTestServer::Lookup(const std::string& path) {
     return missing;
 }
 
+void HttpTestServer::SendEndless(int fd, const HttpResponse& r) {
+    // A client that stops reading without closing must not keep the server from ending.
+    timeval timeout{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    const std::size_t chunk = r.chunkSize > 0 ? r.chunkSize : r.body.size();
+    std::size_t at = 0;
+    for (bool ok = !r.body.empty(); ok;) {
+        {
+            std::unique_lock lock(mutex_);
+            if (released_.wait_for(lock, r.chunkDelay, [&] { return stopping_; })) {
+                return;
+            }
+        }
+        const std::size_t n = std::min(chunk, r.body.size() - at);
+        ok = SendAll(fd, r.body.data() + at, n);
+        at = (at + n) % r.body.size();
+    }
+}
+
 void HttpTestServer::Serve(int fd) {
     timeval timeout{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
@@ -275,7 +294,7 @@ void HttpTestServer::Serve(int fd) {
         return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(r.status) + " " + Reason(r.status) + "\r\n";
-    if (!r.omitLength) {
+    if (!r.omitLength && !r.endless) {
         head += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
     }
     for (const auto& [name, value] : r.headers) {
@@ -283,6 +302,11 @@ void HttpTestServer::Serve(int fd) {
     }
     head += "Connection: close\r\n\r\n";
     bool ok = SendAll(fd, head.data(), head.size());
+    if (r.endless) {
+        SendEndless(fd, r);
+        ::close(fd);
+        return;
+    }
     std::size_t limit = r.body.size();
     if (r.truncateAfter >= 0) {
         limit = std::min(limit, static_cast<std::size_t>(r.truncateAfter));

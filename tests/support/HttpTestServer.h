@@ -1,8 +1,9 @@
 // A small HTTP/1.1 server on loopback for tests: routes with fixed responses (any status, any
 // bytes), one-time responses ahead of a route, late replies, slow bodies sent in timed chunks,
 // bodies that stall part-way until released, requests left without an answer, bodies cut
-// short of their announced length, and files served from a directory. It records every request it
-// receives. Each connection is served on its own thread and closed after one reply.
+// short of their announced length, bodies that never end, and files served from a directory. It
+// records every request it receives. Each connection is served on its own thread and closed after
+// one reply.
 #pragma once
 
 #include <chrono>
@@ -35,6 +36,9 @@ struct HttpResponse {
     long long truncateAfter = -1;
     /// @brief Send no Content-Length (the end of the body is the end of the connection).
     bool omitLength = false;
+    /// @brief Send the body over and over without end and without Content-Length, until the
+    /// client goes away or the server ends.
+    bool endless = false;
     /// @brief Send nothing at all and wait for ReleaseStalls() or the server's end (then
     /// close).
     bool silent = false;
@@ -85,6 +89,8 @@ class HttpTestServer {
   private:
     void AcceptLoop();
     void Serve(int fd);
+    /// @brief Sends `r.body` again and again until sending fails or the server stops.
+    void SendEndless(int fd, const HttpResponse& r);
     HttpResponse Lookup(const std::string& path);
 
     int listenFd_ = -1;

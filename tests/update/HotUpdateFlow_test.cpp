@@ -1,14 +1,17 @@
 // The hot update flow end to end on the component: extraction in batches, the skip on a second
 // start, hot updates from a loopback content server, both pop panels, the watchdog, download
-// errors with resume, verification of downloads and refused manifests.
+// errors with resume, verification of downloads, stalled, endless and abandoned downloads, and
+// refused manifests.
 #include <gtest/gtest.h>
 
 #include "HotUpdateFixture.h"
+#include "platform/engine/WebRequest.h"
 
 namespace vantrel {
 namespace {
 
 using engine::LogCapture;
+using test::HttpResponse;
 
 FileSet NumberedFiles(int count, const std::string& tag = "v1") {
     FileSet files;
@@ -131,6 +134,7 @@ TEST_F(HotUpdateTest, StalledControlFileIsAbandonedByTheWatchdog) {
     const double checkStart = engine::Time::time();
     RunToHandOver();
     EXPECT_NEAR(engine::Time::time() - checkStart, 20.0, 0.25);
+    EXPECT_EQ(engine::WebRequest::activeCount(), 0U);  // the abandoned request is cancelled
 }
 
 TEST_F(HotUpdateTest, WatchdogCountsFramesTooShortForAFloatSum) {
@@ -234,6 +238,70 @@ TEST_F(HotUpdateTest, CorruptDownloadIsRefusedAndNothingIsWritten) {
     RunUntil([&] { return !PanelShown(); });
     RunUntil([&] { return PanelShown(); });
     EXPECT_TRUE(log_.Contains("size mismatch lua/a.lua"));
+}
+
+TEST_F(HotUpdateTest, StalledDownloadOpensTheRetryPanel) {
+    WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
+    const FileSet fresh = {{"lua/a.lua", std::string(1000, 'n')}};
+    Publish(fresh, "1.0.0.2");
+    HttpResponse stall{200, fresh.at("lua/a.lua")};
+    stall.stallAfter = 10;
+    server_.Route("/res/lua/a.lua", stall);
+    StartApp();
+    engine::WebLimits limits;
+    limits.lowSpeedBytesPerSecond = 100;
+    limits.lowSpeedSeconds = 1;
+    engine::WebRequest::SetDefaultLimits(limits);
+    RunUntil([&] { return PanelShown(); }, 10'000);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(log_.Contains("[error] Operation too slow"));
+    EXPECT_EQ(DataFile("lua/a.lua"), "old");
+
+    server_.ReleaseStalls();
+    server_.Route("/res/lua/a.lua", {200, fresh.at("lua/a.lua")});
+    ClickPanelButton();
+    RunToHandOver();
+    EXPECT_EQ(DataFile("lua/a.lua"), fresh.at("lua/a.lua"));
+}
+
+TEST_F(HotUpdateTest, EndlessDownloadIsCutAtItsManifestSize) {
+    WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
+    Publish({{"img/big.png", std::string(std::size_t{200} * 1024, 'b')}}, "1.0.0.2");
+    HttpResponse endless{200, std::string(std::size_t{64} * 1024, 'b')};
+    endless.endless = true;
+    server_.Route("/res/img/big.png", endless);
+    StartApp();
+    RunUntil([&] { return PanelShown(); });
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(log_.Has(
+        "[error] Pelko download size mismatch img/big.png : more than 204800 bytes, expected "
+        "204800"));
+    EXPECT_FALSE(fs::exists(dataDir() / "img/big.png"));
+}
+
+TEST_F(HotUpdateTest, DownloadOfAStoppedFlowIsCancelled) {
+    WritePackage({{"lua/a.lua", "old"}}, "1.0.0.1");
+    Publish({{"lua/a.lua", "new"}}, "1.0.0.2");
+    server_.Route("/res/lua/a.lua", {.silent = true});
+    const std::vector<std::pair<const char*, std::function<void(CHotUpdateManager&)>>> stops = {
+        {"object deactivated", [](CHotUpdateManager& m) { m.sceneObject().SetActive(false); }},
+        {"component destroyed", [](CHotUpdateManager& m) { m.Destroy(); }},
+        {"object destroyed", [](CHotUpdateManager& m) { m.sceneObject().Destroy(); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        const std::size_t asked = server_.CountRequests("/res/lua/a.lua");
+        StartApp();
+        RunUntil([&] {
+            return server_.CountRequests("/res/lua/a.lua") > asked &&
+                   engine::WebRequest::activeCount() == 1;
+        });
+        ASSERT_EQ(manager_->curState, HotUpdateState::HUS_正在热更新);
+        stop(*manager_);
+        engine::Engine::Instance().RunFrame();
+        EXPECT_EQ(engine::WebRequest::activeCount(), 0U);
+        server_.ReleaseStalls();
+    }
 }
 
 TEST_F(HotUpdateTest, ServerManifestWithTraversalPathIsRefusedWhole) {

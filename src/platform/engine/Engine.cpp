@@ -173,6 +173,7 @@ void Engine::Reset() {
     rebuildQueue_.clear();
     paused_ = false;
     WebRequest::AbortAll();
+    WebRequest::SetDefaultLimits({});
     Input::Reset();
     Physics::ResetLayerCollisions();
     LightmapSettings::Reset();

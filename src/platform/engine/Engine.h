@@ -45,7 +45,7 @@ class Engine {
     /// @brief Destroys every root object that does not survive scene changes.
     void ChangeScene();
     /// @brief Destroys the whole scene, stops every routine and web request, and resets time,
-    /// input, application facts and settings (hooks stay registered).
+    /// input, application facts, settings and the web request limits (hooks stay registered).
     void Reset();
 
     /// @brief The application goes to the background (true) or returns (false):

@@ -1,7 +1,10 @@
 // The engine log: formatting and fan-out of lines to standard error, a file and the sinks.
+// A flood of one message (a script error every frame) would hide everything else on the
+// terminal, so standard error folds repeats into a count; the file and the sinks keep them all.
 #include "platform/engine/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,11 +14,42 @@ namespace vantrel::engine {
 namespace {
 
 struct LogState {
+    LogState() = default;
+    LogState(const LogState&) = delete;
+    LogState& operator=(const LogState&) = delete;
+    ~LogState() { EndRepeats(); }
+
+    /// Standard error shows a run of equal lines once; the count follows when the run ends.
+    /// Called with `mutex` held.
+    void ToStderr(LogLevel level, const std::string& line) {
+        if (line == lastLine) {
+            ++repeats;
+            return;
+        }
+        EndRepeats();
+        std::cerr << line << '\n';
+        lastLine = line;
+        lastLevel = level;
+    }
+    void EndRepeats() {
+        if (repeats > 0) {
+            const std::string times =
+                repeats == 1 ? "once more" : std::to_string(repeats) + " more times";
+            std::cerr << Log::Format(lastLevel, "(the message above was repeated " + times + ")")
+                      << '\n';
+        }
+        repeats = 0;
+        lastLine.clear();
+    }
+
     std::mutex mutex;
     // Held while sinks run, so that RemoveSink waits for calls in flight on other threads;
     // recursive because a sink may log or remove itself.
     std::recursive_mutex sinkMutex;
     bool toStderr = true;
+    std::string lastLine;
+    LogLevel lastLevel = LogLevel::Info;
+    std::uint64_t repeats = 0;
     std::ofstream file;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextId = 1;
@@ -50,7 +84,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (s.toStderr) {
-            std::cerr << line << '\n';
+            s.ToStderr(level, line);
         }
         if (s.file.is_open()) {
             s.file << line << '\n';
@@ -81,6 +115,7 @@ bool Log::SetFile(const std::string& path) {
 void Log::SetStderr(bool on) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
+    s.EndRepeats();
     s.toStderr = on;
 }
 

@@ -1,5 +1,7 @@
 // The engine log: one line per message, "[info] text" or "[error] text", written to standard
 // error, optionally to a file, and to any number of sinks (tests capture lines with LogCapture).
+// On standard error a message repeated right after itself is shown once, followed by
+// "(the message above was repeated N more times)" when something else is logged.
 #pragma once
 
 #include <functional>

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
@@ -24,6 +26,11 @@ struct WebState {
     std::unordered_map<CURL*, std::shared_ptr<WebRequest>> running;
     std::vector<std::shared_ptr<WebRequest>> local;
 };
+
+WebLimits& DefaultLimits() {
+    static WebLimits limits;
+    return limits;
+}
 
 WebState& State() {
     static WebState state;
@@ -59,69 +66,124 @@ std::string Trim(std::string_view s) {
     return std::string(s);
 }
 
-// Reads a whole file; the error text is set on failure.
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "file not found: " + path;
-        return false;
-    }
-    try {
-        const std::string bytes = ReadWholeFile(path);
-        out.assign(bytes.begin(), bytes.end());
-    } catch (const std::filesystem::filesystem_error&) {
-        error = "cannot read file: " + path;
-        return false;
-    }
-    return true;
+std::string SizeLimitError(const std::string& what, std::uint64_t maxBytes) {
+    return what + " exceeds the size limit of " + std::to_string(maxBytes) + " bytes";
 }
 
-// Reads one entry of a zip archive; the error text is set on failure.
-bool ReadArchiveEntry(const std::string& archive, const std::string& entry,
-                      std::vector<std::uint8_t>& out, std::string& error) {
+// What a file or archive read gave: the bytes, or an error text.
+struct LocalRead {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    bool tooLarge = false;
+
+    static LocalRead Failed(std::string error) { return {{}, std::move(error), false}; }
+    static LocalRead TooLarge(const std::string& what, std::uint64_t maxBytes) {
+        return {{}, SizeLimitError(what, maxBytes), true};
+    }
+};
+
+// Reads a whole file of at most `maxBytes`.
+LocalRead ReadFile(const std::string& path, std::uint64_t maxBytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return LocalRead::Failed("file not found: " + path);
+    }
+    try {
+        const std::string bytes = ReadWholeFile(path, maxBytes);
+        return {{bytes.begin(), bytes.end()}, {}, false};
+    } catch (const std::filesystem::filesystem_error& e) {
+        return e.code() == std::errc::file_too_large
+                   ? LocalRead::TooLarge("file " + path, maxBytes)
+                   : LocalRead::Failed("cannot read file: " + path);
+    }
+}
+
+// Reads one entry of at most `maxBytes` of a zip archive.
+LocalRead ReadArchiveEntry(const std::string& archive, const std::string& entry,
+                           std::uint64_t maxBytes) {
     int code = 0;
     zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
     if (zip == nullptr) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, code);
-        error = "cannot open archive " + archive + ": " + zip_error_strerror(&ze);
+        LocalRead failed =
+            LocalRead::Failed("cannot open archive " + archive + ": " + zip_error_strerror(&ze));
         zip_error_fini(&ze);
-        return false;
+        return failed;
     }
+    LocalRead read;
     zip_stat_t st;
     const zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
-    bool ok = index >= 0 && zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) == 0;
-    if (!ok) {
-        error = "entry not found in archive " + archive + ": " + entry;
-    } else if (zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0)) {
-        out.resize(static_cast<std::size_t>(st.size));
-        const zip_int64_t n = zip_fread(f, out.data(), out.size());
-        ok = n == static_cast<zip_int64_t>(out.size());
+    zip_file_t* f = nullptr;
+    if (index < 0 || zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) {
+        read = LocalRead::Failed("entry not found in archive " + archive + ": " + entry);
+    } else if (st.size > maxBytes) {
+        read = LocalRead::TooLarge("archive entry " + entry, maxBytes);
+    } else if ((f = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0)) != nullptr) {
+        read.bytes.resize(static_cast<std::size_t>(st.size));
+        const zip_int64_t n = zip_fread(f, read.bytes.data(), read.bytes.size());
         zip_fclose(f);
-        if (!ok) {
-            error = "cannot read archive entry " + entry + " of " + archive;
+        if (n != static_cast<zip_int64_t>(read.bytes.size())) {
+            read = LocalRead::Failed("cannot read archive entry " + entry + " of " + archive);
         }
     } else {
-        ok = false;
-        error = "cannot read archive entry " + entry + " of " + archive;
+        read = LocalRead::Failed("cannot read archive entry " + entry + " of " + archive);
     }
     zip_discard(zip);
-    return ok;
+    return read;
+}
+
+// The status code of a status line ("HTTP/1.1 302 Found" gives 302), 0 when there is none.
+long StatusCode(std::string_view statusLine) {
+    const auto space = statusLine.find(' ');
+    long code = 0;
+    if (space != std::string_view::npos) {
+        std::from_chars(statusLine.data() + space + 1, statusLine.data() + statusLine.size(), code);
+    }
+    return code;
 }
 
 }  // namespace
 
 /// Glue between libcurl callbacks and a request.
 struct WebTransfer {
+    // Returning less than the bytes given makes libcurl abort the transfer.
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* r = static_cast<WebRequest*>(user);
-        r->data_.insert(r->data_.end(), data, data + size * count);
-        return size * count;
+        const std::size_t n = size * count;
+        if (n > r->limits_.maxBytes - r->data_.size()) {
+            r->overLimit_ = true;
+            return 0;
+        }
+        r->data_.insert(r->data_.end(), data, data + n);
+        return n;
+    }
+
+    // At the end of a response's headers: a body announced larger than the cap is refused
+    // before it arrives. A redirect's own body is never received, so its length does not count.
+    static bool AnnouncesTooMuch(const WebRequest& r) {
+        const long status = StatusCode(r.statusLine_);
+        if (status >= 300 && status < 400 && r.responseHeaders_.contains("location")) {
+            return false;
+        }
+        const auto it = r.responseHeaders_.find("content-length");
+        if (it == r.responseHeaders_.end()) {
+            return false;
+        }
+        std::uint64_t length = 0;
+        const auto [end, ec] =
+            std::from_chars(it->second.data(), it->second.data() + it->second.size(), length);
+        return ec == std::errc::result_out_of_range ||
+               (ec == std::errc() && length > r.limits_.maxBytes);
     }
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto* r = static_cast<WebRequest*>(user);
         const std::string_view line(data, size * count);
+        if (Trim(line).empty() && AnnouncesTooMuch(*r)) {
+            r->overLimit_ = true;
+            return 0;
+        }
         if (StartsWith(line, "HTTP/")) {
             // A new response (after a redirect or a 100 Continue) replaces the previous one.
             r->statusLine_ = Trim(line);
@@ -136,7 +198,9 @@ struct WebTransfer {
         auto* curl = static_cast<CURL*>(r.curl_);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.responseCode_);
         std::string error;
-        if (code != CURLE_OK) {
+        if (r.overLimit_) {
+            error = SizeLimitError("response body", r.limits_.maxBytes);
+        } else if (code != CURLE_OK) {
             error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
         } else if (r.responseCode_ >= 400) {
             error =
@@ -157,7 +221,7 @@ std::unordered_map<CURL*, std::array<char, CURL_ERROR_SIZE>>& ErrorBuffers() {
 }  // namespace
 
 WebRequest::WebRequest(Private, std::string url, std::string method)
-    : url_(std::move(url)), method_(std::move(method)) {}
+    : url_(std::move(url)), method_(std::move(method)), limits_(DefaultLimits()) {}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::make_shared<WebRequest>(Private{}, std::move(url), "GET");
@@ -181,6 +245,19 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 
 void WebRequest::SetTimeout(int seconds) {
     timeout_ = std::max(seconds, 0);
+}
+
+void WebRequest::SetConnectTimeout(int seconds) {
+    limits_.connectTimeoutSeconds = std::max(seconds, 1);
+}
+
+void WebRequest::SetLowSpeedLimit(long bytesPerSecond, int seconds) {
+    limits_.lowSpeedBytesPerSecond = std::max(bytesPerSecond, 1L);
+    limits_.lowSpeedSeconds = std::max(seconds, 1);
+}
+
+void WebRequest::SetMaxBytes(std::uint64_t bytes) {
+    limits_.maxBytes = bytes;
 }
 
 float WebRequest::progress() const {
@@ -233,6 +310,10 @@ void WebRequest::Send() {
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &WebTransfer::OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeout_));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+                     static_cast<long>(limits_.connectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.lowSpeedSeconds));
     if (method_ == "POST") {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body_.c_str());
@@ -250,22 +331,21 @@ void WebRequest::Send() {
 }
 
 void WebRequest::ReadLocal() {
-    std::string error;
-    std::vector<std::uint8_t> data;
+    LocalRead read;
     if (StartsWith(url_, kJarScheme)) {
         const std::string rest = url_.substr(kJarScheme.size());
         const auto bang = rest.find("!/");
-        if (bang == std::string::npos) {
-            error = "malformed archive URL: " + url_;
-        } else {
-            ReadArchiveEntry(rest.substr(0, bang), rest.substr(bang + 2), data, error);
-        }
+        read =
+            bang == std::string::npos
+                ? LocalRead::Failed("malformed archive URL: " + url_)
+                : ReadArchiveEntry(rest.substr(0, bang), rest.substr(bang + 2), limits_.maxBytes);
     } else {
-        ReadFile(url_.substr(kFileScheme.size()), data, error);
+        read = ReadFile(url_.substr(kFileScheme.size()), limits_.maxBytes);
     }
-    data_ = std::move(data);
-    responseCode_ = error.empty() ? 200 : 404;
-    Finish(std::move(error));
+    data_ = std::move(read.bytes);
+    overLimit_ = read.tooLarge;
+    responseCode_ = read.error.empty() ? 200 : 404;
+    Finish(std::move(read.error));
 }
 
 void WebRequest::Finish(std::string error) {
@@ -341,6 +421,19 @@ void WebRequest::AbortAll() {
     for (const auto& r : local) {
         r->Finish("Request aborted");
     }
+}
+
+std::size_t WebRequest::activeCount() {
+    const WebState& s = State();
+    return s.running.size() + s.local.size();
+}
+
+const WebLimits& WebRequest::defaultLimits() {
+    return DefaultLimits();
+}
+
+void WebRequest::SetDefaultLimits(const WebLimits& limits) {
+    DefaultLimits() = limits;
 }
 
 }  // namespace vantrel::engine

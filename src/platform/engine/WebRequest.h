@@ -9,6 +9,10 @@
 // of every frame. Routines wait for one with `co_await WaitFor(request)`. On failure error()
 // holds a text and the received data is whatever arrived; an HTTP status of 400 or more is a
 // failure ("HTTP/1.1 404 Not Found"), with the body kept.
+//
+// No request can hang or fill memory: each has a connect timeout, a low-speed limit (a transfer
+// slower than a given rate for a given time fails) and a cap on the bytes it receives, all
+// taken from WebRequest::defaultLimits() when it is made and adjustable before Send.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +25,18 @@
 #include "platform/engine/AsyncOperation.h"
 
 namespace vantrel::engine {
+
+/// @brief The limits every request starts with.
+struct WebLimits {
+    /// @brief Seconds allowed to connect (HTTP only).
+    int connectTimeoutSeconds = 10;
+    /// @brief A transfer slower than this many bytes per second ...
+    long lowSpeedBytesPerSecond = 1024;
+    /// @brief ... for this many seconds in a row fails (HTTP only).
+    int lowSpeedSeconds = 15;
+    /// @brief The most bytes a response body, a file or an archive entry may have.
+    std::uint64_t maxBytes = std::uint64_t{256} * 1024 * 1024;
+};
 
 /// @brief One web request.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
@@ -39,6 +55,14 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     void SetRequestHeader(std::string name, std::string value);
     /// @brief Gives up after `seconds` (0: never, the default); before Send.
     void SetTimeout(int seconds);
+    /// @brief Gives up when connecting takes longer than `seconds` (at least 1); before Send.
+    void SetConnectTimeout(int seconds);
+    /// @brief Fails when fewer than `bytesPerSecond` arrive for `seconds` (at least 1) in a
+    /// row; before Send.
+    void SetLowSpeedLimit(long bytesPerSecond, int seconds);
+    /// @brief Fails once more than `bytes` are to be received (also when the response
+    /// announces a larger length); before Send.
+    void SetMaxBytes(std::uint64_t bytes);
     /// @brief Starts the request; it advances at the start of every frame. Once only.
     void Send();
     /// @brief Cancels a running request (error "Request aborted") and frees its data.
@@ -53,6 +77,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     /// @brief The error text, empty on success.
     const std::string& error() const { return error_; }
     bool hasError() const { return !error_.empty(); }
+    /// @brief True when the request failed because it would have received more than its
+    /// byte cap.
+    bool exceededMaxBytes() const { return overLimit_; }
     /// @brief HTTP status code (0 when none was received; 200 for file and archive reads).
     long responseCode() const { return responseCode_; }
     /// @brief A response header by case-insensitive name, or "".
@@ -67,6 +94,13 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     static void DriveAll();
     /// @brief Aborts every running request.
     static void AbortAll();
+    /// @brief The number of requests sent and not yet finished.
+    static std::size_t activeCount();
+    /// @brief The limits that new requests start with.
+    static const WebLimits& defaultLimits();
+    /// @brief Replaces the limits of requests made from now on (Engine::Reset restores the
+    /// built-in ones).
+    static void SetDefaultLimits(const WebLimits& limits);
 
   private:
     struct Private {};
@@ -91,6 +125,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     long responseCode_ = 0;
     std::uint64_t expected_ = 0;
     int timeout_ = 0;
+    WebLimits limits_;
+    bool overLimit_ = false;
     bool sent_ = false;
     bool done_ = false;
     void* curl_ = nullptr;

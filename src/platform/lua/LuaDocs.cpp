@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -35,7 +36,12 @@ std::string ParamName(const MemberDoc& m, const std::vector<std::string>& types,
         return std::string(kRestType);
     }
     if (i < m.params.size() && !m.params[i].empty()) {
-        return m.params[i];
+        // A name that is a word of Lua ("end") would make the file no Lua: it gets a "_".
+        static const std::set<std::string, std::less<>> kReserved = {
+            "and",      "break",  "do",   "else", "elseif", "end",  "false", "for",
+            "function", "goto",   "if",   "in",   "local",  "nil",  "not",   "or",
+            "repeat",   "return", "then", "true", "until",  "while"};
+        return kReserved.contains(m.params[i]) ? m.params[i] + "_" : m.params[i];
     }
     std::string name = std::to_string(i + 1);
     name.insert(name.begin(), 'p');

@@ -539,6 +539,26 @@ std::size_t LuaTable::Length() const {
     return scope.OpenTable(node_) ? lua_objlen(scope.L, -1) : 0;
 }
 
+std::vector<std::string> LuaTable::StringKeys() const {
+    std::vector<std::string> keys;
+    detail::CallScope scope;
+    if (!scope.OpenTable(node_)) {
+        return keys;
+    }
+    lua_State* L = scope.L;
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+        lua_pop(L, 1);
+        // lua_tolstring would turn a number key into a string and break the walk.
+        if (lua_type(L, -1) == LUA_TSTRING) {
+            std::size_t n = 0;
+            const char* key = lua_tolstring(L, -1, &n);
+            keys.emplace_back(key, n);
+        }
+    }
+    return keys;
+}
+
 LuaFunction::LuaFunction(LuaRef ref) : LuaRef(std::move(ref)) {
     if (!HoldsType(*this, LUA_TFUNCTION)) {
         Reset();

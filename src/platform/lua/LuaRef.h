@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -171,6 +172,8 @@ class LuaTable : public LuaRef {
     LuaTable GetTable(std::string_view key) const;
     /// @brief The sequence length (#t without metamethods), 0 when absent.
     std::size_t Length() const;
+    /// @brief The keys of the table that are strings, in no particular order.
+    std::vector<std::string> StringKeys() const;
 
   private:
     LuaRef FieldRef(std::string_view key) const;

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/lua/FrameLoop.h"
 #include "platform/lua/LuaInternal.h"
+#include "platform/lua/ScriptLoader.h"
 #include "platform/lua/StackGuard.h"
 
 extern "C" int luaopen_cjson(lua_State* L);
@@ -197,11 +198,8 @@ LuaState::LuaState() : L_(luaL_newstate()) {
     lua_call(L_, 0, 1);
     lua_setfield(L_, -2, "cjson");
     lua_pop(L_, 1);
-    // Scripts come from the search paths only, never from the working directory or the
-    // desktop's Lua directories: a phone has neither.
-    lua_pushliteral(L_, "");
-    lua_setfield(L_, -2, "path");
     lua_pop(L_, 1);
+    detail::InstallScriptSearcher(L_);
 
     lua_register(L_, "print", &detail::Print);
     lua_newtable(L_);
@@ -253,20 +251,13 @@ void LuaState::AddSearchPath(const std::string& dir) {
 }
 
 std::optional<std::string> LuaState::Resolve(std::string_view file) const {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path name(file);
-    if (name.is_absolute()) {
-        return fs::is_regular_file(name, ec) ? std::optional<std::string>(name.string())
-                                             : std::nullopt;
+    if (std::filesystem::path(file).is_absolute()) {
+        return std::filesystem::is_regular_file(file, ec) ? std::optional<std::string>(file)
+                                                          : std::nullopt;
     }
-    for (const std::string& dir : paths_) {
-        const fs::path candidate = fs::path(dir) / name;
-        if (fs::is_regular_file(candidate, ec)) {
-            return candidate.string();
-        }
-    }
-    return std::nullopt;
+    const std::optional<detail::ScriptFile> found = detail::FindScript(paths_, file);
+    return found ? std::optional<std::string>(found->path) : std::nullopt;
 }
 
 namespace {
@@ -286,11 +277,19 @@ void RunChunk(lua_State* L, int tracebackRef) {
 }  // namespace
 
 void LuaState::DoFile(std::string_view file) {
-    const std::optional<std::string> path = Resolve(file);
-    if (!path) {
-        throw ScriptError("cannot find script '" + std::string(file) + "' in the search paths");
+    std::optional<detail::ScriptFile> found;
+    if (std::filesystem::path(file).is_absolute()) {
+        if (const std::optional<std::string> path = Resolve(file)) {
+            found = detail::ScriptFile{*path, *path};
+        }
+    } else {
+        found = detail::FindScript(paths_, file);
     }
-    if (luaL_loadfile(L_, path->c_str()) != 0) {
+    if (!found) {
+        throw ScriptError("cannot find script '" + std::string(file) +
+                          "' in the search paths: " + detail::ListSearchPaths(paths_));
+    }
+    if (!detail::LoadScript(L_, *found)) {
         detail::ThrowTop(L_);
     }
     RunChunk(L_, core_->tracebackRef);

@@ -5,9 +5,12 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "EngineFixture.h"
+#include "platform/engine/RequestGuard.h"
 #include "platform/engine/Routine.h"
+#include "support/FullListener.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
 
@@ -19,14 +22,21 @@ using test::HttpTestServer;
 
 class WebRequestTest : public EngineTest {
   protected:
-    // Runs frames until the request is done (at most a few seconds of real time).
-    static void FinishOf(const std::shared_ptr<WebRequest>& r) {
-        for (int i = 0; i < 5000 && !r->isDone(); ++i) {
+    // Runs frames until the requests are done (at most a few seconds of real time).
+    static void FinishOf(const std::vector<std::shared_ptr<WebRequest>>& requests) {
+        const auto allDone = [&] {
+            return std::all_of(requests.begin(), requests.end(),
+                               [](const auto& r) { return r->isDone(); });
+        };
+        for (int i = 0; i < 5000 && !allDone(); ++i) {
             Frames(1);
             ::usleep(1000);
         }
-        ASSERT_TRUE(r->isDone()) << r->url();
+        for (const auto& r : requests) {
+            ASSERT_TRUE(r->isDone()) << r->url();
+        }
     }
+    static void FinishOf(const std::shared_ptr<WebRequest>& r) { FinishOf(std::vector{r}); }
     HttpTestServer server;
 };
 
@@ -145,6 +155,126 @@ TEST_F(WebRequestTest, DisposeAbortsAStalledRequest) {
     server.ReleaseStalls();
 }
 
+TEST_F(WebRequestTest, StalledAndTricklingTransfersFailOnTheLowSpeedLimit) {
+    WebLimits limits;
+    limits.lowSpeedBytesPerSecond = 100;
+    limits.lowSpeedSeconds = 1;
+    WebRequest::SetDefaultLimits(limits);
+    HttpResponse stall;
+    stall.body = std::string(1000, 's');
+    stall.stallAfter = 10;
+    server.Route("/stall", stall);
+    HttpResponse trickle;  // a byte every 0.2 s
+    trickle.body = std::string(1000, 't');
+    trickle.chunkSize = 1;
+    trickle.chunkDelay = std::chrono::milliseconds(200);
+    server.Route("/trickle", trickle);
+    server.Route("/silent", {.silent = true});
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const char* path : {"/stall", "/trickle", "/silent"}) {
+        requests.push_back(WebRequest::Get(server.url(path)));
+        requests.back()->Send();
+    }
+    FinishOf(requests);
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r->url());
+        EXPECT_NE(r->error().find("Operation too slow"), std::string::npos) << r->error();
+    }
+    EXPECT_EQ(requests[0]->downloadedBytes(), 10U);  // what arrived is kept
+    server.ReleaseStalls();
+    Engine::Instance().Reset();
+    EXPECT_EQ(WebRequest::defaultLimits().lowSpeedSeconds, WebLimits{}.lowSpeedSeconds);
+}
+
+TEST_F(WebRequestTest, UnansweredConnectGivesUpAfterTheConnectTimeout) {
+    const test::FullListener unanswered;
+    auto r = WebRequest::Get(unanswered.url("/x"));
+    r->SetConnectTimeout(1);
+    r->Send();
+    FinishOf(r);
+    EXPECT_NE(r->error().find("Timeout was reached"), std::string::npos) << r->error();
+    EXPECT_EQ(r->responseCode(), 0);
+}
+
+TEST_F(WebRequestTest, ByteCapAbortsBodiesThatWouldExceedIt) {
+    constexpr std::uint64_t kCap = 100'000;
+    HttpResponse endless;
+    endless.body = std::string(4096, 'e');
+    endless.endless = true;
+    server.Route("/endless", endless);
+    HttpResponse announced;  // announces more, then sends nothing
+    announced.body = std::string(kCap + 1, 'a');
+    announced.stallAfter = 0;
+    server.Route("/announced", announced);
+    server.Route("/exact", {200, std::string(kCap, 'x')});
+    HttpResponse moved{302, std::string(kCap + 500, 'm')};  // a redirect's own body is skipped
+    moved.headers["Location"] = "/exact";
+    server.Route("/moved", moved);
+    struct Case {
+        std::string path;
+        std::string error;
+        std::uint64_t bytes;
+    };
+    const std::string tooLarge = "response body exceeds the size limit of 100000 bytes";
+    const std::vector<Case> cases = {
+        {"/endless", tooLarge, 0},
+        {"/announced", tooLarge, 0},
+        {"/exact", "", kCap},
+        {"/moved", "", kCap},
+    };
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const Case& c : cases) {
+        requests.push_back(WebRequest::Get(server.url(c.path)));
+        requests.back()->SetMaxBytes(kCap);
+        requests.back()->Send();
+    }
+    FinishOf(requests);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        EXPECT_EQ(requests[i]->error(), cases[i].error);
+        EXPECT_EQ(requests[i]->exceededMaxBytes(), !cases[i].error.empty());
+        if (cases[i].error.empty()) {
+            EXPECT_EQ(requests[i]->downloadedBytes(), cases[i].bytes);
+        } else {
+            EXPECT_LE(requests[i]->downloadedBytes(), kCap);
+        }
+    }
+    server.ReleaseStalls();
+}
+
+TEST_F(WebRequestTest, GuardCancelsTheRequestOfAStoppedRoutine) {
+    server.Route("/silent", {.silent = true});
+    struct Waiter : Component {
+        std::string url;
+        std::shared_ptr<WebRequest> seen;
+        void Start() override { StartRoutine(Run()); }
+        Routine Run() {
+            const RequestGuard guard{WebRequest::Get(url)};
+            seen = guard.request();
+            seen->Send();
+            co_await WaitFor(seen);
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void(Waiter&)>>> stops = {
+        {"object deactivated", [](Waiter& w) { w.sceneObject().SetActive(false); }},
+        {"component disabled", [](Waiter& w) { w.SetEnabled(false); }},
+        {"object destroyed", [](Waiter& w) { w.sceneObject().Destroy(); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        auto waiter = SceneObject::Create("waiter")->AddComponent<Waiter>();
+        waiter->url = server.url("/silent");
+        Frames(2);
+        ASSERT_TRUE(waiter->seen);
+        EXPECT_EQ(WebRequest::activeCount(), 1U);
+        stop(*waiter);
+        Frames(1);
+        EXPECT_EQ(WebRequest::activeCount(), 0U);
+        EXPECT_EQ(waiter->seen->error(), "Request aborted");
+    }
+    server.ReleaseStalls();
+}
+
 TEST_F(WebRequestTest, RoutineWaitsForTheRequest) {
     server.Route("/cfg", HttpResponse{200, "cfg"});
     struct Fetch : Component {
@@ -211,6 +341,36 @@ TEST_F(LocalRequestTest, ReadsFilesAndArchiveEntries) {
         } else {
             EXPECT_NE(r->error().find(c.error), std::string::npos) << r->error();
         }
+    }
+}
+
+TEST_F(LocalRequestTest, DefaultByteCapHoldsForFilesAndArchiveEntries) {
+    WebLimits limits;
+    limits.maxBytes = 6;  // both files hold 7 bytes
+    WebRequest::SetDefaultLimits(limits);
+    const std::string file = (dir_ / "plain.txt").string();
+    struct Case {
+        std::string url;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"file://" + file, "file " + file + " exceeds the size limit of 6 bytes"},
+        {"jar:file://" + archive_ + "!/assets/version.txt",
+         "archive entry assets/version.txt exceeds the size limit of 6 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto capped = WebRequest::Get(c.url);
+        auto raised = WebRequest::Get(c.url);
+        raised->SetMaxBytes(7);
+        capped->Send();
+        raised->Send();
+        Frames(1);
+        EXPECT_EQ(capped->error(), c.error);
+        EXPECT_TRUE(capped->exceededMaxBytes());
+        EXPECT_TRUE(capped->bytes().empty());
+        EXPECT_EQ(raised->error(), "");
+        EXPECT_EQ(raised->bytes().size(), 7U);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <lua.hpp>
 #include <string>
 
 #include "platform/engine/WholeFile.h"
@@ -161,6 +163,26 @@ TEST(LuaDocsTest, BuiltinsFileNamesWhatAStateDefines) {
                                                "---@class Rect\n---@field depth number\n")),
               "FrameLoop.Add (missing from the file), FrameLoop.Clear, "
               "FrameLoop.Remove (missing from the file), Rect.depth");
+}
+
+// An editor reads the definition files as Lua: each must compile.
+TEST(LuaDocsTest, EveryDefinitionFileIsLua) {
+    LuaState state;
+    int files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(VANTREL_SOURCE_DIR "/docs/lua-api")) {
+        if (!entry.path().string().ends_with(".d.lua")) {
+            continue;
+        }
+        ++files;
+        const std::string code = engine::ReadWholeFile(entry.path());
+        const std::string name = "@" + entry.path().filename().string();
+        lua_State* L = state.raw();
+        const bool compiled = luaL_loadbuffer(L, code.data(), code.size(), name.c_str()) == 0;
+        EXPECT_TRUE(compiled) << lua_tostring(L, -1);
+        lua_pop(L, 1);
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <lua.hpp>
 #include <string>
 
@@ -59,6 +60,48 @@ TEST_F(ScriptDir, ScriptsResolveOnlyThroughTheSearchPaths) {
     fs::current_path(cwd);
     // An absolute path names its file wherever it lies.
     EXPECT_TRUE(state.Resolve((root_ / "a/framework/here.lua").string()).has_value());
+}
+
+// Messages name a script by its place in the package, however deep this machine keeps it,
+// and a missing script or module names only the places a phone would search.
+TEST_F(ScriptDir, MessagesNameScriptsByTheirPlaceInThePackage) {
+    const std::string lua = (root_ / "a" / "StreamingAssets" / "lua").string();
+    Write("a/StreamingAssets/lua/framework/luaMain.lua", "#!shebang\nrequire('ui.shop').open()\n");
+    Write("a/StreamingAssets/lua/ui/shop.lua",
+          "return { open = function()\n error('closed') end }\n");
+    Write("a/StreamingAssets/lua/ui/broken.lua", "return {\n");
+    LuaState state;
+    state.AddSearchPath(lua);
+    const auto failure = [&](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const ScriptError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const std::string opened = failure([&] { state.DoFile("framework/luaMain.lua"); });
+    EXPECT_TRUE(opened.starts_with("lua/ui/shop.lua:2: closed\nstack traceback:")) << opened;
+    EXPECT_NE(opened.find("\n\tlua/framework/luaMain.lua:2: in main chunk"), std::string::npos)
+        << opened;
+    EXPECT_EQ(opened.find(root_.path().string()), std::string::npos) << opened;
+
+    const std::string broken = failure([&] { state.DoString("require 'ui.broken'"); });
+    EXPECT_NE(broken.find("error loading module 'ui.broken' from file 'lua/ui/broken.lua'"),
+              std::string::npos)
+        << broken;
+    const std::string missing = failure([&] { state.DoString("require 'ui.absent'"); });
+    EXPECT_NE(missing.find("module 'ui.absent' not found:"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("\n\tno file 'lua/ui/absent.lua'\n\tno file 'lua/ui/absent/init.lua'"),
+              std::string::npos)
+        << missing;
+    for (const char* desktopOnly : {".so", "/usr/", "./"}) {
+        EXPECT_EQ(missing.find(desktopOnly), std::string::npos) << missing;
+    }
+    const std::string noMain = failure([&] { state.DoFile("framework/absent.lua"); });
+    EXPECT_TRUE(
+        noMain.starts_with("cannot find script 'framework/absent.lua' in the search paths: " + lua))
+        << noMain;
 }
 
 TEST_F(ScriptDir, ErrorsCarryTheScriptTraceback) {

@@ -96,7 +96,7 @@ TEST_F(UiScriptTest, MisuseRaisesErrorsAndNeverCrashes) {
     testing::ExpectErrors(
         state,
         {
-            {"UiTemplate.Parse('{', 'x.json')", "x.json: not valid JSON"},
+            {"UiTemplate.Parse('{', 'x.json')", "x.json:1:1: not valid JSON"},
             {"image.type = 7", "type: no value 7"},
             {"image.color = 'red'", "Color expected, got string"},
             {"plain:AddComponent('Image')", "UI components go on UI objects"},

@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -75,15 +77,44 @@ SDL_Point WindowSize(int width, int height) {
             std::max(1, static_cast<int>(static_cast<float>(height) * scale))};
 }
 
+/// Video drivers that show a window to a person; SDL falls back to others (an off-screen
+/// one) when no display can be reached, and a run would then draw into nothing.
+constexpr std::array<const char*, 3> kDisplayDrivers = {"x11", "wayland", "kmsdrm"};
+
+bool IsDisplayDriver(const char* name) {
+    return std::any_of(kDisplayDrivers.begin(), kDisplayDrivers.end(),
+                       [name](const char* d) { return SDL_strcasecmp(d, name) == 0; });
+}
+
+/// Starts the first display driver that reaches a display; throws with each driver's reason.
+void OpenDisplay() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0' && !IsDisplayDriver(asked)) {
+        throw std::runtime_error(std::string("cannot open a window: SDL_VIDEODRIVER=") + asked +
+                                 " shows no window (use x11 or wayland)");
+    }
+    std::string reasons;
+    for (const char* driver : kDisplayDrivers) {
+        if (asked != nullptr && *asked != '\0' && SDL_strcasecmp(asked, driver) != 0) {
+            continue;
+        }
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            return;
+        }
+        reasons += std::string(reasons.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    throw std::runtime_error("cannot open a window: no display could be reached (" + reasons +
+                             "); set DISPLAY to a running X server");
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(int width, int height, const std::string& title)
     : width_(width), height_(height) {
     // A click that brings the window to the front is a touch like any other.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    }
+    OpenDisplay();
     videoUp_ = true;
     const SDL_Point size = WindowSize(width, height);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -8,11 +8,15 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/JsonNesting.h"
+#include "platform/engine/JsonSyntaxError.h"
+#include "platform/engine/NearestName.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WholeFile.h"
@@ -73,9 +77,16 @@ struct UiTemplate::Data {
 
 TemplateError::TemplateError(const std::string& file, const std::string& path,
                              const std::string& what)
-    : std::runtime_error(file + ": " + (path.empty() ? std::string() : path + ": ") + what),
+    : std::runtime_error(file + ": " +
+                         (path.empty() ? std::string() : "object \"" + path + "\": ") + what),
       file_(file),
       path_(path) {}
+
+TemplateError::TemplateError(const std::string& file, std::size_t line, std::size_t column,
+                             const std::string& what)
+    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                         what),
+      file_(file) {}
 
 namespace {
 
@@ -103,9 +114,13 @@ class Reader {
         if (!engine::JsonNestsWithin(text, 4 * UiTemplate::kMaxDepth)) {
             Fail("", "nested too deeply");
         }
-        const json doc = json::parse(text, nullptr, false);
-        if (doc.is_discarded()) {
-            Fail("", "not valid JSON");
+        json doc;
+        try {
+            doc = json::parse(text);
+        } catch (const json::parse_error& e) {
+            const engine::JsonSyntaxError where =
+                engine::DescribeJsonSyntaxError(text, e.byte, e.what());
+            throw TemplateError(file_, where.line, where.column, "not valid JSON: " + where.reason);
         }
         if (!doc.is_object() || !doc.contains("root")) {
             Fail("", "expected an object with \"version\" and \"root\"");
@@ -115,7 +130,7 @@ class Reader {
         }
         for (const auto& [key, value] : doc.items()) {
             if (key != "version" && key != "root") {
-                Fail("", "unknown key \"" + key + "\"");
+                Fail("", UnknownKey(key, {"version", "root"}));
             }
         }
         ReadNode(doc["root"], std::nullopt, "", 1);
@@ -128,6 +143,11 @@ class Reader {
   private:
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
         throw TemplateError(file_, path, what);
+    }
+
+    static std::string UnknownKey(const std::string& key,
+                                  const std::vector<std::string_view>& known) {
+        return "unknown key \"" + key + "\"" + engine::DidYouMean(key, known);
     }
 
     void ReadNode(const json& j, std::optional<std::size_t> parent, const std::string& parentPath,
@@ -148,7 +168,10 @@ class Reader {
         }
         Node node;
         node.name = name->get<std::string>();
-        node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        // Written as references are: from the root, without its name; "." is the root.
+        node.path = parentPath.empty()  ? "."
+                    : parentPath == "." ? node.name
+                                        : parentPath + "/" + node.name;
         node.parent = parent;
         const std::string& path = node.path;
         for (const auto& [key, value] : j.items()) {
@@ -164,7 +187,8 @@ class Reader {
             } else if (key == "rotation") {
                 node.rotation = Vector3Of(value, path, "\"rotation\"");
             } else {
-                Fail(path, "unknown key \"" + key + "\"");
+                Fail(path, UnknownKey(key, {"name", "active", "rect", "scale", "rotation",
+                                            "components", "children"}));
             }
         }
         const std::size_t index = nodes_.size();
@@ -204,7 +228,9 @@ class Reader {
             } else if (key == "sizeDelta") {
                 node.sizeDelta = Vector2Of(value, node.path, what);
             } else {
-                Fail(node.path, "unknown key " + what);
+                Fail(node.path, "unknown key " + what +
+                                    engine::DidYouMean(key, {"anchorMin", "anchorMax", "pivot",
+                                                             "anchoredPosition", "sizeDelta"}));
             }
         }
     }
@@ -218,7 +244,14 @@ class Reader {
         const std::string typeName = j["component"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
         if (type == nullptr) {
-            Fail(path, where + ": unknown component type \"" + typeName + "\"");
+            std::vector<std::string_view> known;
+            for (const ComponentType& t : ComponentRegistry::Instance().types()) {
+                if (t.create) {
+                    known.push_back(t.name);
+                }
+            }
+            Fail(path, where + ": unknown component type \"" + typeName + "\"" +
+                           engine::DidYouMean(typeName, known));
         }
         if (!type->create) {
             Fail(path, where + ": \"" + typeName + "\" cannot be added to an object");
@@ -267,7 +300,12 @@ class Reader {
         for (const auto& [key, value] : j.items()) {
             if (key != "component" &&
                 ComponentRegistry::Instance().FindField(*type, key) == nullptr) {
-                Fail(path, Cat(where, " (", typeName, "): unknown field \"", key, "\""));
+                std::vector<std::string_view> known;
+                for (const FieldInfo* f : ComponentRegistry::Instance().FieldsOf(*type)) {
+                    known.push_back(f->name);
+                }
+                Fail(path, Cat(where, " (", typeName, "): unknown field \"", key, "\"",
+                               engine::DidYouMean(key, known)));
             }
         }
         node.components.push_back(std::move(comp));

@@ -25,9 +25,14 @@ class UiAssets;
 /// @brief A template that could not be read: "FILE: OBJECT/PATH: what is wrong".
 class TemplateError : public std::runtime_error {
   public:
+    /// @brief "FILE: object "PATH": WHAT" ("FILE: WHAT" without a path).
     TemplateError(const std::string& file, const std::string& path, const std::string& what);
+    /// @brief "FILE:LINE:COLUMN: WHAT", for text that is not JSON.
+    TemplateError(const std::string& file, std::size_t line, std::size_t column,
+                  const std::string& what);
     const std::string& file() const { return file_; }
-    /// @brief The object's path from the template's root ("" when the file as a whole is bad).
+    /// @brief The object's path from the template's root, written as references are ("." for
+    /// the root; "" when the file as a whole is bad).
     const std::string& objectPath() const { return path_; }
 
   private:

@@ -142,30 +142,39 @@ TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
         std::string message;
     };
     const Case cases[] = {
-        {"{", "bad.json: not valid JSON"},
+        {"{", "bad.json:1:1: not valid JSON: syntax error while parsing object key"},
+        {"{\"version\": 1,\n  \"root\": {\"name\": \"R\",}\n}",
+         "bad.json:2:24: not valid JSON: syntax error while parsing object key - unexpected '}'"},
+        {R"({"version": 1, "root": {"name": "R"}, "roots": 1})",
+         "bad.json: unknown key \"roots\"; did you mean \"root\"?"},
+        {R"({"version": 1, "root": {"name": "R", "components": [{"component": "Imag"}]}})",
+         "bad.json: object \".\": component 1: unknown component type \"Imag\"; did you mean "
+         "\"Image\"?"},
+        {doc(R"("components": [{"component": "Text", "fontsize": 3}])"),
+         "(Text): unknown field \"fontsize\"; did you mean \"fontSize\"?"},
         {R"({"version": 2, "root": {"name": "R"}})", "bad.json: unsupported \"version\""},
         {doc(R"("components": [{"component": "Gizmo"}])"),
-         "bad.json: Root/Panel: component 1: unknown component type \"Gizmo\""},
+         "bad.json: object \"Panel\": component 1: unknown component type \"Gizmo\""},
         {doc(R"("components": [{"component": "Image", "color": "red"}])"),
-         "bad.json: Root/Panel: component 1 (Image), field \"color\": expected \"#RRGGBB\""},
+         "bad.json: object \"Panel\": component 1 (Image), field \"color\": expected \"#RRGGBB\""},
         {doc(R"("components": [{"component": "Image", "fillAmount": [1]}])"),
-         "bad.json: Root/Panel: component 1 (Image), field \"fillAmount\": expected a number"},
+         "bad.json: object \"Panel\": component 1 (Image), field \"fillAmount\": expected a number"},
         {doc(R"("components": [{"component": "Image", "type": "Filled", "shine": 1}])"),
-         "bad.json: Root/Panel: component 1 (Image): unknown field \"shine\""},
+         "bad.json: object \"Panel\": component 1 (Image): unknown field \"shine\""},
         {doc(R"("components": [{"component": "ScrollView", "content": "Panel/Gone"}])"),
-         "bad.json: Root/Panel: field \"content\": no object \"Panel/Gone\" in the template"},
+         "bad.json: object \"Panel\": field \"content\": no object \"Panel/Gone\" in the template"},
         {doc(R"("components": [{"component": "Toggle", "group": "."}])"),
-         "bad.json: Root/Panel: field \"group\": no ToggleGroup on \".\""},
+         "bad.json: object \"Panel\": field \"group\": no ToggleGroup on \".\""},
         {doc(R"("components": [{"component": "Image", "sprite": "../secret.png"}])"),
-         "bad.json: Root/Panel: component 1 (Image), field \"sprite\": no image \"../secret.png\""},
+         "bad.json: object \"Panel\": component 1 (Image), field \"sprite\": no image \"../secret.png\""},
         {doc(R"("components": [{"component": "Image", "sprite": {"asset": "panel.png", "rect": [2, 2, 4, 4]}}])"),
          "with that rect"},
         {doc(R"("components": [{"component": "Slider", "value": "x"}])"),
-         "bad.json: Root/Panel: component 1 (Slider), field \"value\": expected a number"},
+         "bad.json: object \"Panel\": component 1 (Slider), field \"value\": expected a number"},
         {doc(R"("components": [{"component": "Graphic"}])"), "\"Graphic\" cannot be added"},
-        {doc(R"("rect": {"pivot": [0, 0, 0]})"), "bad.json: Root/Panel: \"rect\".pivot: expected"},
-        {doc(R"("visible": true)"), "bad.json: Root/Panel: unknown key \"visible\""},
-        {doc(R"("children": [{"components": []}])"), "bad.json: Root/Panel: an object needs a"},
+        {doc(R"("rect": {"pivot": [0, 0, 0]})"), "bad.json: object \"Panel\": \"rect\".pivot: expected"},
+        {doc(R"("visible": true)"), "bad.json: object \"Panel\": unknown key \"visible\""},
+        {doc(R"("children": [{"components": []}])"), "bad.json: object \"Panel\": an object needs a"},
         {std::string(100000, '[') + std::string(100000, ']'), "bad.json: nested too deeply"},
     };
     for (const Case& c : cases) {
@@ -174,6 +183,9 @@ TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
             << "got \"" << message << "\" for " << c.json.substr(0, 120);
     }
     EXPECT_EQ(ErrorOf(doc(R"("components": [{"component": "Text", "text": "fine"}])")), "");
+    // Nothing is suggested when no name is near.
+    const std::string far = ErrorOf(doc(R"("components": [{"component": "Text", "zzz": 3}])"));
+    EXPECT_TRUE(far.ends_with("(Text): unknown field \"zzz\"")) << far;
 }
 
 TEST_F(UiTemplateTest, FilesThatCannotBeReadOrAreTooLargeAreRefused) {
