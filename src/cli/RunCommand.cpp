@@ -28,11 +28,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-<<<<<<< HEAD
 #include "platform/engine/JsonNesting.h"
-=======
 #include "platform/engine/JsonSyntaxError.h"
->>>>>>> main
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
