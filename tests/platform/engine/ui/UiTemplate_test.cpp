@@ -158,7 +158,8 @@ TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
         {doc(R"("components": [{"component": "Image", "color": "red"}])"),
          "bad.json: object \"Panel\": component 1 (Image), field \"color\": expected \"#RRGGBB\""},
         {doc(R"("components": [{"component": "Image", "fillAmount": [1]}])"),
-         "bad.json: object \"Panel\": component 1 (Image), field \"fillAmount\": expected a number"},
+         "bad.json: object \"Panel\": component 1 (Image), field \"fillAmount\": expected a "
+         "number"},
         {doc(R"("components": [{"component": "Image", "type": "Filled", "shine": 1}])"),
          "bad.json: object \"Panel\": component 1 (Image): unknown field \"shine\""},
         {doc(R"("components": [{"component": "ScrollView", "content": "Panel/Gone"}])"),
@@ -166,15 +167,18 @@ TEST_F(UiTemplateTest, BadFilesNameTheFileAndTheObject) {
         {doc(R"("components": [{"component": "Toggle", "group": "."}])"),
          "bad.json: object \"Panel\": field \"group\": no ToggleGroup on \".\""},
         {doc(R"("components": [{"component": "Image", "sprite": "../secret.png"}])"),
-         "bad.json: object \"Panel\": component 1 (Image), field \"sprite\": no image \"../secret.png\""},
+         "bad.json: object \"Panel\": component 1 (Image), field \"sprite\": no image "
+         "\"../secret.png\""},
         {doc(R"("components": [{"component": "Image", "sprite": {"asset": "panel.png", "rect": [2, 2, 4, 4]}}])"),
          "with that rect"},
         {doc(R"("components": [{"component": "Slider", "value": "x"}])"),
          "bad.json: object \"Panel\": component 1 (Slider), field \"value\": expected a number"},
         {doc(R"("components": [{"component": "Graphic"}])"), "\"Graphic\" cannot be added"},
-        {doc(R"("rect": {"pivot": [0, 0, 0]})"), "bad.json: object \"Panel\": \"rect\".pivot: expected"},
+        {doc(R"("rect": {"pivot": [0, 0, 0]})"),
+         "bad.json: object \"Panel\": \"rect\".pivot: expected"},
         {doc(R"("visible": true)"), "bad.json: object \"Panel\": unknown key \"visible\""},
-        {doc(R"("children": [{"components": []}])"), "bad.json: object \"Panel\": an object needs a"},
+        {doc(R"("children": [{"components": []}])"),
+         "bad.json: object \"Panel\": an object needs a"},
         {std::string(100000, '[') + std::string(100000, ']'), "bad.json: nested too deeply"},
     };
     for (const Case& c : cases) {
