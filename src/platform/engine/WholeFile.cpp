@@ -152,7 +152,7 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
             if (done >= capacity) {
                 FailTooLarge(path);
             }
-            constexpr std::size_t kMinGrowth = 64 * 1024;
+            constexpr std::size_t kMinGrowth = std::size_t{64} * 1024;
             bytes.resize(static_cast<std::size_t>(
                 std::min<std::uintmax_t>(capacity, std::max(2 * done, done + kMinGrowth))));
         }
