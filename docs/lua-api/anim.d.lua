@@ -181,12 +181,12 @@ function Tween:OnUpdate(fn) end
 ---@return Tween
 function Tween:OnComplete(fn) end
 
----Sequences: places a tween that has not started at the end. Ignored for a tween already in a sequence, a sequence itself or an ancestor, or once started.
+---Sequences: places a tween that has not started at the end. Ignored for a tween already in a sequence, a sequence itself or an ancestor, or once started; an error when sequences would nest more than 100 deep.
 ---@param tween Tween
 ---@return Tween
 function Tween:Append(tween) end
 
----Sequences: places a tween at `time` seconds.
+---Sequences: places a tween at `time` seconds (as Append does).
 ---@param time number
 ---@param tween Tween
 ---@return Tween

@@ -168,7 +168,8 @@ void RegisterTween(lua::LuaState& state) {
                 })
         .Doc(
             "Sequences: places a tween that has not started at the end. Ignored for a tween "
-            "already in a sequence, a sequence itself or an ancestor, or once started.",
+            "already in a sequence, a sequence itself or an ancestor, or once started; an "
+            "error when sequences would nest more than 100 deep.",
             "tween")
         .Method("Insert",
                 [](const TweenRef& r, float time, const TweenRef& child) {
@@ -178,7 +179,7 @@ void RegisterTween(lua::LuaState& state) {
                         }
                     });
                 })
-        .Doc("Sequences: places a tween at `time` seconds.", "time, tween")
+        .Doc("Sequences: places a tween at `time` seconds (as Append does).", "time, tween")
         .Method("AppendInterval",
                 [](const TweenRef& r, float s) {
                     return With(r, [&](Tween& t) { t.AppendInterval(s); });

@@ -28,6 +28,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/JsonSyntaxError.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -78,11 +79,20 @@ class SignalGuard {
     struct sigaction oldTerm_ {};
 };
 
-std::string ReadFile(const std::string& path, const char* what) {
+// The largest files the runner reads for its options: far beyond any hand-written or recorded
+// file, yet small enough that a wrong path cannot make it read without end.
+constexpr std::uintmax_t kMaxInputScriptBytes = std::uintmax_t{16} * 1024 * 1024;
+constexpr std::uintmax_t kMaxNativeConfigBytes = std::uintmax_t{16} * 1024 * 1024;
+// The deepest nesting of the native configuration's arrays and objects: its values are copied
+// and written out again by recursive code.
+constexpr int kMaxNativeConfigDepth = 64;
+
+std::string ReadFile(const std::string& path, const char* what, std::uintmax_t maxBytes) {
     try {
-        return engine::ReadWholeFile(path);
-    } catch (const std::filesystem::filesystem_error&) {
-        throw UsageError(std::string("cannot read ") + what + " '" + path + "'");
+        return engine::ReadWholeFile(path, maxBytes);
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw UsageError(std::string("cannot read ") + what + " '" + path +
+                         "': " + engine::DescribeReadFailure(e, maxBytes));
     }
 }
 
@@ -133,8 +143,12 @@ std::string SyntaxErrorText(const std::string& text, const nlohmann::json::parse
 /// Loads the native side's and the vendor stand-ins' configuration file. Every message about
 /// it starts with "native configuration 'FILE': " once.
 void ConfigureNative(const std::string& path) {
-    const std::string text = ReadFile(path, "native configuration");
+    const std::string text = ReadFile(path, "native configuration", kMaxNativeConfigBytes);
     const std::string prefix = "native configuration '" + path + "': ";
+    if (!engine::JsonNestsWithin(text, kMaxNativeConfigDepth)) {
+        throw UsageError(prefix + "arrays and objects nested deeper than " +
+                         std::to_string(kMaxNativeConfigDepth));
+    }
     try {
         const auto doc = nlohmann::json::parse(text);
         native::RequireConfigKind("the file", doc, nlohmann::json::value_t::object);
@@ -326,7 +340,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         package = OpenPackage(options.package);
         if (!options.inputFile.empty()) {
             input =
-                ParseInputScript(ReadFile(options.inputFile, "input script"), options.inputFile);
+                ParseInputScript(ReadFile(options.inputFile, "input script", kMaxInputScriptBytes),
+                                 options.inputFile);
         }
         const std::string platform = PackagePlatform(package, options.platform);
         if (options.dev && package.archive) {

@@ -143,6 +143,22 @@ TEST_F(TweenScriptTest, MisusedTweensNeverCrash) {
     EXPECT_EQ(Journal(), "completed");
 }
 
+TEST_F(TweenScriptTest, SequencesNestedTooDeeplyAreAnError) {
+    state.DoString(R"lua(
+        local top = Tweens.Float(0, 1, 0.1, nil)
+        local ok, err
+        for _ = 1, 100000 do
+            local outer = Tweens.Sequence()
+            ok, err = pcall(outer.Append, outer, top)
+            if not ok then break end
+            top = outer
+        end
+        assert(not ok and err:find("sequences nest at most 100 deep", 1, true), err)
+        top:Kill()
+    )lua");
+    Frames(2);
+}
+
 TEST_F(TweenScriptTest, TheDocumentedExampleRuns) {
     const std::string example = test::DocumentedExample("anim.md", "# Tweens (scripts)");
     ASSERT_FALSE(example.empty());

@@ -2,6 +2,7 @@
 #include "cli/RunCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,7 +48,12 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
     Write("bad-native.json", "[1, 2]");
     // An empty archive: only the end-of-central-directory record.
     Write("empty.apk", std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+    Write("huge-input.txt", std::string(16 * 1024 * 1024 + 1, '#'));
+    const std::string deep(100000, '[');
+    Write("deep-native.json", R"({"vendor": )" + deep + std::string(100000, ']') + "}");
     fs::create_directories(dir_ / "bare");
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string pkg = (dir_ / "pkg").string();
     const std::string apk = (dir_ / "empty.apk").string();
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -55,7 +61,16 @@ TEST_F(RunCommandTest, RefusesWhatItCannotUse) {
         {{(dir_ / "absent").string()}, "does not exist"},
         {{(dir_ / "pkg.txt").string()}, "neither a directory nor an .apk/.zip"},
         {{(dir_ / "broken.zip").string()}, "cannot open package archive"},
-        {{pkg, "--input", (dir_ / "absent.txt").string()}, "cannot read input script"},
+        {{pkg, "--input", (dir_ / "absent.txt").string()},
+         "cannot read input script '" + (dir_ / "absent.txt").string() +
+             "': No such file or directory"},
+        {{pkg, "--input", fifo}, "cannot read input script '" + fifo + "': not a regular file"},
+        {{pkg, "--input", pkg}, "': not a regular file"},
+        {{pkg, "--input", (dir_ / "huge-input.txt").string()}, "': larger than 16777216 bytes"},
+        {{pkg, "--native", fifo},
+         "cannot read native configuration '" + fifo + "': not a regular file"},
+        {{pkg, "--native", (dir_ / "deep-native.json").string()},
+         "deep-native.json': arrays and objects nested deeper than 64"},
         {{pkg, "--input", (dir_ / "bad-input.txt").string()},
          "input " + (dir_ / "bad-input.txt").string() + ":1: unknown key 'Hyper'"},
         {{pkg, "--native", (dir_ / "bad-native.json").string()}, "expected an object"},

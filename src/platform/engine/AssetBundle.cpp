@@ -4,49 +4,110 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/WholeFile.h"
 
 namespace vantrel::engine {
+namespace {
+
+struct ZipDiscard {
+    void operator()(zip_t* zip) const { zip_discard(zip); }
+};
+
+}  // namespace
 
 AssetBundle::AssetBundle(Private, std::string path, std::vector<std::string> names,
                          std::vector<std::vector<std::uint8_t>> contents)
     : path_(std::move(path)), names_(std::move(names)), contents_(std::move(contents)) {}
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
-    int code = 0;
-    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY, &code);
-    if (zip == nullptr) {
+    std::string why;
+    auto bundle = Read(path, why);
+    if (!bundle && !why.empty()) {
+        Log::Error("AssetBundle: cannot load " + path + ": " + why);
+    }
+    return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Read(const std::string& path, std::string& why) {
+    // The file is read with the engine's whole-file read (regular files only, never waiting)
+    // and opened from memory.
+    std::string file;
+    try {
+        file = ReadWholeFile(path, kMaxFileBytes);
+    } catch (const std::filesystem::filesystem_error& e) {
+        if (e.code() != std::errc::no_such_file_or_directory) {
+            why = DescribeReadFailure(e, kMaxFileBytes);
+        }
         return nullptr;
     }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(file.data(), file.size(), 0, &error);
+    const std::unique_ptr<zip_t, ZipDiscard> zip(
+        source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
+    if (!zip) {
+        why = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);  // still ours when the archive did not open
+        return nullptr;
+    }
+    zip_error_fini(&error);
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count > static_cast<zip_int64_t>(kMaxAssets)) {
+        why = "more than " + std::to_string(kMaxAssets) + " assets";
+        return nullptr;
+    }
+    // The sizes come from the archive's directory and are all checked before anything is
+    // unpacked, so a small file cannot ask for more memory than the limits allow.
     std::vector<std::string> names;
-    std::vector<std::vector<std::uint8_t>> contents;
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
-    bool ok = count >= 0;
-    for (zip_int64_t i = 0; ok && i < count; ++i) {
+    std::vector<zip_uint64_t> indices;
+    std::vector<std::uint64_t> sizes;
+    std::uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
-        if (zip_stat_index(zip, index, 0, &st) != 0) {
-            ok = false;
-            break;
+        if (zip_stat_index(zip.get(), index, 0, &st) != 0 || (st.valid & ZIP_STAT_NAME) == 0 ||
+            (st.valid & ZIP_STAT_SIZE) == 0) {
+            why = "entry " + std::to_string(i) + " cannot be read";
+            return nullptr;
         }
-        const std::string name = st.name;
+        std::string name = st.name;
         if (name.empty() || name.back() == '/') {
             continue;  // directory entries are not assets
         }
-        std::vector<std::uint8_t> data(static_cast<std::size_t>(st.size));
-        zip_file_t* f = zip_fopen_index(zip, index, 0);
-        ok = f != nullptr &&
-             zip_fread(f, data.data(), data.size()) == static_cast<zip_int64_t>(data.size());
+        if (st.size > kMaxAssetBytes) {
+            why = "asset " + name + " is larger than " + std::to_string(kMaxAssetBytes) + " bytes";
+            return nullptr;
+        }
+        total += st.size;
+        if (total > kMaxTotalBytes) {
+            why =
+                "its assets together are larger than " + std::to_string(kMaxTotalBytes) + " bytes";
+            return nullptr;
+        }
+        names.push_back(std::move(name));
+        indices.push_back(index);
+        sizes.push_back(st.size);
+    }
+    std::vector<std::vector<std::uint8_t>> contents;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        std::vector<std::uint8_t> data(static_cast<std::size_t>(sizes[k]));
+        zip_file_t* f = zip_fopen_index(zip.get(), indices[k], 0);
+        const bool read = f != nullptr && zip_fread(f, data.data(), data.size()) ==
+                                              static_cast<zip_int64_t>(data.size());
         if (f != nullptr) {
             zip_fclose(f);
         }
-        names.push_back(name);
+        if (!read) {
+            why = "asset " + names[k] + " cannot be unpacked";
+            return nullptr;
+        }
         contents.push_back(std::move(data));
-    }
-    zip_discard(zip);
-    if (!ok) {
-        return nullptr;
     }
     return std::make_shared<AssetBundle>(Private{}, path, std::move(names), std::move(contents));
 }

@@ -1,9 +1,11 @@
 // Asset bundles: a file of named assets loaded without blocking a frame. The bundle file is a
 // zip archive; each entry is one asset named by its path inside the archive (for example
 // "prefabs/hero.json" or "icons/coin.png"). Assets are handed out as bytes; the caller knows
-// what they are. A missing or unreadable file gives a finished request without a bundle.
+// what they are. A missing or unreadable file gives a finished request without a bundle. Bundle
+// files and their assets are read within the size limits below.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,7 +20,18 @@ namespace vantrel::engine {
 /// @brief A loaded bundle of named assets.
 class AssetBundle {
   public:
-    /// @brief Loads a bundle at once; null when the file is missing or not a bundle.
+    /// @brief The largest bundle file read.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} * 1024 * 1024;
+    /// @brief The largest asset unpacked (as the largest image file a template reads).
+    static constexpr std::uint64_t kMaxAssetBytes = std::uint64_t{64} * 1024 * 1024;
+    /// @brief The most bytes all assets of one bundle unpack to (they are held in memory).
+    static constexpr std::uint64_t kMaxTotalBytes = std::uint64_t{256} * 1024 * 1024;
+    /// @brief The most entries one bundle may have.
+    static constexpr std::size_t kMaxAssets = 65536;
+
+    /// @brief Loads a bundle at once; null when the file is missing (silently) or cannot be
+    /// used: not a regular file, beyond a limit, not a zip archive, an asset that does not
+    /// unpack (logged as "AssetBundle: cannot load PATH: WHY").
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
 
     const std::string& path() const { return path_; }
@@ -32,6 +45,8 @@ class AssetBundle {
 
   private:
     struct Private {};
+    /// The bundle at `path`, or null with the reason in `why` (empty for a missing file).
+    static std::shared_ptr<AssetBundle> Read(const std::string& path, std::string& why);
 
   public:
     AssetBundle(Private, std::string path, std::vector<std::string> names,

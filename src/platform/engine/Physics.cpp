@@ -45,6 +45,8 @@ struct Body {
     Vector3 position;
     Quaternion rotation;
     bool inWorld = false;
+    /// Left out of the world because its bounds are not finite (logged once until it mends).
+    bool skipped = false;
 };
 
 class World {
@@ -78,6 +80,9 @@ class World {
     }
     void Sync(Collider& c, Body& body);
     bool BuildShape(Collider& c, Body& body, Vector3 scale);
+    /// Leaves the collider out of the world: one shape or place that is not finite would
+    /// spoil the broadphase's tree and the ray's length for every other collider.
+    void Skip(const Collider& c, Body& body);
     /// @brief The farthest distance from `origin` to any collider's bounds (0 with none).
     double Reach(Vector3 origin);
 
@@ -95,6 +100,33 @@ World& TheWorld() {
 
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(const btVector3& v) {
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+bool Finite(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+/// @brief Whether the shape placed at `place` has bounds the library can work with.
+bool FiniteBounds(const btCollisionShape& shape, const btTransform& place) {
+    btVector3 lo;
+    btVector3 hi;
+    shape.getAabb(place, lo, hi);
+    return Finite(lo) && Finite(hi) && Finite(hi - lo);
+}
+
+void World::Skip(const Collider& c, Body& body) {
+    Leave(body);
+    if (!body.skipped) {
+        body.skipped = true;
+        Log::Error("Physics: the collider of '" + c.sceneObject().name() +
+                   "' has bounds that are not finite; ray casts skip it");
+    }
 }
 
 bool World::BuildShape(Collider& c, Body& body, Vector3 scale) {
@@ -143,6 +175,12 @@ bool World::BuildShape(Collider& c, Body& body, Vector3 scale) {
                     body.tree.reset();
                     return false;
                 }
+                if (!std::all_of(mesh->vertices.begin(), mesh->vertices.end(),
+                                 [](Vector3 v) { return Finite(v); })) {
+                    body.tree.reset();
+                    Skip(c, body);
+                    return false;
+                }
                 body.vertices.clear();
                 for (const Vector3& v : mesh->vertices) {
                     body.vertices.insert(body.vertices.end(), {v.x, v.y, v.z});
@@ -175,6 +213,7 @@ void World::Sync(Collider& c, Body& body) {
         body.shapeVersion = c.shapeVersion();
         body.scale = scale;
         if (!ok) {
+            body.shape.reset();  // it may point into the tree just dropped
             return;
         }
         body.object.setCollisionShape(body.shape.get());
@@ -196,8 +235,15 @@ void World::Sync(Collider& c, Body& body) {
         }
         origin = t.TransformPoint(center);
     }
-    body.object.setWorldTransform(
-        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), Bt(origin)));
+    const btTransform place(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                            Bt(origin));
+    if (!Finite(scale) || !Finite(origin) || !Finite(rotation) ||
+        !FiniteBounds(*body.shape, place)) {
+        Skip(c, body);
+        return;
+    }
+    body.skipped = false;
+    body.object.setWorldTransform(place);
     body.position = position;
     body.rotation = rotation;
     if (body.inWorld) {
@@ -325,7 +371,7 @@ void FillMeshHit(const Ray& ray, const Mesh& mesh, int triangle, RaycastHit& hit
 
 bool World::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t mask) {
     const Vector3 dir = ray.direction.Normalized();
-    if (dir == Vector3{} || !(maxDistance > 0.0f)) {
+    if (!Finite(ray.origin) || !Finite(dir) || dir == Vector3{} || !(maxDistance > 0.0f)) {
         return false;
     }
     for (auto& [collider, body] : bodies_) {

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <system_error>
 
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WholeFile.h"
 
@@ -29,6 +31,11 @@ bool Persist() {
     // Text that is not UTF-8 is stored with replacement characters rather than failing.
     const std::string text =
         s.values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > Settings::kMaxFileBytes) {
+        Log::Error("settings: cannot write " + s.path + ": larger than " +
+                   std::to_string(Settings::kMaxFileBytes) + " bytes");
+        return false;
+    }
     try {
         // The settings live where they were pointed at: a missing folder is not made.
         const std::filesystem::path dir = std::filesystem::path(s.path).parent_path();
@@ -66,11 +73,18 @@ void Settings::SetPath(const std::string& path) {
     }
     std::string text;
     try {
-        text = ReadWholeFile(path);
-    } catch (const std::filesystem::filesystem_error&) {
+        text = ReadWholeFile(path, kMaxFileBytes);
+    } catch (const std::filesystem::filesystem_error& e) {
+        if (e.code() != std::errc::no_such_file_or_directory) {
+            Log::Error("settings: cannot read " + path + ": " +
+                       DescribeReadFailure(e, kMaxFileBytes) + "; starting empty");
+        }
         return;  // first run: the file appears with the first write
     }
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    // A value nested without bound would overflow the stack when it is next written out.
+    auto parsed = JsonNestsWithin(text, kMaxDepth)
+                      ? nlohmann::json::parse(text, nullptr, false)
+                      : nlohmann::json(nlohmann::json::value_t::discarded);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("settings: " + path + " is unreadable; starting empty");
         return;

@@ -3,6 +3,7 @@
 // rename), so a crash in the middle of a write leaves either the old or the new file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,17 @@ namespace vantrel::engine {
 /// @brief The engine's persistent key-value settings.
 class Settings {
   public:
-    /// @brief Uses the file at `path` (created on the first write) and loads it; an unreadable
-    /// or corrupt file is logged and read as empty. Empty path: memory only (the default).
+    /// @brief The largest settings file read, and written: a write that would make the file
+    /// larger fails (the values stay in memory), so what was written can be read back.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
+    /// @brief The deepest nesting of arrays and objects read (the values are flat; the top
+    /// object is level 1). A file nested deeper counts as corrupt.
+    static constexpr int kMaxDepth = 16;
+
+    /// @brief Uses the file at `path` (created on the first write) and loads it; a file that
+    /// cannot be read (not a regular file, larger than kMaxFileBytes) or is corrupt (not a JSON
+    /// object, nested deeper than kMaxDepth) is logged and read as empty. Empty path: memory
+    /// only (the default).
     static void SetPath(const std::string& path);
     static const std::string& path();
 

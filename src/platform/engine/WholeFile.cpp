@@ -1,14 +1,17 @@
-// Atomic file replacement with POSIX calls: write a temporary file, rename it over the target
-// and, for durable writes, fsync the file and its directory.
+// Whole files with POSIX calls. Reads open without blocking and take regular files only, up to
+// a limit; writes go to a temporary file that is renamed over the target and, for durable
+// writes, fsync the file and its directory.
 #include "platform/engine/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace vantrel::engine {
@@ -37,6 +40,23 @@ struct Fd {
         }
     }
 };
+
+[[noreturn]] void FailTooLarge(const fs::path& path) {
+    throw fs::filesystem_error("size", path, std::make_error_code(std::errc::file_too_large));
+}
+
+/// @brief The error of a read refused because the path names a directory, a FIFO, a device
+/// or a socket.
+class NotRegularFile final : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "whole file"; }
+    std::string message(int /*code*/) const override { return "not a regular file"; }
+};
+
+const std::error_category& NotRegularFileCategory() {
+    static const NotRegularFile category;
+    return category;
+}
 
 int OpenDirectory(const fs::path& dir) {
     return ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -100,34 +120,66 @@ void SyncFileSystem(const fs::path& dir) {
 }
 
 std::string ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Fail("open", path);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Fail("read", path);
-    }
-    return text.str();
+    return ReadWholeFile(path, std::numeric_limits<std::uintmax_t>::max());
 }
 
 std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer. The type is checked on the open
+    // file itself, so the path cannot be swapped for another kind of file in between.
+    const Fd in{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (in.fd < 0) {
         Fail("open", path);
     }
-    const auto size = static_cast<std::uintmax_t>(static_cast<std::streamoff>(in.tellg()));
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0) {
+        Fail("stat", path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw fs::filesystem_error("open", path, std::error_code(1, NotRegularFileCategory()));
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > maxBytes) {
-        throw fs::filesystem_error("size", path, std::make_error_code(std::errc::file_too_large));
+        FailTooLarge(path);
     }
-    in.seekg(0);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (!in) {
-        Fail("read", path);
+    // Read to the end rather than to the size seen: a file may grow meanwhile, and some report
+    // no size at all. One byte more than the limit tells a file that grew too large.
+    const std::uintmax_t capacity =
+        std::min<std::uintmax_t>(maxBytes, std::numeric_limits<std::size_t>::max() - 1) + 1;
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done >= capacity) {
+                FailTooLarge(path);
+            }
+            constexpr std::size_t kMinGrowth = std::size_t{64} * 1024;
+            bytes.resize(static_cast<std::size_t>(
+                std::min<std::uintmax_t>(capacity, std::max(2 * done, done + kMinGrowth))));
+        }
+        const ssize_t n = ::read(in.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            Fail("read", path);
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
     }
+    if (done > maxBytes) {
+        FailTooLarge(path);
+    }
+    bytes.resize(done);
     return bytes;
+}
+
+std::string DescribeReadFailure(const fs::filesystem_error& error, std::uintmax_t maxBytes) {
+    if (error.code() == std::errc::file_too_large) {
+        return "larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    return error.code().message();
 }
 
 }  // namespace vantrel::engine

@@ -33,14 +33,20 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
 /// @brief Flushes every pending write of the file system that holds `dir` to disk.
 void SyncFileSystem(const std::filesystem::path& dir);
 
-/// @brief The whole content of a file.
-/// @throws std::filesystem::filesystem_error when it cannot be read.
+/// @brief The whole content of a regular file. Opening never waits: a directory, FIFO, device
+/// or socket is refused at once.
+/// @throws std::filesystem::filesystem_error when it cannot be read (see DescribeReadFailure).
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-/// @brief The same for a file of at most `maxBytes` bytes, whose size is checked before
-/// anything is read.
+/// @brief The same for a file of at most `maxBytes` bytes: a larger one is refused from its
+/// size before anything is read, and a file that grows past the limit while it is read too.
 /// @throws std::filesystem::filesystem_error with `std::errc::file_too_large` when the file is
-/// larger (or has no size, as a pipe), and as above when it cannot be read in full.
+/// larger, and as above when it cannot be read in full.
 std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+/// @brief What went wrong with a read, for a message: "larger than N bytes" (N = `maxBytes`),
+/// "not a regular file", or the system's text ("No such file or directory").
+std::string DescribeReadFailure(const std::filesystem::filesystem_error& error,
+                                std::uintmax_t maxBytes);
 
 }  // namespace vantrel::engine

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "platform/tween/TweenManager.h"
 
@@ -106,10 +108,20 @@ Tween& Tween::Insert(float time, Tween& child) {
         child.started_) {
         return *this;
     }
+    int depth = 0;  // levels from the outermost sequence down to this one
     for (const Tween* t = this; t != nullptr; t = t->owner_) {
         if (t == &child) {
             return *this;  // a sequence cannot hold itself
         }
+        ++depth;
+    }
+    if (depth + child.cold_->nesting > kMaxNesting) {
+        throw std::length_error("sequences nest at most " + std::to_string(kMaxNesting) + " deep");
+    }
+    int below = child.cold_->nesting;
+    for (Tween* t = this; t != nullptr && t->cold_->nesting <= below; t = t->owner_) {
+        t->cold_->nesting = below + 1;
+        below = t->cold_->nesting;
     }
     const double at = Seconds(time);
     child.owner_ = this;
@@ -226,6 +238,7 @@ void Tween::Recycle() {
     cold_->onComplete = nullptr;
     cold_->items.clear();
     cold_->sequenceEnd = 0.0;
+    cold_->nesting = 0;
     cold_->points.clear();
     cold_->numbers.clear();
     cold_->text.clear();

@@ -77,9 +77,14 @@ class Tween {
 
     // Sequence building (no effect on value tweens or on tweens already in a sequence).
 
+    /// @brief How many sequences may hold one another, the outermost included: every walk
+    /// through a sequence (steps, completion, kills, the pool) recurses once per level.
+    static constexpr int kMaxNesting = 100;
+
     /// @brief Places `child` at the current end of the sequence; the sequence takes it over.
+    /// @throws std::length_error when sequences would nest deeper than kMaxNesting.
     Tween& Append(Tween& child);
-    /// @brief Places `child` at `time` seconds into the sequence.
+    /// @brief Places `child` at `time` seconds into the sequence (throws as Append does).
     Tween& Insert(float time, Tween& child);
     /// @brief Lengthens the sequence by a wait of `seconds`.
     Tween& AppendInterval(float seconds);
@@ -218,6 +223,8 @@ class Tween {
         std::function<void(const Value&)> userSet;
         std::vector<Item> items;
         double sequenceEnd = 0.0;
+        /// Levels of sequences from this one down to its deepest (0 for a value tween).
+        int nesting = 0;
         std::vector<engine::Vector3> points;
         std::vector<float> numbers;
         std::string text;

@@ -113,6 +113,7 @@ Tween& TweenManager::StartFree(Blend blend, const Value& from, const Value& to, 
 Tween& TweenManager::Sequence() {
     Tween& t = Take();
     t.sequence_ = true;
+    t.cold_->nesting = 1;
     t.ease_ = Ease::Linear;  // the timeline runs evenly unless eased on purpose
     return t;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "EngineFixture.h"
@@ -150,7 +152,7 @@ TEST_F(PhysicsTest, LayersMasksAndTheCollisionMatrix) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 40));
 }
 
-TEST_F(PhysicsTest, RigidBodyOfAParentAndABadMesh) {
+TEST_F(PhysicsTest, RigidBodyOfAParentAndBadMeshes) {
     auto body = SceneObject::Create("body");
     auto rigidbody = body->AddComponent<Rigidbody>();
     auto child = SceneObject::Create("child");
@@ -168,6 +170,67 @@ TEST_F(PhysicsTest, RigidBodyOfAParentAndABadMesh) {
     EXPECT_FALSE(Cast({0, 0, -1}, {0, 0, 1}, 2.0f));
     EXPECT_TRUE(
         log.Contains("MeshCollider: the mesh 'bad' has triangle indices outside its vertices"));
+
+    // A mesh that turns bad after it was hit is hit no more, on every later cast too.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh->triangles = {0, 1, 2};
+    auto turned = SceneObject::Create("turned")->AddComponent<MeshCollider>();
+    turned->transform().SetPosition({5, 0, 0});
+    turned->SetSharedMesh(mesh);
+    EXPECT_TRUE(Cast({5.2f, 0.2f, -1}, {0, 0, 1}, 2.0f));
+    mesh->triangles = {0, 1, 7};
+    turned->SetSharedMesh(mesh);
+    EXPECT_FALSE(Cast({5.2f, 0.2f, -1}, {0, 0, 1}, 2.0f));
+    EXPECT_FALSE(Cast({5.2f, 0.2f, -1}, {0, 0, 1}, 2.0f));
+}
+
+TEST_F(PhysicsTest, NonFiniteCollidersAndRaysAreSkipped) {
+    constexpr float kInf = Physics::kInfinity;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto target = Place<BoxCollider>("target", {0, 0, 5});
+    Place<BoxCollider>("endless", {0, 0, 0})->SetSize({kInf, 1, 1});
+    Place<SphereCollider>("lost", {nan, 0, 0});
+    auto stretched = Place<CapsuleCollider>("stretched", {0, 0, 0});
+    stretched->transform().SetLocalScale({1, kInf, 1});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "spiky";
+    mesh->vertices = {{0, 0, 0}, {kInf, 0, 0}, {0, 1, 0}};
+    mesh->triangles = {0, 1, 2};
+    SceneObject::Create("spiky")->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+
+    for (int i = 0; i < 2; ++i) {
+        const auto hit = Cast({0, 0, 20}, {0, 0, -1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, target);
+        EXPECT_NEAR(hit->distance, 14.5f, 1e-4f);
+    }
+    EXPECT_TRUE(log.Contains(
+        "Physics: the collider of 'endless' has bounds that are not finite; ray casts skip it"));
+    EXPECT_TRUE(log.Contains("Physics: the collider of 'lost'"));
+    EXPECT_TRUE(log.Contains("Physics: the collider of 'stretched'"));
+    EXPECT_TRUE(log.Contains("Physics: the collider of 'spiky'"));
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("'endless'") != std::string::npos;
+                            }),
+              1);  // once, not on every cast
+
+    // Rays that are not finite meet nothing.
+    EXPECT_FALSE(Cast({nan, 0, 20}, {0, 0, -1}));
+    EXPECT_FALSE(Cast({0, 0, kInf}, {0, 0, -1}));
+    EXPECT_FALSE(Cast({0, 0, 20}, {0, nan, -1}));
+    EXPECT_FALSE(Cast({0, 0, 20}, {0, 0, -1}, nan));
+
+    // A collider that gets finite again is hit again.
+    target->sceneObject().SetActive(false);
+    auto moved = Place<SphereCollider>("moved", {nan, 0, 0});
+    EXPECT_FALSE(Cast({0, 0, 20}, {0, 0, -1}));
+    moved->transform().SetPosition({0, 0, 0});
+    const auto hit = Cast({0, 0, 20}, {0, 0, -1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, moved);
 }
 
 }  // namespace

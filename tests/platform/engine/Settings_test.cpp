@@ -3,11 +3,15 @@
 #include "platform/engine/Settings.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "support/TempDir.h"
@@ -69,11 +73,63 @@ TEST_F(SettingsTest, LeftoverTemporaryFileFromACrashIsIgnored) {
     EXPECT_EQ(Settings::GetString("k"), "newer");
 }
 
-TEST_F(SettingsTest, CorruptFileIsReportedAndReadAsEmpty) {
-    std::ofstream(path_) << "{not json";
+TEST_F(SettingsTest, CorruptOrUnreadableFilesAreReportedAndReadAsEmpty) {
+    const std::string unreadable = " is unreadable; starting empty";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", [](const std::string& p) { std::ofstream(p) << "{not json"; }, unreadable},
+        {"not an object", [](const std::string& p) { std::ofstream(p) << "[1]"; }, unreadable},
+        {"nested too deeply",
+         [&](const std::string& p) { std::ofstream(p) << R"({"k": )" << deep << "}"; }, unreadable},
+        {"just deep enough",
+         [](const std::string& p) {
+             std::ofstream(p) << R"({"k": )" << std::string(Settings::kMaxDepth - 1, '[')
+                              << std::string(Settings::kMaxDepth - 1, ']') << "}";
+         },
+         ""},
+        {"too large",
+         [](const std::string& p) {
+             std::ofstream(p) << R"({"k": ")" << std::string(Settings::kMaxFileBytes, 'x')
+                              << R"("})";
+         },
+         ": larger than 16777216 bytes; starting empty"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         ": not a regular file; starting empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path_);
+        c.make(path_);
+        log.Clear();
+        Settings::SetPath(path_);
+        EXPECT_EQ(Settings::HasKey("k"), c.line.empty());
+        if (!c.line.empty()) {
+            const std::string prefix = c.line == unreadable ? "" : "cannot read ";
+            EXPECT_TRUE(log.Has("[error] settings: " + prefix + path_ + c.line))
+                << (log.lines().empty() ? "" : log.lines().back());
+        }
+        Settings::SetString("new", "v");  // the next write replaces the file
+        Settings::SetPath(path_);
+        EXPECT_EQ(Settings::GetString("new"), "v");
+    }
+}
+
+TEST_F(SettingsTest, AWriteBeyondTheLimitFailsAndKeepsTheFile) {
     Settings::SetPath(path_);
-    EXPECT_FALSE(Settings::HasKey("k"));
-    EXPECT_TRUE(log.Has("[error] settings: " + path_ + " is unreadable; starting empty"));
+    Settings::SetString("k", "old");
+    Settings::SetString("big", std::string(Settings::kMaxFileBytes, 'x'));
+    EXPECT_TRUE(
+        log.Has("[error] settings: cannot write " + path_ + ": larger than 16777216 bytes"));
+    EXPECT_EQ(Settings::GetString("big").size(), Settings::kMaxFileBytes);  // kept in memory
+    EXPECT_FALSE(Settings::Save());
+    Settings::SetPath(path_);
+    EXPECT_EQ(Settings::GetString("k"), "old");
+    EXPECT_FALSE(Settings::HasKey("big"));
 }
 
 TEST_F(SettingsTest, KillDuringWritesLeavesACompleteFile) {

@@ -1,9 +1,17 @@
 // Whole-file reads with a size limit: a file up to the limit comes back whole, a larger one
-// fails before it is read, a missing one fails as a plain read does.
+// fails before it is read, a missing one fails as a plain read does, and a path that is not a
+// regular file (a FIFO with no writer, a directory, a device) is refused at once.
 #include "platform/engine/WholeFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "support/TempDir.h"
@@ -13,14 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The error code of reading `path` with the limit `maxBytes`; no error when it reads.
-std::error_code ErrorOfRead(const fs::path& path, std::uintmax_t maxBytes) {
+/// The error of reading `path` with the limit `maxBytes`; no error when it reads.
+std::optional<fs::filesystem_error> ErrorOfRead(const fs::path& path, std::uintmax_t maxBytes) {
     try {
         ReadWholeFile(path, maxBytes);
     } catch (const fs::filesystem_error& e) {
-        return e.code();
+        return e;
     }
-    return {};
+    return std::nullopt;
 }
 
 TEST(WholeFileTest, ALimitedReadRefusesLargerFilesAndReadsTheRestWhole) {
@@ -28,12 +36,41 @@ TEST(WholeFileTest, ALimitedReadRefusesLargerFilesAndReadsTheRestWhole) {
     const std::string bytes("ab\0\r\ncd", 7);
     const fs::path file = dir.Write("f.bin", bytes);
     EXPECT_EQ(ReadWholeFile(file, 7), bytes);
+    EXPECT_EQ(ReadWholeFile(file), bytes);
     EXPECT_EQ(ReadWholeFile(dir.Write("empty", ""), 0), "");
-    EXPECT_EQ(ErrorOfRead(file, 6), std::errc::file_too_large);
-    const std::error_code missing = ErrorOfRead(dir / "missing", 100);
-    EXPECT_TRUE(missing);
-    EXPECT_NE(missing, std::errc::file_too_large);
+    const std::string large(300 * 1024, 'x');  // more than one read's buffer
+    EXPECT_EQ(ReadWholeFile(dir.Write("large", large), large.size()), large);
+
+    const auto tooLarge = ErrorOfRead(file, 6);
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->code(), std::errc::file_too_large);
+    EXPECT_EQ(DescribeReadFailure(*tooLarge, 6), "larger than 6 bytes");
+    const auto missing = ErrorOfRead(dir / "missing", 100);
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->code(), std::errc::file_too_large);
+    EXPECT_EQ(DescribeReadFailure(*missing, 100), "No such file or directory");
     EXPECT_THROW(ReadWholeFile(dir / "missing"), fs::filesystem_error);
+}
+
+TEST(WholeFileTest, PathsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    const test::TempDir dir("whole-file");
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& path : {fifo, dir.path(), fs::path("/dev/null")}) {
+        for (const std::uintmax_t limit : {std::uintmax_t{1024}, ~std::uintmax_t{0}}) {
+            auto read = std::async(std::launch::async, [&] { return ErrorOfRead(path, limit); });
+            if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                // Unblock the open that waits for a writer, then fail.
+                ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+                read.wait();
+                FAIL() << path << " blocked the read";
+            }
+            const auto error = read.get();
+            ASSERT_TRUE(error) << path;
+            EXPECT_EQ(DescribeReadFailure(*error, limit), "not a regular file") << path;
+            EXPECT_EQ(error->path1(), path);
+        }
+    }
 }
 
 }  // namespace

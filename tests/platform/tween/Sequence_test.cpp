@@ -2,6 +2,7 @@
 // over the whole timeline, loops, and the building mistakes a script may make.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "TweenFixture.h"
@@ -129,6 +130,48 @@ TEST_F(SequenceTest, KillTargetReachesIntoSequences) {
     Frames(2);
     EXPECT_FLOAT_EQ(a, 0.0f);
     EXPECT_NEAR(b, 2.0f, 1e-3f);
+}
+
+TEST_F(SequenceTest, NestingIsBoundedWhateverTheOrderOfBuilding) {
+    // Inside out: each new sequence takes the last one in.
+    Tween* top = &Linear(&a, 10.0f, 1.0f);
+    int levels = 0;
+    for (; levels < 100000; ++levels) {
+        Tween& outer = manager.Sequence();
+        try {
+            outer.Append(*top);
+        } catch (const std::length_error& e) {
+            EXPECT_STREQ(e.what(), "sequences nest at most 100 deep");
+            break;
+        }
+        top = &outer;
+    }
+    EXPECT_EQ(levels, Tween::kMaxNesting);
+    const TweenRef deepest(top);
+    Frames(5);
+    EXPECT_NEAR(a, 5.0f, 1e-3f);
+    top->Complete();
+    EXPECT_FLOAT_EQ(a, 10.0f);
+    EXPECT_FALSE(deepest.active());
+
+    // Outside in, and a nested sequence that grows after it was placed.
+    Tween& root = manager.Sequence();
+    Tween* bottom = &root;
+    for (int i = 1; i < Tween::kMaxNesting - 1; ++i) {
+        Tween& inner = manager.Sequence();
+        bottom->Append(inner);
+        bottom = &inner;
+    }
+    Tween& pair = manager.Sequence().Append(manager.Sequence());
+    EXPECT_THROW(bottom->Append(pair), std::length_error);
+    Tween& one = manager.Sequence();
+    bottom->Append(one);
+    EXPECT_THROW(one.Append(manager.Sequence()), std::length_error);
+    const TweenRef last(&Linear(&b, 10.0f, 1.0f));
+    one.Append(*last.get());
+    EXPECT_EQ(last.get()->owner(), &one);
+    root.Kill();
+    EXPECT_FALSE(last.active());
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 #include "platform/engine/ui/UiAssets.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/ImageCodec.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/WholeFile.h"
 
 namespace vantrel::ui {
 namespace {
 
+// The largest asset file read: an image of the largest size accepted, stored without
+// compression, stays below it.
 constexpr std::size_t kMaxAssetBytes = std::size_t{64} * 1024 * 1024;
 
 }  // namespace
@@ -52,11 +56,16 @@ std::optional<std::vector<std::uint8_t>> UiAssets::Load(std::string_view name) c
     if (bundle_) {
         return bundle_->LoadAsset(name);
     }
+    const std::string path = directory_ + "/" + std::string(name);
     try {
-        const std::string bytes =
-            engine::ReadWholeFile(directory_ + "/" + std::string(name), kMaxAssetBytes);
+        const std::string bytes = engine::ReadWholeFile(path, kMaxAssetBytes);
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    } catch (const std::filesystem::filesystem_error&) {
+    } catch (const std::filesystem::filesystem_error& e) {
+        // A missing asset is the caller's to report; any other failure says why here.
+        if (e.code() != std::errc::no_such_file_or_directory) {
+            engine::Log::Error("UI assets: cannot read " + path + ": " +
+                               engine::DescribeReadFailure(e, kMaxAssetBytes));
+        }
         return std::nullopt;
     }
 }

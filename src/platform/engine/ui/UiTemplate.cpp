@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/JsonNesting.h"
 #include "platform/engine/JsonSyntaxError.h"
 #include "platform/engine/NearestName.h"
 #include "platform/engine/RectTransform.h"
@@ -110,7 +111,10 @@ class Reader {
         if (text.size() > UiTemplate::kMaxBytes) {
             Fail("", "larger than " + std::to_string(UiTemplate::kMaxBytes) + " bytes");
         }
-        CheckNesting(text);
+        // Bounded before parsing, so that no input nests without end.
+        if (!engine::JsonNestsWithin(text, 4 * UiTemplate::kMaxDepth)) {
+            Fail("", "nested too deeply");
+        }
         json doc;
         try {
             doc = json::parse(text);
@@ -145,30 +149,6 @@ class Reader {
     static std::string UnknownKey(const std::string& key,
                                   const std::vector<std::string_view>& known) {
         return "unknown key \"" + key + "\"" + engine::DidYouMean(key, known);
-    }
-
-    // Bounds the nesting before parsing, so that no input nests without end.
-    void CheckNesting(std::string_view text) const {
-        int depth = 0;
-        bool inString = false;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char ch = text[i];
-            if (inString) {
-                if (ch == '\\') {
-                    ++i;
-                } else if (ch == '"') {
-                    inString = false;
-                }
-            } else if (ch == '"') {
-                inString = true;
-            } else if (ch == '{' || ch == '[') {
-                if (++depth > 4 * UiTemplate::kMaxDepth) {
-                    Fail("", "nested too deeply");
-                }
-            } else if (ch == '}' || ch == ']') {
-                --depth;
-            }
-        }
     }
 
     void ReadNode(const json& j, std::optional<std::size_t> parent, const std::string& parentPath,

@@ -4,6 +4,7 @@
 #include "platform/engine/ui/UiTemplate.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "UiFixture.h"
 #include "platform/engine/AssetBundle.h"
@@ -272,6 +273,14 @@ TEST_F(UiTemplateTest, FilesThatCannotBeReadOrAreTooLargeAreRefused) {
     Write("huge.json", std::string(UiTemplate::kMaxBytes + 1, ' '));
     EXPECT_EQ(errorOfFile((dir / "huge.json").string()),
               (dir / "huge.json").string() + ": larger than 4194304 bytes");
+    // A sprite that is not a regular file is refused at once, with the reason in the log.
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    Write("pipe.json", R"({"version": 1, "root": {"name": "R", "components": [
+        {"component": "Image", "sprite": "pipe.png"}]}})");
+    EXPECT_NE(errorOfFile((dir / "pipe.json").string()).find("no image \"pipe.png\""),
+              std::string::npos);
+    EXPECT_TRUE(log.Has("[error] UI assets: cannot read " + dir.path().string() +
+                        "/pipe.png: not a regular file"));
 }
 
 }  // namespace
