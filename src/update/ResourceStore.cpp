@@ -186,18 +186,15 @@ void ResourceStore::RollForward() const {
     std::vector<std::string_view> drops;
     const std::string journal = engine::ReadWholeFile(staging + kJournal);
     for (const std::string_view line : engine::SplitFields(journal, '\n')) {
-        const std::string_view path = line.substr(std::min(line.size(), kMoveLine.size()));
-        if (!IsSafeResourcePath(path)) {
-            continue;
-        }
-        if (line.starts_with(kMoveLine)) {
-            moves.push_back(path);
-        } else if (line.starts_with(kDropLine)) {
-            drops.push_back(path);
+        for (const auto& [prefix, paths] :
+             {std::pair{kMoveLine, &moves}, std::pair{kDropLine, &drops}}) {
+            if (line.starts_with(prefix) && IsSafeResourcePath(line.substr(prefix.size()))) {
+                paths->push_back(line.substr(prefix.size()));
+            }
         }
     }
-    // Removals first, so that a new file may take the place of a dropped folder's file.
-    // A dropped file that cannot be removed is only left over: the new set is whole without it.
+    // Removals first: a new file may sit in a folder named like a dropped file. A dropped file that
+    // cannot be removed is only left over: the new set is whole without it.
     for (const std::string_view path : drops) {
         std::error_code ec;
         fs::remove(dataPath_ + std::string(path), ec);

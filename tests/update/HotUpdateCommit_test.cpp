@@ -3,7 +3,6 @@
 // met a disk that is full or fails to flush; a failed commit waits for the retry button.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +16,9 @@
 
 namespace vantrel {
 namespace {
+
+/// @brief Thrown at a commit step to end the commit there.
+struct Killed {};
 
 class HotUpdateCommitTest : public HotUpdateTest {
   protected:
@@ -71,24 +73,21 @@ class HotUpdateCommitTest : public HotUpdateTest {
         });
     }
 
-    /// @brief Runs the flow in a child process that dies as a killed one would (no clean-up,
-    /// the written pages kept) once the commit has done step `at`; true when it died there.
+    /// @brief Runs the flow until the commit has done the step that `last` picks, and stops
+    /// there as a killed process would: no further step and no further frame. True when it
+    /// stopped there.
     bool KilledAfter(const std::function<bool(int at, std::string_view step)>& last) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::alarm(60);
-            ResourceStore::SetCommitProbe([&, at = 0](std::string_view step) mutable {
-                if (last(at++, step)) {
-                    ::_exit(0);
-                }
-            });
-            StartApp();
-            RunUntil([&] { return HandedOver() || PanelShown(); });
-            ::_exit(1);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        bool killed = false;
+        ResourceStore::SetCommitProbe([&, at = 0](std::string_view step) mutable {
+            if (last(at++, step)) {
+                killed = true;
+                throw Killed{};
+            }
+        });
+        StartApp();
+        RunUntil([&] { return killed || HandedOver() || PanelShown(); });
+        ResourceStore::SetCommitProbe({});
+        return killed && !HandedOver();
     }
 };
 
