@@ -86,6 +86,18 @@ void CHotUpdateManager::Start() {
     }
     m_dictionary = BuildMessageTables();
     m_Language = ChooseMessageTable(m_dictionary, Application::facts().systemLanguage);
+    FinishInterruptedUpdate();
+}
+
+void CHotUpdateManager::FinishInterruptedUpdate() {
+    // Nothing may read the data directory while it holds part of an update.
+    try {
+        store_.FinishInterruptedCommit();
+    } catch (const fs::filesystem_error& e) {
+        Log::Error(std::string("Pelko finish interrupted update fail : ") + e.what());
+        OpenRetryPanel([this] { FinishInterruptedUpdate(); });
+        return;
+    }
     ExtractionTest();
 }
 
@@ -191,8 +203,13 @@ void CHotUpdateManager::CountCopied() {
         if (analytics_) {
             analytics_->LoginStep(3);
         }
-        store_.Sync();
-        engine::Settings::SetString(kCopyMarkerKey, Application::facts().version);
+        try {
+            store_.Sync();
+            engine::Settings::SetString(kCopyMarkerKey, Application::facts().version);
+        } catch (const fs::filesystem_error& e) {
+            // Not marked as done: the next run extracts again.
+            Log::Error(std::string("Pelko copy sync fail : ") + e.what());
+        }
         AfterExtraction();
     }
 }
@@ -231,6 +248,7 @@ void CHotUpdateManager::ResoveServerInfo(const std::string& info) {
 engine::Routine CHotUpdateManager::Check() {
     needUpdateList.clear();
     downloads_.clear();
+    dropped_.clear();
     hotResSize = 0;
     std::string local;
     try {
@@ -301,6 +319,7 @@ engine::Routine CHotUpdateManager::Check() {
                 needUpdateList.push_back(entry.path);
             }
             downloads_ = selection.files;
+            dropped_ = selection.dropped;
             hotResSize = static_cast<std::int64_t>(selection.totalSize);
             manifestRead = true;
         } catch (const ManifestError& e) {
@@ -315,9 +334,10 @@ engine::Routine CHotUpdateManager::Check() {
         // Every listed file is already current (an earlier run may have stopped between the
         // two working copies): record the server version so the check settles.
         if (manifestRead) {
-            CommitWorkingCopies();
+            CommitAndHandOver();
+        } else {
+            HandOver();
         }
-        HandOver();
         co_return;
     }
     co_await engine::NextFrame();
@@ -337,6 +357,11 @@ void CHotUpdateManager::StartDownload() {
 engine::Routine CHotUpdateManager::Download(int start) {
     for (auto i = static_cast<std::size_t>(start); i < downloads_.size(); ++i) {
         const ManifestEntry& entry = downloads_[i];
+        if (store_.IsStaged(entry)) {
+            Log::Info("Pelko already staged " + entry.path);
+            ++curHotUpdateNum;
+            continue;
+        }
         auto request = WebRequest::Get(hotResUrl + "/" + entry.path);
         request->SetMaxBytes(entry.size);  // a longer body could never pass the size check
         request->Send();
@@ -352,7 +377,7 @@ engine::Routine CHotUpdateManager::Download(int start) {
             error = ResourceStore::Verify(entry, request->bytes());
         }
         if (error.empty()) {
-            error = store_.Write(entry.path, request->bytes(), engine::Durability::Rename);
+            error = store_.Stage(entry.path, request->bytes());
         }
         if (!error.empty()) {
             Log::Error(error);
@@ -368,20 +393,29 @@ void CHotUpdateManager::DownloadStep() {
     const double value =
         view_.ShowDownload(curHotUpdateNum, maxHotUpdateNum, static_cast<double>(hotResSize),
                            engine::Time::deltaTime());
-    if (value >= maxHotUpdateNum && curHotUpdateNum == maxHotUpdateNum) {
+    if (!awaitingRetry_ && value >= maxHotUpdateNum && curHotUpdateNum == maxHotUpdateNum) {
         if (CommitWorkingCopies()) {
             SendStep("dot_16", 7);
             HandOver();
+        } else {
+            OpenPopPanel(1);
         }
+    }
+}
+
+void CHotUpdateManager::CommitAndHandOver() {
+    if (CommitWorkingCopies()) {
+        HandOver();
+    } else {
+        OpenRetryPanel([this] { CommitAndHandOver(); });
     }
 }
 
 bool CHotUpdateManager::CommitWorkingCopies() {
     try {
-        store_.Commit(serverFileInfos, serverVersionCode);
+        store_.Commit(serverFileInfos, serverVersionCode, needUpdateList, dropped_);
     } catch (const fs::filesystem_error& e) {
         Log::Error(std::string("Pelko write working copies fail : ") + e.what());
-        OpenPopPanel(1);
         return false;
     }
     return true;
@@ -404,6 +438,10 @@ void CHotUpdateManager::Update() {
 
 void CHotUpdateManager::WatchdogStep() {
     view_.ShowChecking();
+    // A commit that failed waits for the player: handing over could start a half-moved set.
+    if (awaitingRetry_) {
+        return;
+    }
     timer += engine::Time::deltaTime();
     if (timer >= 5.0) {
         if (curAttempts >= hotUpdateTimeout) {
@@ -418,15 +456,25 @@ void CHotUpdateManager::WatchdogStep() {
 
 void CHotUpdateManager::OpenPopPanel(int type) {
     if (type == 1) {
-        SendStep("dot_17", 8);
-        view_.OpenPanel(5, [this] {
-            view_.HidePanel();
+        OpenRetryPanel([this] {
             curState = HotUpdateState::HUS_正在热更新;
             StartRoutine(Download(curHotUpdateNum));
         });
     } else if (type == 2) {
         view_.OpenPanel(6, [this] { Application::OpenURL(qzUpdateUrl); });
     }
+}
+
+void CHotUpdateManager::OpenRetryPanel(std::function<void()> retry) {
+    SendStep("dot_17", 8);
+    awaitingRetry_ = true;
+    view_.OpenPanel(5, [this, retry = std::move(retry)] {
+        view_.HidePanel();
+        awaitingRetry_ = false;
+        // A copy: the retry may open the panel again, which replaces this listener.
+        const std::function<void()> again = retry;
+        again();
+    });
 }
 
 void CHotUpdateManager::HandOver() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -109,9 +110,17 @@ class CHotUpdateManager : public engine::Component, public HotUpdateScreen {
     engine::Routine Download(int start);
     void DownloadStep();
     void WatchdogStep();
-    /// @brief Writes the server manifest and version as the working copies.
+    /// @brief Commits the downloads with the server manifest and version as the working
+    /// copies; false (logged) when it failed.
     bool CommitWorkingCopies();
+    /// @brief Commits the server manifest when no file needed a download, then hands over;
+    /// a failure waits for the retry panel's button.
+    void CommitAndHandOver();
+    /// @brief Finishes an update commit cut short by an earlier run, then the extraction test.
+    void FinishInterruptedUpdate();
     void OpenPopPanel(int type);
+    /// @brief The download error panel (type 1), whose button runs `retry`.
+    void OpenRetryPanel(std::function<void()> retry);
     void HandOver();
 
     HotUpdateView view_{*this, m_Language};
@@ -119,6 +128,10 @@ class CHotUpdateManager : public engine::Component, public HotUpdateScreen {
     std::shared_ptr<IUpdateAnalytics> analytics_;
     /// @brief The download list with the digest and size of each file, in list order.
     std::vector<ManifestEntry> downloads_;
+    /// @brief Local files that the server manifest no longer lists.
+    std::vector<std::string> dropped_;
+    /// @brief Set while the download error panel waits for its button: no commit is tried.
+    bool awaitingRetry_ = false;
 };
 
 }  // namespace vantrel

@@ -18,7 +18,10 @@ bool IsSafeResourcePath(std::string_view path) {
         }
     }
     const auto parts = engine::SplitFields(path, '/');
-    return std::find(parts.begin(), parts.end(), "..") == parts.end();
+    const auto first = std::find_if(parts.begin(), parts.end(),
+                                    [](std::string_view p) { return !p.empty() && p != "."; });
+    return (first == parts.end() || *first != kStagingFolder) &&
+           std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
 }  // namespace vantrel

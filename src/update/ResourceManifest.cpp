@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
 
 #include "platform/engine/TextSplit.h"
 #include "update/ManifestPath.h"
@@ -96,6 +97,15 @@ DownloadSelection SelectDownloads(const std::map<std::string, std::string>& loca
         if (it == local.end() || it->second != entry.digest) {
             selection.files.push_back(entry);
             selection.totalSize += entry.size;
+        }
+    }
+    std::set<std::string_view> listed;
+    for (const ManifestEntry& entry : server) {
+        listed.insert(entry.path);
+    }
+    for (const auto& [path, digest] : local) {
+        if (!listed.contains(path) && IsSafeResourcePath(path)) {
+            selection.dropped.push_back(path);
         }
     }
     return selection;

@@ -42,13 +42,16 @@ std::map<std::string, std::string> ParseLocalManifest(std::string_view text);
 /// decimal number, or with a path that would leave the data directory.
 std::vector<ManifestEntry> ParseServerManifest(const std::vector<std::string>& lines);
 
-/// @brief What the update downloads: the entries in server order and their total size.
+/// @brief What the update downloads: the entries in server order and their total size; and
+/// the local paths that the server no longer lists, which the update removes.
 struct DownloadSelection {
     std::vector<ManifestEntry> files;
     std::uint64_t totalSize = 0;
+    std::vector<std::string> dropped;
 };
 
-/// @brief Takes every server entry whose path is missing locally or whose digest differs.
+/// @brief Takes every server entry whose path is missing locally or whose digest differs, and
+/// every local path (that stays inside the data directory) missing on the server.
 DownloadSelection SelectDownloads(const std::map<std::string, std::string>& local,
                                   const std::vector<ManifestEntry>& server);
 

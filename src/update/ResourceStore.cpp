@@ -1,4 +1,4 @@
-// Copies, verified writes and the commit of the working manifest and version.
+// Copies, verified and staged writes, and the journaled commit of a whole update.
 #include "update/ResourceStore.h"
 
 #include <algorithm>
@@ -7,10 +7,54 @@
 #include <string_view>
 
 #include "app/Md5Digest.h"
+#include "platform/engine/TextSplit.h"
+#include "update/ManifestPath.h"
 
 namespace vantrel {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Inside the staging folder: the downloads below "res/", the new working copies, and the
+// journal, whose presence means that the commit has begun and must be finished.
+constexpr const char* kStagedResources = "res/";
+constexpr const char* kJournal = "commit";
+constexpr std::string_view kMoveLine = "move ";
+constexpr std::string_view kDropLine = "drop ";
+
+std::function<void(std::string_view)>& Probe() {
+    static std::function<void(std::string_view)> probe;
+    return probe;
+}
+
+void Reached(std::string_view step) {
+    if (Probe()) {
+        Probe()(step);
+    }
+}
+
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+/// @brief Renames `from` over `to` when it is still there (a resumed commit already moved it).
+void MoveIfStaged(const fs::path& from, const fs::path& to) {
+    if (fs::exists(from)) {
+        fs::create_directories(to.parent_path());
+        fs::rename(from, to);
+    }
+}
+
+}  // namespace
+
+void ResourceStore::SetCommitProbe(std::function<void(std::string_view step)> probe) {
+    Probe() = std::move(probe);
+}
+
+std::string ResourceStore::StagingPath() const {
+    return dataPath_ + std::string(kStagingFolder) + "/";
+}
 
 bool ResourceStore::HasWorkingCopy() const {
     return fs::exists(dataPath_) && fs::exists(dataPath_ + "lua/") &&
@@ -62,6 +106,30 @@ std::string ResourceStore::Verify(const ManifestEntry& entry, std::span<const st
     return {};
 }
 
+std::string ResourceStore::Stage(const std::string& path,
+                                 std::span<const std::uint8_t> bytes) const {
+    try {
+        engine::WriteFileAtomically(StagingPath() + kStagedResources + path, bytes,
+                                    engine::Durability::Rename);
+    } catch (const fs::filesystem_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+bool ResourceStore::IsStaged(const ManifestEntry& entry) const {
+    if (!IsMd5Digest(entry.digest)) {
+        return false;
+    }
+    try {
+        const std::string bytes =
+            engine::ReadWholeFile(StagingPath() + kStagedResources + entry.path, entry.size);
+        return Verify(entry, Bytes(bytes)).empty();
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+}
+
 std::vector<std::string> ResourceStore::ReadManifestLines() const {
     return ManifestLines(engine::ReadWholeFile(dataPath_ + "files.txt"));
 }
@@ -75,17 +143,80 @@ void ResourceStore::Sync() const {
 }
 
 void ResourceStore::Commit(const std::vector<std::string>& manifestLines,
-                           const std::string& version) const {
-    std::string manifest;
-    for (const std::string& line : manifestLines) {
-        if (!line.empty()) {
-            manifest += line + "\n";
+                           const std::string& version, const std::vector<std::string>& staged,
+                           const std::vector<std::string>& dropped) const {
+    const std::string staging = StagingPath();
+    // A journal already there is this commit's own, written by an attempt that failed later.
+    if (!fs::exists(staging + kJournal)) {
+        std::string manifest;
+        for (const std::string& line : manifestLines) {
+            if (!line.empty()) {
+                manifest += line + "\n";
+            }
+        }
+        std::string journal;
+        for (const std::string& path : dropped) {
+            journal += std::string(kDropLine) + path + "\n";
+        }
+        for (const std::string& path : staged) {
+            journal += std::string(kMoveLine) + path + "\n";
+        }
+        // Every staged file reaches the disk before the journal that names it.
+        Sync();
+        Reached("staged files synced");
+        engine::WriteFileAtomically(staging + "files.txt", manifest);
+        Reached("files.txt staged");
+        engine::WriteFileAtomically(staging + "version.txt", version);
+        Reached("version.txt staged");
+        engine::WriteFileAtomically(staging + kJournal, journal);
+        Reached("journal written");
+    }
+    RollForward();
+}
+
+void ResourceStore::FinishInterruptedCommit() const {
+    if (fs::exists(StagingPath() + kJournal)) {
+        RollForward();
+    }
+}
+
+void ResourceStore::RollForward() const {
+    const std::string staging = StagingPath();
+    std::vector<std::string_view> moves;
+    std::vector<std::string_view> drops;
+    const std::string journal = engine::ReadWholeFile(staging + kJournal);
+    for (const std::string_view line : engine::SplitFields(journal, '\n')) {
+        for (const auto& [prefix, paths] :
+             {std::pair{kMoveLine, &moves}, std::pair{kDropLine, &drops}}) {
+            if (line.starts_with(prefix) && IsSafeResourcePath(line.substr(prefix.size()))) {
+                paths->push_back(line.substr(prefix.size()));
+            }
         }
     }
-    // Every downloaded file reaches the disk before the manifest that names it.
+    // Removals first: a new file may sit in a folder named like a dropped file. A dropped file that
+    // cannot be removed is only left over: the new set is whole without it.
+    for (const std::string_view path : drops) {
+        std::error_code ec;
+        fs::remove(dataPath_ + std::string(path), ec);
+        Reached("drop " + std::string(path));
+    }
+    for (const std::string_view path : moves) {
+        MoveIfStaged(staging + kStagedResources + std::string(path), dataPath_ + std::string(path));
+        Reached("move " + std::string(path));
+    }
+    for (const char* name : {"version.txt", "files.txt"}) {
+        MoveIfStaged(staging + name, dataPath_ + name);
+        Reached(std::string("move ") + name);
+    }
     Sync();
-    engine::WriteFileAtomically(dataPath_ + "files.txt", manifest);
-    engine::WriteFileAtomically(dataPath_ + "version.txt", version);
+    Reached("moves synced");
+    // The journal's removal is made durable, so that it never comes back to replay this commit
+    // over a later update's staged files.
+    fs::remove(staging + kJournal);
+    engine::SyncDirectory(staging);
+    Reached("journal removed");
+    std::error_code left;
+    fs::remove_all(staging, left);
 }
 
 }  // namespace vantrel

@@ -1,12 +1,14 @@
 // The data directory as the update flow fills it: resetting it for an extraction, copying
-// packaged files in, writing and verifying downloaded ones, and replacing the working manifest
-// and version once every file is in place.
+// packaged files in, staging and verifying downloaded ones, and the commit that moves a whole
+// update into place, which a start finishes when it was cut short.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/WholeFile.h"
@@ -40,6 +42,13 @@ class ResourceStore {
     /// the digest is one), or "".
     static std::string Verify(const ManifestEntry& entry, std::span<const std::uint8_t> bytes);
 
+    /// @brief Puts the downloaded `bytes` of `path` into the staging folder, where they wait
+    /// for the commit. Returns why it failed, or "".
+    std::string Stage(const std::string& path, std::span<const std::uint8_t> bytes) const;
+    /// @brief True when the staging folder already holds `entry`'s file with its size and
+    /// digest (an earlier attempt fetched it). Only an MD5 digest can prove that.
+    bool IsStaged(const ManifestEntry& entry) const;
+
     /// @brief The lines of the working files.txt.
     /// @throws std::filesystem::filesystem_error when it cannot be read.
     std::vector<std::string> ReadManifestLines() const;
@@ -47,14 +56,32 @@ class ResourceStore {
     /// @throws std::filesystem::filesystem_error or ManifestError.
     std::map<std::string, std::string> ReadLocalManifest() const;
 
-    /// @brief Flushes every copied file to disk (before the extraction is marked done).
+    /// @brief Flushes every written file to disk.
+    /// @throws std::filesystem::filesystem_error when the flush fails.
     void Sync() const;
-    /// @brief Replaces the working files.txt with `manifestLines` (the empty ones left out, one
-    /// per line) and version.txt with `version`, after every downloaded file reached the disk.
-    /// @throws std::filesystem::filesystem_error when a write fails.
-    void Commit(const std::vector<std::string>& manifestLines, const std::string& version) const;
+    /// @brief Makes the update whole in the data directory: the `staged` files, files.txt with
+    /// `manifestLines` (the empty ones left out, one per line) and version.txt with `version`
+    /// replace the working ones, and the `dropped` files are removed. A journal written before
+    /// the first change lets `FinishInterruptedCommit` complete a commit cut short; a commit
+    /// that failed before it leaves the data directory as it was, with the staged files kept.
+    /// @throws std::filesystem::filesystem_error when a step fails; calling it again resumes.
+    void Commit(const std::vector<std::string>& manifestLines, const std::string& version,
+                const std::vector<std::string>& staged,
+                const std::vector<std::string>& dropped) const;
+    /// @brief Completes a commit whose journal is still there; nothing otherwise. Runs before
+    /// anything reads the data directory.
+    /// @throws std::filesystem::filesystem_error when a step fails.
+    void FinishInterruptedCommit() const;
+
+    /// @brief Calls `probe` with the name of each commit step once it is done (none when
+    /// empty); tests stop or fail the commit there.
+    static void SetCommitProbe(std::function<void(std::string_view step)> probe);
 
   private:
+    std::string StagingPath() const;
+    /// @brief The journaled moves and removals, then the journal's removal.
+    void RollForward() const;
+
     std::string dataPath_;
     std::string resPath_;
 };

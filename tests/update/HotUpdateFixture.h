@@ -127,6 +127,36 @@ class HotUpdateTest : public testing::Test {
         return engine::ReadWholeFile(dataDir() / path);
     }
 
+    /// @brief True when the data directory holds exactly one version's set: every file of
+    /// `files` with its content, their files.txt, `version` in version.txt and no other file
+    /// (the staging folder aside).
+    ::testing::AssertionResult DataHolds(const FileSet& files, const std::string& version) const {
+        FileSet expected = files;
+        expected["files.txt"] = ManifestOf(files);
+        expected["version.txt"] = version;
+        FileSet found;
+        for (auto it = fs::recursive_directory_iterator(dataDir());
+             it != fs::recursive_directory_iterator(); ++it) {
+            const std::string path = fs::relative(it->path(), dataDir()).generic_string();
+            if (path == ".staging") {
+                it.disable_recursion_pending();
+            } else if (it->is_regular_file()) {
+                found[path] = engine::ReadWholeFile(it->path());
+            }
+        }
+        if (found == expected) {
+            return ::testing::AssertionSuccess();
+        }
+        auto failure = ::testing::AssertionFailure() << "the data directory holds:";
+        for (const auto& [path, content] : found) {
+            failure << "\n  " << path
+                    << (expected.contains(path) && expected.at(path) == content
+                            ? ""
+                            : " (not in the expected set)");
+        }
+        return failure;
+    }
+
     vantrel::test::TempDir root_{"hot"};
     test::HttpTestServer server_;
     std::shared_ptr<engine::SceneObject> app_;

@@ -74,13 +74,19 @@ TEST(SelectDownloads, TakesNewAndChangedFilesInServerOrder) {
     EXPECT_EQ(selection.files[0].path, "new");
     EXPECT_EQ(selection.files[1].path, "changed");
     EXPECT_EQ(selection.totalSize, 40U);
+    // A local path the server dropped is removed at the commit, unless it leaves the directory.
+    const auto dropping =
+        SelectDownloads({{"gone", "g"}, {"../x", "x"}, {"same", "d"}}, {{"same", "d", 20}});
+    EXPECT_EQ(dropping.dropped, (std::vector<std::string>{"gone"}));
 }
 
 TEST(SafeResourcePath, AcceptsOnlyPathsBelowTheDirectory) {
-    for (const char* ok : {"a", "lua/main.lua", "a..b/c", "./a", "a//b"}) {
+    for (const char* ok : {"a", "lua/main.lua", "a..b/c", "./a", "a//b", "lua/.staging/a"}) {
         EXPECT_TRUE(IsSafeResourcePath(ok)) << ok;
     }
-    for (const char* bad : {"", "/a", "..", "../a", "a/..", "a/../b", "a\\b", "c:x", "a\nb"}) {
+    // The update's staging folder is no resource's place either.
+    for (const char* bad : {"", "/a", "..", "../a", "a/..", "a/../b", "a\\b", "c:x", "a\nb",
+                            ".staging/a", "./.staging/a", ".staging"}) {
         EXPECT_FALSE(IsSafeResourcePath(bad)) << bad;
     }
     EXPECT_FALSE(IsSafeResourcePath(std::string_view("a\0b", 3)));

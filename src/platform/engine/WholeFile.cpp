@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace vantrel::engine {
 namespace {
@@ -62,6 +63,11 @@ int OpenDirectory(const fs::path& dir) {
     return ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+DiskSyncCalls& Calls() {
+    static DiskSyncCalls calls{::fsync, ::syncfs};
+    return calls;
+}
+
 }  // namespace
 
 void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes,
@@ -90,7 +96,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
             }
             done += static_cast<std::size_t>(n);
         }
-        if (durability == Durability::Flush && ::fsync(out.fd) != 0) {
+        if (durability == Durability::Flush && Calls().fsync(out.fd) != 0) {
             FailAndRemove("fsync", temp);
         }
     }
@@ -98,10 +104,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
         FailAndRemove("rename", temp);
     }
     if (durability == Durability::Flush) {
-        const Fd d{OpenDirectory(dir)};
-        if (d.fd >= 0) {
-            ::fsync(d.fd);
-        }
+        SyncDirectory(dir);
     }
 }
 
@@ -112,11 +115,28 @@ void WriteFileAtomically(const fs::path& path, std::string_view text, Durability
                         durability, access);
 }
 
+void SyncDirectory(const fs::path& dir) {
+    const Fd d{OpenDirectory(dir)};
+    if (d.fd < 0) {
+        Fail("open", dir);
+    }
+    if (Calls().fsync(d.fd) != 0 && errno != EINVAL) {
+        Fail("fsync", dir);
+    }
+}
+
 void SyncFileSystem(const fs::path& dir) {
     const Fd d{OpenDirectory(dir)};
-    if (d.fd >= 0) {
-        ::syncfs(d.fd);
+    if (d.fd < 0) {
+        Fail("open", dir);
     }
+    if (Calls().syncfs(d.fd) != 0) {
+        Fail("syncfs", dir);
+    }
+}
+
+DiskSyncCalls ReplaceDiskSyncCalls(DiskSyncCalls calls) {
+    return std::exchange(Calls(), calls);
 }
 
 std::string ReadWholeFile(const fs::path& path) {

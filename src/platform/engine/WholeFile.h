@@ -20,7 +20,9 @@ enum class Durability {
 enum class FileAccess { Shared, Private };
 
 /// @brief Replaces `path` with `bytes` atomically, creating missing parent directories.
-/// @throws std::filesystem::filesystem_error when a step fails (the target is then unchanged).
+/// @throws std::filesystem::filesystem_error when a step fails: the target is then unchanged,
+/// except when only the final directory flush of a `Flush` write fails, which leaves the new
+/// content in place without the promise that it survives a power cut.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          Durability durability = Durability::Flush,
                          FileAccess access = FileAccess::Shared);
@@ -31,7 +33,22 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
                          FileAccess access = FileAccess::Shared);
 
 /// @brief Flushes every pending write of the file system that holds `dir` to disk.
+/// @throws std::filesystem::filesystem_error when `dir` cannot be opened or the flush fails.
 void SyncFileSystem(const std::filesystem::path& dir);
+
+/// @brief Flushes the entries of the directory `dir` (a rename or a removal in it) to disk. A file
+/// system that cannot flush a directory on its own (EINVAL) has nothing to wait for.
+/// @throws std::filesystem::filesystem_error when `dir` cannot be opened or the flush fails.
+void SyncDirectory(const std::filesystem::path& dir);
+
+/// @brief The calls that wait for the disk. Tests replace them to see a disk that fails.
+struct DiskSyncCalls {
+    int (*fsync)(int fd);
+    int (*syncfs)(int fd);
+};
+
+/// @brief Makes `calls` the ones in use (the system's at start) and returns the previous ones.
+DiskSyncCalls ReplaceDiskSyncCalls(DiskSyncCalls calls);
 
 /// @brief The whole content of a regular file. Opening never waits: a directory, FIFO, device
 /// or socket is refused at once.

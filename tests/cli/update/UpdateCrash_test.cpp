@@ -1,6 +1,7 @@
 // Crash safety: the `vantrel` process is killed (SIGKILL) at random moments of the extraction
-// and of the download, then started again; the last start must always end with a complete,
-// current data directory and a started game.
+// and of the download, then started again; a start without the content server after a killed
+// download must find one version's whole set, and the last start must always end with a
+// complete, current data directory and a started game.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -43,7 +44,8 @@ class CrashTest : public RunnerTest {
 };
 
 TEST_F(CrashTest, KilledDuringExtractionOrDownloadAlwaysRecovers) {
-    WritePackage(GameFiles(90, "v1", 2048), "1.0.0.1");
+    const FileSet old = GameFiles(90, "v1", 2048);
+    WritePackage(old, "1.0.0.1");
     // The new version changes 60 files; the other 30 must come from the extraction.
     FileSet fresh = GameFiles(90, "v1", 2048);
     for (auto& [path, content] : GameFiles(60, "v2", 4096)) {
@@ -75,6 +77,14 @@ TEST_F(CrashTest, KilledDuringExtractionOrDownloadAlwaysRecovers) {
         }
         ::kill(pid, SIGKILL);
         WaitFor(pid);
+        if (!extraction) {
+            server_.Route("/update_control.txt", {404, "offline"});
+            EXPECT_TRUE(RunToEnd(RunArgs("1", "240")));
+            EXPECT_TRUE(LogHas("[info] GAME STARTED base"));
+            EXPECT_TRUE(DataMatches(old, "1.0.0.1") || DataMatches(fresh, "1.0.0.2"))
+                << "round " << round;
+            Publish(fresh, "1.0.0.2");
+        }
     }
     fs::remove(root_ / "run.log");
     const int status = WaitFor(Spawn(RunArgs("4", "240")));

@@ -1,6 +1,7 @@
 // Whole-file reads with a size limit: a file up to the limit comes back whole, a larger one
 // fails before it is read, a missing one fails as a plain read does, and a path that is not a
-// regular file (a FIFO with no writer, a directory, a device) is refused at once.
+// regular file (a FIFO with no writer, a directory, a device) is refused at once. Durable writes
+// and flushes report a disk that fails to flush.
 #include "platform/engine/WholeFile.h"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <system_error>
 
+#include "support/FailingDisk.h"
 #include "support/TempDir.h"
 
 namespace vantrel::engine {
@@ -71,6 +73,51 @@ TEST(WholeFileTest, PathsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
             EXPECT_EQ(error->path1(), path);
         }
     }
+}
+
+TEST(WholeFileTest, AFailingFlushIsReported) {
+    const test::TempDir dir("whole-file");
+    struct Case {
+        const char* name;
+        DiskSyncCalls calls;
+        bool writeFails;
+        const char* contentAfter;  // of the target, first "old"
+        bool syncFails;
+    };
+    for (const Case& c : {
+             Case{"file fsync", {test::FailingFsync<EIO, false>, ::syncfs}, true, "old", false},
+             Case{"directory fsync", {test::FailingFsync<EIO, true>, ::syncfs}, true, "new", false},
+             Case{"directory fsync unsupported",
+                  {test::FailingFsync<EINVAL, true>, ::syncfs},
+                  false,
+                  "new",
+                  false},
+             Case{"syncfs", {::fsync, test::FailingSyncfs}, false, "new", true},
+         }) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir.Write("f.txt", "old");
+        std::optional<test::DiskSyncStandIn> standIn(c.calls);
+        bool writeFailed = false;
+        try {
+            WriteFileAtomically(file, std::string_view("new"));
+        } catch (const fs::filesystem_error& e) {
+            writeFailed = true;
+            EXPECT_EQ(e.code(), std::errc::io_error);
+        }
+        bool syncFailed = false;
+        try {
+            SyncFileSystem(dir.path());
+        } catch (const fs::filesystem_error&) {
+            syncFailed = true;
+        }
+        standIn.reset();
+        EXPECT_EQ(writeFailed, c.writeFails);
+        EXPECT_EQ(ReadWholeFile(file), c.contentAfter);
+        EXPECT_EQ(syncFailed, c.syncFails);
+        // A failed write leaves no temporary file behind.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+    EXPECT_THROW(SyncFileSystem(dir / "missing"), fs::filesystem_error);
 }
 
 }  // namespace
