@@ -73,8 +73,9 @@ function SceneObject:Destroy() end
 function SceneObject:DontDestroyOnLoad() end
 
 ---The first component whose script class (or a base of it) is `className`, or nil.
----@param className string
----@return Component?
+---@generic T : Component
+---@param className `T`
+---@return T?
 function SceneObject:GetComponent(className) end
 
 ---Every component, or those of `className`, in order (the transform first).
@@ -106,8 +107,9 @@ function SceneObject:SetAsLastSibling() end
 Component = {}
 
 ---The first component of its object whose script class is `className`, or nil.
----@param className string
----@return Component?
+---@generic T : Component
+---@param className `T`
+---@return T?
 function Component:GetComponent(className) end
 
 ---Removes the component from its object now.

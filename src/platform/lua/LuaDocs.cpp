@@ -130,6 +130,14 @@ std::string FunType(const ClassDoc& c, const MemberDoc& m, const detail::BoundBa
     return text + ")" + (result.empty() ? "" : ": " + result);
 }
 
+// A member that takes a class name and gives components of it ("GetComponent('Text')"): the
+// editor learns the result's class from the string.
+bool SelectsComponentClass(const std::string& name, const std::string& type,
+                           const std::string& result) {
+    return (name == "className" || name == "typeName") && type == "string" &&
+           (result == "Component" || result == "Component?" || result == "Component[]");
+}
+
 void WriteFunction(std::ostringstream& out, const ClassDoc& c, const MemberDoc& m) {
     out << "\n";
     Comment(out, m.doc);
@@ -139,8 +147,14 @@ void WriteFunction(std::ostringstream& out, const ClassDoc& c, const MemberDoc& 
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string name = ParamName(m, params, i);
         const bool optional = params[i].ends_with('?');
-        out << "---@param " << name << (optional ? "? " : " ")
-            << ScriptType(optional ? params[i].substr(0, params[i].size() - 1) : params[i]) << "\n";
+        std::string type =
+            ScriptType(optional ? params[i].substr(0, params[i].size() - 1) : params[i]);
+        if (!optional && SelectsComponentClass(name, type, result)) {
+            out << "---@generic T : Component\n";
+            type = "`T`";
+            result.replace(0, std::string_view("Component").size(), "T");
+        }
+        out << "---@param " << name << (optional ? "? " : " ") << type << "\n";
         names += (i > 0 ? ", " : "") + name;
     }
     if (m.name == "new" && result.ends_with('?')) {
