@@ -35,21 +35,6 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-/// A line of files.txt as the update reads it: a path, a digest and a size.
-bool IsManifestLine(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    const std::size_t first = line.find('|');
-    const std::size_t second = first == std::string_view::npos ? first : line.find('|', first + 1);
-    if (first == 0 || second == std::string_view::npos || second == line.size() - 1) {
-        return false;
-    }
-    const std::string_view size = line.substr(second + 1);
-    return std::all_of(size.begin(), size.end(),
-                       [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
 }  // namespace
 
 std::vector<std::string> ManifestWarnings(const std::string& contentDir) {

@@ -284,7 +284,8 @@ engine::Routine CHotUpdateManager::Check() {
             co_return;
         case VersionVerdict::Malformed:
             Log::Error("Pelko version is not four numbers, local: " + local +
-                       " server: " + serverVersionCode);
+                       " server: " + serverVersionCode + " (local from " + dataPath +
+                       "version.txt:1, server from " + hotUpdatePath + ")");
             HandOver();
             co_return;
         case VersionVerdict::NewApp:

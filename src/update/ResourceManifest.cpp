@@ -63,26 +63,36 @@ std::map<std::string, std::string> ParseLocalManifest(std::string_view text) {
     return digests;
 }
 
+bool IsManifestLine(std::string_view line) {
+    const auto fields = Fields(line);
+    if (fields.size() != 3 || fields[0].empty() || fields[1].empty() || fields[2].empty()) {
+        return false;
+    }
+    return std::all_of(fields[2].begin(), fields[2].end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::vector<ManifestEntry> ParseServerManifest(const std::vector<std::string>& lines) {
     std::vector<ManifestEntry> entries;
-    for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (line.find('|') == std::string::npos) {
             continue;
         }
+        const std::string at = "server files.txt:" + std::to_string(i + 1) + ": ";
         const auto fields = Fields(line);
         if (fields.size() < 3) {
-            throw ManifestError("server files.txt line without three fields: " + line);
+            throw ManifestError(at + "line without three fields: " + line);
         }
         if (!IsSafeResourcePath(fields[0])) {
-            throw ManifestError("server files.txt path outside the data directory: " +
-                                std::string(fields[0]));
+            throw ManifestError(at + "path outside the data directory: " + std::string(fields[0]));
         }
         const std::string_view sizeText = Trim(fields[2]);
         ManifestEntry entry{std::string(fields[0]), std::string(fields[1]), 0};
         const auto [end, ec] =
             std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), entry.size);
         if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size()) {
-            throw ManifestError("server files.txt size is not a number: " + line);
+            throw ManifestError(at + "size is not a number: " + line);
         }
         entries.push_back(std::move(entry));
     }

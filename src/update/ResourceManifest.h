@@ -37,9 +37,12 @@ std::vector<std::string> ManifestLines(std::string_view text);
 /// @throws ManifestError when a path appears twice.
 std::map<std::string, std::string> ParseLocalManifest(std::string_view text);
 
+/// @brief True for a line "path|digest|size" with a decimal size (a trailing '\r' aside).
+bool IsManifestLine(std::string_view line);
+
 /// @brief The entries of the server lines that contain '|'; lines without one are ignored.
-/// @throws ManifestError for a line without three fields, with a size that is not a 64-bit
-/// decimal number, or with a path that would leave the data directory.
+/// @throws ManifestError ("server files.txt:LINE: ...") for a line without three fields, with a
+/// size that is not a 64-bit decimal number, or with a path that would leave the data directory.
 std::vector<ManifestEntry> ParseServerManifest(const std::vector<std::string>& lines);
 
 /// @brief What the update downloads: the entries in server order and their total size; and

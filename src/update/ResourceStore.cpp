@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Md5Digest.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/TextSplit.h"
 #include "update/ManifestPath.h"
 
@@ -135,7 +136,18 @@ std::vector<std::string> ResourceStore::ReadManifestLines() const {
 }
 
 std::map<std::string, std::string> ResourceStore::ReadLocalManifest() const {
-    return ParseLocalManifest(engine::ReadWholeFile(dataPath_ + "files.txt"));
+    const std::string file = dataPath_ + "files.txt";
+    const std::string text = engine::ReadWholeFile(file);
+    // Such lines are left out of the comparison; saying where they are lets the game team
+    // find the broken manifest.
+    const std::vector<std::string> lines = ManifestLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!IsManifestLine(lines[i])) {
+            engine::Log::Error("Pelko " + file + ":" + std::to_string(i + 1) +
+                               ": not a line path|md5|size, left out: '" + lines[i] + "'");
+        }
+    }
+    return ParseLocalManifest(text);
 }
 
 void ResourceStore::Sync() const {

@@ -336,7 +336,28 @@ TEST_F(HotUpdateTest, MalformedServerVersionHandsOverAtOnce) {
     Publish({}, "1.0.x");
     StartApp();
     EXPECT_LT(RunUntil([&] { return HandedOver(); }), 100);
-    EXPECT_TRUE(log_.Contains("Pelko version is not four numbers"));
+    EXPECT_TRUE(
+        log_.Contains("Pelko version is not four numbers, local: 1.0.0.1 server: 1.0.x (local "
+                      "from " +
+                      dataDir().string() + "/version.txt:1, server from "));
+}
+
+// A broken line of the working manifest keeps being left out of the comparison, and the log
+// says where it is; a broken server manifest line is refused with its line number.
+TEST_F(HotUpdateTest, BrokenManifestLinesAreReportedWithFileAndLine) {
+    const FileSet old = NumberedFiles(2);
+    WritePackage(old, "1.0.0.1");
+    engine::WriteFileAtomically(packageDir() / "files.txt", ManifestOf(old) + "no bars here\n");
+    FileSet fresh = old;
+    fresh["lua/f100.lua"] = "-- changed";
+    Publish(fresh, "1.0.0.2");
+    server_.Route("/res/files.txt", {200, ManifestOf(fresh) + "lua/x.lua|d\n"});
+    StartApp();
+    RunToHandOver();
+    const std::string manifest = (dataDir() / "files.txt").string();
+    EXPECT_TRUE(log_.Has("[error] Pelko " + manifest +
+                         ":3: not a line path|md5|size, left out: 'no bars here'"));
+    EXPECT_TRUE(log_.Contains("server files.txt:3: line without three fields: lua/x.lua|d"));
 }
 
 TEST_F(HotUpdateTest, UnreachableServerHandsOverWithTheLocalVersion) {
