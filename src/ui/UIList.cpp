@@ -253,7 +253,7 @@ void UIList::removeAt(int index) {
 
 const UIList::ItemPtr& UIList::getItem(int index) const {
     if (index < 0 || index >= getItemCount()) {
-        throw std::out_of_range("UIList: index " + std::to_string(index) + " out of range for " +
+        throw std::out_of_range("index " + std::to_string(index) + " out of range for " +
                                 std::to_string(getItemCount()) + " items");
     }
     return items_[static_cast<std::size_t>(index)];
@@ -521,7 +521,7 @@ void UIList::clear() {
 
 void UIList::loopItems(const lua::LuaFunction& callback) {
     if (!callback) {
-        throw std::invalid_argument("UIList.loopItems: no function");
+        throw std::invalid_argument("no function");
     }
     const auto keep = shared_from_this();
     const std::uint64_t structure = structure_;
@@ -557,7 +557,7 @@ void UIList::moveTo(const Item* item) {
 
 void UIList::slideTo(const Item* item, const lua::LuaFunction& luaFunc, float time) {
     if (item == nullptr) {
-        throw std::invalid_argument("UIList.slideTo: no item");
+        throw std::invalid_argument("no item");
     }
     if (!Initialize()) {
         return;

@@ -46,7 +46,7 @@ void UITabs::Start() {
 
 void UITabs::select(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= tabs.size()) {
-        throw std::out_of_range("UITabs.select: no tab " + std::to_string(index) + " in a bar of " +
+        throw std::out_of_range("no tab " + std::to_string(index) + " in a bar of " +
                                 std::to_string(tabs.size()));
     }
     const auto tab = tabs[static_cast<std::size_t>(index)];

@@ -476,6 +476,9 @@ TEST_F(UIListTest, ScriptsGetErrorsForBadIndicesAndMissingArguments) {
                               function() list:loopItems(nil) end}) do
             local ok, err = pcall(bad)
             assert(not ok, "expected an error")
+            -- The message names its function once.
+            local _, names = tostring(err):gsub("UIList", "")
+            assert(names <= 1, tostring(err))
         end
         assert(list:getItemCount() == 2)
         local seen = {}

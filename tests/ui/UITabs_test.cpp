@@ -109,6 +109,8 @@ TEST_F(UITabsTest, SelectRaisesAgainForTheSelectedTabAndRefusesOtherPlaces) {
         for _, bad in ipairs({3, -1}) do
             local ok, err = pcall(bar.select, bar, bad)
             assert(not ok and tostring(err):find("no tab " .. bad, 1, true), tostring(err))
+            local _, names = tostring(err):gsub("UITabs", "")
+            assert(names == 1, tostring(err))  -- the function is named once
         end
         -- selectTab on the selected tab changes nothing; selectTab(nil) deselects them all.
         bar:selectTab(bar.tabs[2])
