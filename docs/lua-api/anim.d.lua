@@ -19,7 +19,7 @@ function CDelayAction.Allocate(delayTime) end
 CEventAction = {}
 
 ---An action that calls `fn` once each time it steps (an error in `fn` is logged), or nil when refused.
----@param fn function
+---@param fn? function
 ---@return CEventAction?
 function CEventAction.Allocate(fn) end
 
@@ -172,12 +172,12 @@ function Tween:SetUnscaled(on) end
 function Tween:From() end
 
 ---`fn()` after every step (ignored from inside the tween's own callbacks).
----@param fn function
+---@param fn? function
 ---@return Tween
 function Tween:OnUpdate(fn) end
 
 ---`fn()` when the last run ends; never for a killed tween.
----@param fn function
+---@param fn? function
 ---@return Tween
 function Tween:OnComplete(fn) end
 
@@ -198,13 +198,13 @@ function Tween:Insert(time, tween) end
 function Tween:AppendInterval(seconds) end
 
 ---Sequences: `fn()` when the sequence reaches its current end.
----@param fn function
+---@param fn? function
 ---@return Tween
 function Tween:AppendCallback(fn) end
 
 ---Sequences: `fn()` at `time` seconds.
 ---@param time number
----@param fn function
+---@param fn? function
 ---@return Tween
 function Tween:InsertCallback(time, fn) end
 
@@ -233,13 +233,13 @@ Tweens = {}
 ---@param from number
 ---@param to number
 ---@param duration number
----@param onUpdate function
+---@param onUpdate? function
 ---@return Tween
 function Tweens.Float(from, to, duration, onUpdate) end
 
 ---A number read through `getter()` when the tween starts and written through `setter(value)` on every step.
----@param getter function
----@param setter function
+---@param getter? function
+---@param setter? function
 ---@param to number
 ---@param duration number
 ---@return Tween
@@ -343,7 +343,7 @@ function CMotionHelper.new() end
 ---@param endvalue Vector3
 ---@param etype integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param isFrom? boolean
 ---@return Tween
 function CMotionHelper:MoveXYZ(go, endvalue, etype, duration, luaFunc, isFrom) end
@@ -354,7 +354,7 @@ function CMotionHelper:MoveXYZ(go, endvalue, etype, duration, luaFunc, isFrom) e
 ---@param etype integer
 ---@param duration number
 ---@param delay number
----@param luaFunc function
+---@param luaFunc? function
 ---@param isFrom? boolean
 ---@return Tween
 function CMotionHelper:DelayMoveXYZ(go, endvalue, etype, duration, delay, luaFunc, isFrom) end
@@ -364,7 +364,7 @@ function CMotionHelper:DelayMoveXYZ(go, endvalue, etype, duration, delay, luaFun
 ---@param endvalue Vector3
 ---@param etype integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param isFrom? boolean
 ---@return Tween
 function CMotionHelper:LocalMove(go, endvalue, etype, duration, luaFunc, isFrom) end
@@ -375,7 +375,7 @@ function CMotionHelper:LocalMove(go, endvalue, etype, duration, luaFunc, isFrom)
 ---@param etype integer
 ---@param duration number
 ---@param delay number
----@param luaFunc function
+---@param luaFunc? function
 ---@param isFrom? boolean
 ---@return Tween
 function CMotionHelper:DelayLocalMove(go, endvalue, etype, duration, delay, luaFunc, isFrom) end
@@ -385,7 +385,7 @@ function CMotionHelper:DelayLocalMove(go, endvalue, etype, duration, delay, luaF
 ---@param endvalue Vector3
 ---@param etype integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param loopNum integer
 ---@param isFrom? boolean
 ---@param lType? integer
@@ -398,7 +398,7 @@ function CMotionHelper:LocalMoveLoop(go, endvalue, etype, duration, luaFunc, loo
 ---@param scaleValue Vector3
 ---@param duration number
 ---@param etype integer
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:MoveAndScale(go, moveValue, scaleValue, duration, etype, luaFunc) end
 
@@ -410,7 +410,7 @@ function CMotionHelper:MoveAndScale(go, moveValue, scaleValue, duration, etype, 
 ---@param delayTimer1 number
 ---@param delayTimer2 number
 ---@param etype integer
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:FlyXYZ(go, startvalue, centrevalue, endvalue, delayTimer1, delayTimer2, etype, luaFunc) end
 
@@ -420,7 +420,7 @@ function CMotionHelper:FlyXYZ(go, startvalue, centrevalue, endvalue, delayTimer1
 ---@param eType integer
 ---@param duration number
 ---@param loopNum integer
----@param luaFunc function
+---@param luaFunc? function
 ---@param delay number
 ---@return Tween
 function CMotionHelper:RotateLoopDelay(go, endValue, eType, duration, loopNum, luaFunc, delay) end
@@ -431,7 +431,7 @@ function CMotionHelper:RotateLoopDelay(go, endValue, eType, duration, loopNum, l
 ---@param eType integer
 ---@param duration number
 ---@param loopNum integer
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:RotateLoop(go, endValue, eType, duration, loopNum, luaFunc) end
 
@@ -440,7 +440,7 @@ function CMotionHelper:RotateLoop(go, endValue, eType, duration, loopNum, luaFun
 ---@param endValue Vector3
 ---@param eType integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:Rotate(go, endValue, eType, duration, luaFunc) end
 
@@ -449,7 +449,7 @@ function CMotionHelper:Rotate(go, endValue, eType, duration, luaFunc) end
 ---@param endValue Vector3
 ---@param eType integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:RotateFastBeyond360(go, endValue, eType, duration, luaFunc) end
 
@@ -458,7 +458,7 @@ function CMotionHelper:RotateFastBeyond360(go, endValue, eType, duration, luaFun
 ---@param endValue Vector3
 ---@param eType integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:LocalRotate(go, endValue, eType, duration, luaFunc) end
 
@@ -467,7 +467,7 @@ function CMotionHelper:LocalRotate(go, endValue, eType, duration, luaFunc) end
 ---@param endValue Quaternion
 ---@param eType integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:RotateQuaternion(go, endValue, eType, duration, luaFunc) end
 
@@ -476,7 +476,7 @@ function CMotionHelper:RotateQuaternion(go, endValue, eType, duration, luaFunc) 
 ---@param endvalue Vector2
 ---@param etype integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param isFrom? boolean
 ---@return Tween
 function CMotionHelper:Move(go, endvalue, etype, duration, luaFunc, isFrom) end
@@ -499,7 +499,7 @@ function CMotionHelper:LoopTween(go, start, end_, duration, delay, loopNum, loop
 ---@param endvalue Vector2
 ---@param etype integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param isFrom? boolean
 ---@return Tween
 function CMotionHelper:Size(go, endvalue, etype, duration, luaFunc, isFrom) end
@@ -510,7 +510,7 @@ function CMotionHelper:Size(go, endvalue, etype, duration, luaFunc, isFrom) end
 ---@param etype integer
 ---@param duration number
 ---@param delay number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:ScaleXYZ(go, endvalue, etype, duration, delay, luaFunc) end
 
@@ -521,7 +521,7 @@ function CMotionHelper:ScaleXYZ(go, endvalue, etype, duration, delay, luaFunc) e
 ---@param duration number
 ---@param delay number
 ---@param loopNum integer
----@param luaFunc function
+---@param luaFunc? function
 ---@param lType? integer
 ---@return Tween
 function CMotionHelper:ScaleXYZLoop(go, endvalue, etype, duration, delay, loopNum, luaFunc, lType) end
@@ -531,7 +531,7 @@ function CMotionHelper:ScaleXYZLoop(go, endvalue, etype, duration, delay, loopNu
 ---@param endvalue Vector2
 ---@param etype integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:Scale(go, endvalue, etype, duration, luaFunc) end
 
@@ -540,7 +540,7 @@ function CMotionHelper:Scale(go, endvalue, etype, duration, luaFunc) end
 ---@param endValue Vector2
 ---@param etype integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:DOSizeDelta(go, endValue, etype, duration, luaFunc) end
 
@@ -570,7 +570,7 @@ function CMotionHelper:ScrollRectSlideTo(rtContent, direction, position, time, l
 ---@param go? SceneObject
 ---@param endValue number
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:DoValue(go, endValue, duration, luaFunc) end
 
@@ -578,7 +578,7 @@ function CMotionHelper:DoValue(go, endValue, duration, luaFunc) end
 ---@param go? SceneObject
 ---@param to string
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param rich? boolean
 ---@return Tween
 function CMotionHelper:Text(go, to, duration, luaFunc, rich) end
@@ -587,7 +587,7 @@ function CMotionHelper:Text(go, to, duration, luaFunc, rich) end
 ---@param go? SceneObject
 ---@param to string
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param rich boolean
 ---@param ease integer
 ---@return Tween?
@@ -597,14 +597,14 @@ function CMotionHelper:ChineseText(go, to, duration, luaFunc, rich, ease) end
 ---@param start number
 ---@param final number
 ---@param duration number
----@param updateFunc function
+---@param updateFunc? function
 ---@return Tween
 function CMotionHelper:Number(start, final, duration, updateFunc) end
 
 ---A timer of `duration` seconds: `luaFunc()` at the end, then kill.
 ---@param args integer
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@return Tween
 function CMotionHelper:Empty(args, duration, luaFunc) end
 
@@ -617,7 +617,7 @@ function CMotionHelper:FadeOut(go, duration) end
 ---@param go? SceneObject
 ---@param duration number
 ---@param delay number
----@param luaFunc function
+---@param luaFunc? function
 function CMotionHelper:FadeOutDelay(go, duration, delay, luaFunc) end
 
 ---The object and every descendant with an image or text: alpha 0 at once, then to 1.
@@ -638,7 +638,7 @@ function CMotionHelper:FadeGroup(go, to, duration, delay, luaFunc) end
 ---@param go? SceneObject
 ---@param col Color
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param delay? number
 ---@return Tween
 function CMotionHelper:TweenColor(go, col, duration, luaFunc, delay) end
@@ -648,7 +648,7 @@ function CMotionHelper:TweenColor(go, col, duration, luaFunc, delay) end
 ---@param col Color
 ---@param duration number
 ---@param loopNum integer
----@param luaFunc function
+---@param luaFunc? function
 ---@param delay? number
 ---@param lType? integer
 ---@return Tween
@@ -658,7 +658,7 @@ function CMotionHelper:TweenColorLoop(go, col, duration, loopNum, luaFunc, delay
 ---@param go? SceneObject
 ---@param to number
 ---@param duration number
----@param luaFunc function
+---@param luaFunc? function
 ---@param delay? number
 ---@return Tween
 function CMotionHelper:Fade(go, to, duration, luaFunc, delay) end

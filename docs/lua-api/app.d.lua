@@ -8,7 +8,7 @@
 CApp = {}
 
 ---Stores the table that receives `onBtnClickEscape` (back key) and `updateLoginTime` (return to the foreground); nil clears it.
----@param t table
+---@param t? table
 function CApp.SetApplicationPauseLuaTable(t) end
 
 ---The host's set-up (already done on its first frame); a second start is refused with an error log line and changes nothing.
@@ -33,14 +33,14 @@ function CApp:AndroidCallLua(param) end
 ---@param url string
 ---@param jsonData string
 ---@param headers table<string, string>
----@param luaFunc function
+---@param luaFunc? function
 function CApp:GetServerTime(url, jsonData, headers, luaFunc) end
 
 ---GET (empty `jsonData`) or POST to `url`; calls `luaFunc` once with the reply, or with "" on failure or after more than 20 seconds without progress.
 ---@param url string
 ---@param jsonData string
 ---@param headers table<string, string>
----@param luaFunc function
+---@param luaFunc? function
 function CApp:DowloadGlobalCfg(url, jsonData, headers, luaFunc) end
 
 ---The Lua manager: the host's named entry points into the main table `luaMain`, the audio table and global script functions.

@@ -140,7 +140,7 @@ Button = {}
 function Button:Press() end
 
 ---Adds a function called on a click; returns its id.
----@param fn function
+---@param fn? function
 ---@return integer
 function Button:AddListener(fn) end
 
@@ -163,7 +163,7 @@ Toggle = {}
 function Toggle:SetIsOn(on) end
 
 ---Adds a function called with the new state; returns its id.
----@param fn function
+---@param fn? function
 ---@return integer
 function Toggle:AddListener(fn) end
 
@@ -207,7 +207,7 @@ Slider = {}
 function Slider:SetValue(value) end
 
 ---Adds a function called with the new value; returns its id.
----@param fn function
+---@param fn? function
 ---@return integer
 function Slider:AddListener(fn) end
 
@@ -253,7 +253,7 @@ function InputField:DeactivateInputField() end
 function InputField:SelectAll() end
 
 ---Calls `fn(text)` after each change of the text; returns an id for removal.
----@param fn function
+---@param fn? function
 ---@return integer
 function InputField:AddValueChangedListener(fn) end
 
@@ -262,7 +262,7 @@ function InputField:AddValueChangedListener(fn) end
 function InputField:RemoveValueChangedListener(id) end
 
 ---Calls `fn(text)` when an edit ends; returns an id for removal.
----@param fn function
+---@param fn? function
 ---@return integer
 function InputField:AddEndEditListener(fn) end
 
@@ -308,7 +308,7 @@ function Dropdown:Show() end
 function Dropdown:Hide() end
 
 ---Adds a function called with the new index; returns its id.
----@param fn function
+---@param fn? function
 ---@return integer
 function Dropdown:AddListener(fn) end
 
@@ -340,7 +340,7 @@ ScrollView = {}
 function ScrollView:StopMovement() end
 
 ---Adds a function called with the normalized position when the content moves; returns its id.
----@param fn function
+---@param fn? function
 ---@return integer
 function ScrollView:AddListener(fn) end
 

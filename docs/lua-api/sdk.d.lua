@@ -6,7 +6,7 @@
 CSDKManager = {}
 
 ---Stores `t` as the receiver of forwarded native messages.
----@param t table
+---@param t? table
 function CSDKManager.Init(t) end
 
 ---Forwards "name|arg" to `t:name(arg)`; a missing function is logged.
@@ -21,7 +21,7 @@ function CSDKManager.ListenCallBack(param) end
 CQxGameSDK = {}
 
 ---Keeps `t` and starts the channel SDK (`sdkFlag` true) or the store; then `t:initSDKResult(ok)`. Nothing when `t` is nil.
----@param t table
+---@param t? table
 ---@param sdkFlag? boolean
 function CQxGameSDK.InitSDK(t, sdkFlag) end
 
@@ -70,7 +70,7 @@ function CQxGameSDK.ShowRatingDialog() end
 CIronSource = {}
 
 ---Keeps `t` (nil keeps the previous one) and loads an interstitial.
----@param t table
+---@param t? table
 function CIronSource.InitSDK(t) end
 
 ---Shows a ready interstitial (`t:showInterstitialAdSuccess()`, then `t:onInterstitialAdClose()`), else starts a load.

@@ -57,7 +57,7 @@ CRealTimeParticle = {}
 
 ---Forwards the pointer events of its object to the script table in luaTab; clicks and drags stop at its object.
 ---@class EventSender : Component
----@field luaTab table The table whose functions onPointerDown, onPointerUp, onBeginDrag, onEndDrag and onDrag receive (table, sceneObject, pointerEvent); nil sends nothing.
+---@field luaTab table? The table whose functions onPointerDown, onPointerUp, onBeginDrag, onEndDrag and onDrag receive (table, sceneObject, pointerEvent); nil sends nothing.
 EventSender = {}
 
 ---An EventSender for buttons.
@@ -73,10 +73,10 @@ Proxy = {}
 function Proxy:initProxy(functionNames) end
 
 ---Attaches `fn` under `name`, replacing what was there: it is called with (tab, data, ...). The form setProxy(name, action) attaches `action`, called with no arguments.
----@param tab table
+---@param tab? table
 ---@param name string
----@param fn function
----@overload fun(self: Proxy, tab: string, name: function)
+---@param fn? function
+---@overload fun(self: Proxy, tab: string, name?: function)
 function Proxy:setProxy(tab, name, fn) end
 
 ---Runs what is attached under `name`: the function with (its table or nil, data, args[1], args[2], ...). An undeclared name raises an error.
@@ -87,7 +87,7 @@ function Proxy:invokeProxy(name, data, args) end
 
 ---A scripted panel: runs start and afterStart of luaTab on its first frame and binds controls to script functions.
 ---@class CUIBase : Component
----@field luaTab table The panel table: its start and afterStart run on the panel's first frame.
+---@field luaTab table? The panel table: its start and afterStart run on the panel's first frame.
 ---@field lastClickObject SceneObject? A slot for the scripts, shared by all panels (the host never sets it). (static)
 CUIBase = {}
 
@@ -97,7 +97,7 @@ function CUIBase:SetOpenCallArgs(args) end
 
 ---Binds the Button on `go`: a click plays `soundName` ("-1": none; nil or "": "click"), then calls luafunc(lt, go), or luafunc(go) without a table. A second click or end-edit binding of `go` is ignored.
 ---@param go? SceneObject
----@param luafunc function
+---@param luafunc? function
 ---@param lt? table
 ---@param soundName? string
 function CUIBase:AddClick(go, luafunc, lt, soundName) end
@@ -108,31 +108,31 @@ function CUIBase:RemoveClick(go) end
 
 ---The end of editing of the InputField on `go`: luafunc([lt,] go).
 ---@param go? SceneObject
----@param luafunc function
+---@param luafunc? function
 ---@param lt? table
 function CUIBase:AddEndEdit(go, luafunc, lt) end
 
 ---Changes of the Slider on `go`: luafunc([lt,] value, go). A second value-change binding of `go` is ignored.
 ---@param go? SceneObject
----@param luafunc function
+---@param luafunc? function
 ---@param lt? table
 function CUIBase:AddSliderOnValueChanged(go, luafunc, lt) end
 
 ---Changes of the Toggle on `go`: luafunc([lt,] go, isOn).
 ---@param go? SceneObject
----@param luafunc function
+---@param luafunc? function
 ---@param lt? table
 function CUIBase:AddToggleOnVlaueChanged(go, luafunc, lt) end
 
 ---Changes of the Dropdown on `go`: luaFunc(lt, index), lt nil without a table.
 ---@param go? SceneObject
----@param luaFunc function
+---@param luaFunc? function
 ---@param lt? table
 function CUIBase:AddDropdownOnValueChanged(go, luaFunc, lt) end
 
 ---Text changes of the InputField on `go`: luafunc([lt,] text).
 ---@param go? SceneObject
----@param luafunc function
+---@param luafunc? function
 ---@param lt? table
 function CUIBase:AddInputFieldOnValueChanged(go, luafunc, lt) end
 
@@ -377,7 +377,7 @@ function UIList:getItemCount() end
 function UIList:getItem(index) end
 
 ---Calls `callback(item, values...)` for every item in order.
----@param callback function
+---@param callback? function
 function UIList:loopItems(callback) end
 
 ---Scrolls at once to the item (nil: to the start), as far as the content goes.

@@ -55,7 +55,7 @@ function CResourceManager.Init() end
 
 ---Loads the asset bundle file at `path`, then calls `fn([lt,] request)`.
 ---@param path string
----@param fn function
+---@param fn? function
 ---@param lt? table
 function CResourceManager.LoadResByAsync(path, fn, lt) end
 
@@ -68,12 +68,12 @@ function CResourceManager.LoadLocalImage(info, fn, lt) end
 
 ---As `LoadResByAsync`, on this manager.
 ---@param path string
----@param fn function
+---@param fn? function
 ---@param lt? table
 function CResourceManager:LoadFromFileByAsync(path, fn, lt) end
 
 ---As `LoadLocalImage`, on this manager.
 ---@param info? CLoadInfo
----@param fn function
+---@param fn? function
 ---@param lt? table
 function CResourceManager:LoadLocalImageByWWW(info, fn, lt) end

@@ -44,14 +44,14 @@ function CGameUtils.CallNativeFunction2(className, funcName) end
 ---@param url string
 ---@param jsonData string
 ---@param headers table<string, string>
----@param luaFunc function
+---@param luaFunc? function
 function CGameUtils.GetServerTime(url, jsonData, headers, luaFunc) end
 
 ---`CApp.Inst:DowloadGlobalCfg(...)`: GET or POST under a 20-second stall watchdog; calls `luaFunc` once with the reply or ""; an error while no host runs.
 ---@param url string
 ---@param jsonData string
 ---@param headers table<string, string>
----@param luaFunc function
+---@param luaFunc? function
 function CGameUtils.DowloadGlobalCfg(url, jsonData, headers, luaFunc) end
 
 ---`CApp.Inst:ShowAlertDialog(...)`.

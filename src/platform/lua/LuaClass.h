@@ -77,6 +77,9 @@ std::string TypeName() {
         return name != nullptr ? name : "integer";
     } else if constexpr (std::is_same_v<D, LuaValue>) {
         return "any";
+    } else if constexpr (std::is_same_v<D, LuaFunction> || std::is_same_v<D, LuaTable>) {
+        // Handles take nil too: a callback left out is skipped.
+        return std::string(C::kName) + "?";
     } else {
         return C::kName;
     }
