@@ -64,8 +64,11 @@ std::vector<std::string> ManifestWarnings(const std::string& contentDir) {
     std::error_code ec;
     for (const std::string& path : listed) {
         if (!fs::is_regular_file(fs::path(contentDir) / path, ec)) {
-            warnings.push_back(path + " is listed in files.txt but missing from " + contentDir +
-                               ": a normal run would fail to extract it");
+            std::string warning = path;
+            warning.append(" is listed in files.txt but missing from ")
+                .append(contentDir)
+                .append(": a normal run would fail to extract it");
+            warnings.push_back(std::move(warning));
         }
     }
     std::vector<std::string> unlisted;

@@ -79,20 +79,25 @@ std::vector<ManifestEntry> ParseServerManifest(const std::vector<std::string>& l
         if (line.find('|') == std::string::npos) {
             continue;
         }
-        const std::string at = "server files.txt:" + std::to_string(i + 1) + ": ";
+        // "server files.txt:LINE: what: detail"
+        const auto refuse = [&](std::string_view what, std::string_view detail) {
+            std::string text = "server files.txt:" + std::to_string(i + 1);
+            text.append(": ").append(what).append(": ").append(detail);
+            return ManifestError(text);
+        };
         const auto fields = Fields(line);
         if (fields.size() < 3) {
-            throw ManifestError(at + "line without three fields: " + line);
+            throw refuse("line without three fields", line);
         }
         if (!IsSafeResourcePath(fields[0])) {
-            throw ManifestError(at + "path outside the data directory: " + std::string(fields[0]));
+            throw refuse("path outside the data directory", fields[0]);
         }
         const std::string_view sizeText = Trim(fields[2]);
         ManifestEntry entry{std::string(fields[0]), std::string(fields[1]), 0};
         const auto [end, ec] =
             std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), entry.size);
         if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size()) {
-            throw ManifestError(at + "size is not a number: " + line);
+            throw refuse("size is not a number", line);
         }
         entries.push_back(std::move(entry));
     }

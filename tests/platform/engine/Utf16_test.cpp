@@ -1,7 +1,10 @@
-// UTF-16 conversion: round trips and the replacement of malformed input.
+// UTF-8 and UTF-16 conversion: round trips and the replacement of malformed input, alike
+// for the engine's UTF-16 positions and the text toolkit's characters.
 #include "platform/engine/Utf16.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/engine/Utf8.h"
 
 namespace vantrel::engine {
 namespace {
@@ -29,6 +32,12 @@ TEST(Utf16, MalformedInputBecomesReplacementCharacters) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf16(c.utf8), c.units);
+        // The toolkit's characters are the same ones.
+        std::u16string viaCharacters;
+        for (const char32_t ch : DecodeUtf8(c.utf8)) {
+            viaCharacters += ToUtf16(EncodeUtf8({ch}));
+        }
+        EXPECT_EQ(viaCharacters, c.units);
     }
     EXPECT_EQ(ToUtf8(u"\xD800x\xDC00"), "\xEF\xBF\xBDx\xEF\xBF\xBD");
 }

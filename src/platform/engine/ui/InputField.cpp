@@ -8,8 +8,8 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/ui/InputCaret.h"
-#include "platform/engine/ui/Utf8.h"
 
 namespace vantrel::ui {
 namespace {
@@ -82,11 +82,11 @@ InputField::InputField(const InputField& other)
 InputField::~InputField() = default;
 
 void InputField::SetText(std::string_view text) {
-    Assign(DecodeUtf8(text), true);
+    Assign(engine::DecodeUtf8(text), true);
 }
 
 void InputField::SetTextWithoutNotify(std::string_view text) {
-    Assign(DecodeUtf8(text), false);
+    Assign(engine::DecodeUtf8(text), false);
 }
 
 void InputField::SetTextComponent(std::shared_ptr<Text> text) {
@@ -222,7 +222,7 @@ void InputField::Assign(std::vector<char32_t> chars, bool notify) {
 }
 
 void InputField::Changed(bool notify) {
-    text_ = EncodeUtf8(chars_);
+    text_ = engine::EncodeUtf8(chars_);
     blinkStart_ = engine::Time::unscaledTime();
     caretOn_ = true;
     ShowText();
@@ -281,8 +281,9 @@ void InputField::SelectAll() {
 std::string InputField::selectedText() const {
     const auto lo = static_cast<std::size_t>(std::min(anchor_, focus_));
     const auto hi = static_cast<std::size_t>(std::max(anchor_, focus_));
-    return EncodeUtf8(std::vector<char32_t>(chars_.begin() + static_cast<std::ptrdiff_t>(lo),
-                                            chars_.begin() + static_cast<std::ptrdiff_t>(hi)));
+    return engine::EncodeUtf8(
+        std::vector<char32_t>(chars_.begin() + static_cast<std::ptrdiff_t>(lo),
+                              chars_.begin() + static_cast<std::ptrdiff_t>(hi)));
 }
 
 bool InputField::Insert(char32_t c) {
@@ -398,7 +399,7 @@ void InputField::Update() {
     if (Input::GetKeyDown(KeyCode::Home)) {
         SetCaretPosition(0);
     }
-    for (const char32_t c : DecodeUtf8(Input::inputString())) {
+    for (const char32_t c : engine::DecodeUtf8(Input::inputString())) {
         if (submit) {
             break;
         }
@@ -458,7 +459,7 @@ int InputField::PositionAt(engine::Vector2 screen) const {
         if (units >= unit) {
             return static_cast<int>(i);
         }
-        units += Utf16Length(chars_[i]);
+        units += engine::Utf16Length(chars_[i]);
     }
     return static_cast<int>(chars_.size());
 }
@@ -482,7 +483,7 @@ std::vector<engine::Rect> InputField::CaretRects() const {
         }
         int units = 0;
         for (int i = 0; i < position; ++i) {
-            units += Utf16Length(chars_[static_cast<std::size_t>(i)]);
+            units += engine::Utf16Length(chars_[static_cast<std::size_t>(i)]);
         }
         return units;
     };

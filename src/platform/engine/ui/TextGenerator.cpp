@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Utf8.h"
 #include "platform/engine/ui/FontLibrary.h"
-#include "platform/engine/ui/Utf8.h"
 
 namespace vantrel::ui {
 namespace {
@@ -322,7 +322,8 @@ class Layouter {
 
 void Layouter::Read(std::string_view text) {
     // One more than fits, to tell a cut from a text of exactly the limit.
-    const std::vector<char32_t> decoded = DecodeUtf8(text, TextGenerator::kMaxCharacters + 1);
+    const std::vector<char32_t> decoded =
+        engine::DecodeUtf8(text, TextGenerator::kMaxCharacters + 1);
     const bool baseBold =
         s_.fontStyle == FontStyle::Bold || s_.fontStyle == FontStyle::BoldAndItalic;
     const bool baseItalic =
@@ -335,7 +336,7 @@ void Layouter::Read(std::string_view text) {
         const std::size_t run = std::max<std::size_t>(tagLength, 1);
         for (std::size_t k = 0; k < run; ++k) {
             const char32_t c = decoded[i + k];
-            if (units_ + Utf16Length(c) > TextGenerator::kMaxCharacters) {
+            if (units_ + engine::Utf16Length(c) > TextGenerator::kMaxCharacters) {
                 cut_ = true;
                 FinishRead();
                 return;
@@ -349,7 +350,7 @@ void Layouter::Read(std::string_view text) {
             ch.style.italic = ch.style.italic || baseItalic;
             ch.face = font_.Choose(c, ch.style.bold, ch.style.italic);
             chars_.push_back(ch);
-            units_ += Utf16Length(c);
+            units_ += engine::Utf16Length(c);
         }
         i += run;
     }
@@ -679,7 +680,7 @@ bool TextGenerator::Populate(std::string_view text, const TextSettings& settings
                 quad[3].uv0 = {uv.xMax(), uv.yMin()};
             }
             vertices_.insert(vertices_.end(), quad.begin(), quad.end());
-            if (Utf16Length(ch.c) == 2) {
+            if (engine::Utf16Length(ch.c) == 2) {
                 // The second unit of the pair: an empty quad after the character.
                 characters_.push_back({{penX + ch.advance, lineTop}, 0.0f});
                 for (UIVertex v : quad) {

@@ -260,7 +260,9 @@ TEST(TextGeneratorTest, MalformedAndEnormousInputGivesBoundedOutput) {
     // Stray continuation bytes, a truncated sequence, an overlong form, a surrogate.
     const std::string bad = "a\x80\xE4\xB8z\xC0\xAF\xED\xA0\x80";
     g.Populate(bad, Box(400, 100));
-    EXPECT_EQ(g.characterCount(), 6);  // a, U+FFFD, U+FFFD, z, U+FFFD, U+FFFD
+    // a, U+FFFD, U+FFFD (the truncated sequence), z, then one U+FFFD for each byte of the
+    // overlong form and of the surrogate, none of which can begin a valid sequence.
+    EXPECT_EQ(g.characterCount(), 9);
 
     const std::string huge(1'000'000, 'w');
     EXPECT_FALSE(g.Populate(huge, Box(300, 100)));

@@ -9,8 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/ui/FontLibrary.h"
-#include "platform/engine/ui/Utf8.h"
 
 namespace vantrel::ui {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(TextTest, AtlasGrowthRebuildsTheOtherTextsOfTheFont) {
     // Enough large, distinct glyphs to outgrow the texture.
     std::string many;
     for (char32_t c = 0x4E00; c < 0x4E00 + 400; ++c) {
-        AppendUtf8(many, c);
+        engine::AppendUtf8(many, c);
     }
     auto big = Make(many, {2000, 4000});
     big->SetFontSize(48);
@@ -108,7 +108,7 @@ TEST_F(TextTest, AtlasGrowthRebuildsTheOtherTextsOfTheFont) {
     first->sceneObject().Destroy();
     std::string more;
     for (char32_t c = 0x5000; c < 0x5000 + 400; ++c) {
-        AppendUtf8(more, c);
+        engine::AppendUtf8(more, c);
     }
     big->SetText(more);
     Engine::Instance().RunFrame();
