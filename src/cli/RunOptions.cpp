@@ -1,11 +1,14 @@
-// Parsing of the runner's command line; every option is described in RunHelpText.
+// The runner's command line: one table of options serves the parsing and the help text.
 #include "cli/RunOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string_view>
+#include <vector>
+
+#include "platform/engine/TextSplit.h"
 
 namespace vantrel::cli {
 namespace {
@@ -67,35 +70,102 @@ void ParseScreen(RunOptions& o, const std::string& text) {
 
 using Setter = std::function<void(RunOptions&, const std::string&)>;
 
-/// Options that take a value, by name.
-const std::map<std::string, Setter>& ValueOptions() {
-    static const std::map<std::string, Setter> options = {
-        {"--data", [](RunOptions& o, const std::string& v) { o.dataDir = v; }},
-        {"--platform",
+/// Sets a string field to the option's value.
+template <std::string RunOptions::*Field>
+void SetText(RunOptions& o, const std::string& v) {
+    o.*Field = v;
+}
+
+/// Turns a switch on.
+template <bool RunOptions::*Field>
+void SetOn(RunOptions& o, const std::string& /*unused*/) {
+    o.*Field = true;
+}
+
+/// One option of the command line: how it is written, what it sets, and its help.
+struct RunOption {
+    std::string_view name;
+    /// The value's name in the help ("DIR"); empty for a switch.
+    std::string_view value;
+    /// The help's section that lists it.
+    std::string_view section;
+    /// The help text, its lines already broken (continuation lines are indented in print).
+    std::string_view help;
+    Setter set;
+};
+
+/// Every option, in the order the help lists them.
+const std::vector<RunOption>& Options() {
+    static const std::vector<RunOption> options = {
+        {"--data", "DIR", "Device and application",
+         "persistent data path; the data directory is DIR/vantrel/ and the\n"
+         "key-value settings live in DIR/settings.json (default: a folder\n"
+         "for this package, ${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel/\n"
+         "NAME-HASH, from the package's name and path)",
+         SetText<&RunOptions::dataDir>},
+        {"--platform", "P", "Device and application",
+         "android|ios|desktop: what the engine reports (default: android\n"
+         "for an archive, desktop for a directory; an archive runs only as\n"
+         "android, a directory only as ios or desktop)",
          [](RunOptions& o, const std::string& v) {
              o.platform = OneOf("--platform", v, {"android", "ios", "desktop"});
          }},
-        {"--app-version", [](RunOptions& o, const std::string& v) { o.appVersion = v; }},
-        {"--language", [](RunOptions& o, const std::string& v) { o.language = v; }},
-        {"--device-model", [](RunOptions& o, const std::string& v) { o.deviceModel = v; }},
-        {"--reachability",
+        {"--app-version", "V", "Device and application",
+         "the installed app's version (default: from vantrel-app.json)",
+         SetText<&RunOptions::appVersion>},
+        {"--language", "NAME", "Device and application",
+         "system language, e.g. English, Chinese, ChineseSimplified,\n"
+         "ChineseTraditional, Indonesian, Japanese, Korean, Spanish\n"
+         "(default: English)",
+         SetText<&RunOptions::language>},
+        {"--device-model", "NAME", "Device and application", "device model (default: Desktop)",
+         SetText<&RunOptions::deviceModel>},
+        {"--reachability", "R", "Device and application",
+         "none|carrier|lan: internet reachability (default: lan)",
          [](RunOptions& o, const std::string& v) {
              o.reachability = OneOf("--reachability", v, {"none", "carrier", "lan"});
          }},
-        {"--update-url", [](RunOptions& o, const std::string& v) { o.updateUrl = v; }},
-        {"--frames",
+        {"--native-activity", "NAME", "Device and application",
+         "Java class of the native activity that host calls name",
+         SetText<&RunOptions::nativeActivity>},
+        {"--update-url", "URL", "Hot update",
+         "the update control file's URL (default: the production URL)",
+         SetText<&RunOptions::updateUrl>},
+        {"--no-update", "", "Hot update",
+         "skip the content server check (AppConst.UpdateMode false)", SetOn<&RunOptions::noUpdate>},
+        {"--test-model", "", "Hot update",
+         "development switch of the update flow: control file from\n"
+         "http://127.0.0.1:8080/hotUpdate/update_control.txt, extraction forced",
+         SetOn<&RunOptions::testModel>},
+        {"--dev", "", "Running",
+         "development loop (package directories only): no update screen,\n"
+         "no extraction, no update check; the scripts and resources are read\n"
+         "straight from the package's StreamingAssets/ (or Raw/); script\n"
+         "files that its files.txt does not list are named on stderr",
+         SetOn<&RunOptions::dev>},
+        {"--strict", "", "Running",
+         "fail fast: end the run with status 1, after the quit path, at the\n"
+         "first script error, a missing main script, a missing luaMain or\n"
+         "an error line that reports a failure (docs/runner.md lists them)",
+         SetOn<&RunOptions::strict>},
+        {"--frames", "N", "Running", "stop after N frames",
          [](RunOptions& o, const std::string& v) {
              o.frames = ParseNumber<std::uint64_t>("--frames", v);
          }},
-        {"--seconds",
+        {"--seconds", "S", "Running", "stop once S seconds of game time have passed",
          [](RunOptions& o, const std::string& v) {
              o.seconds = ParsePositiveSeconds("--seconds", v);
          }},
-        {"--fixed-dt",
+        {"--fixed-dt", "S", "Running",
+         "deterministic clock: every frame lasts S seconds of game time,\n"
+         "paced so that game time keeps to real time (not with --fps 0)",
          [](RunOptions& o, const std::string& v) {
              o.fixedDt = ParsePositiveSeconds("--fixed-dt", v);
          }},
-        {"--fps",
+        {"--fps", "N", "Running",
+         "pace to N frames per second of real time (0: no pacing; default:\n"
+         "the game's target rate, 30, and before the game sets it 30 on\n"
+         "android and ios, 60 on desktop)",
          [](RunOptions& o, const std::string& v) {
              const int fps = ParseNumber<int>("--fps", v);
              if (fps < 0) {
@@ -103,27 +173,41 @@ const std::map<std::string, Setter>& ValueOptions() {
              }
              o.fps = fps;
          }},
-        {"--log", [](RunOptions& o, const std::string& v) { o.logFile = v; }},
-        {"--journal", [](RunOptions& o, const std::string& v) { o.journalFile = v; }},
-        {"--native", [](RunOptions& o, const std::string& v) { o.nativeFile = v; }},
-        {"--input", [](RunOptions& o, const std::string& v) { o.inputFile = v; }},
-        {"--native-activity", [](RunOptions& o, const std::string& v) { o.nativeActivity = v; }},
-        {"--screen", ParseScreen},
-        {"--screenshot",
+        {"--input", "FILE", "Running",
+         "timed input script (see docs/runner.md):\n"
+         "  frame 10 key Escape\n"
+         "  time 1.5 background\n"
+         "  time 2.5 foreground\n"
+         "  time 3 click Canvas/StartButton\n"
+         "  time 3.2 tap 360 640\n"
+         "  time 3.5 drag Canvas/List 0 300 steps 6\n"
+         "  time 3.5 press 100 200 finger 1\n"
+         "  time 3.8 release finger 1\n"
+         "  time 3.9 type Ada\n"
+         "  time 4 message SDKManager ListenCallBack onLogin|ok\n"
+         "  time 6 quit",
+         SetText<&RunOptions::inputFile>},
+        {"--screen", "WxH", "Screen and drawing",
+         "screen size in pixels (default: 720x1280, a phone held upright)", ParseScreen},
+        {"--screenshot", "FILE", "Screen and drawing",
+         "after the last frame, write it to FILE as PNG",
          [](RunOptions& o, const std::string& v) {
              if (v.empty()) {
                  throw UsageError("option --screenshot needs a file name");
              }
              o.screenshotFile = v;
          }},
-        {"--capture",
+        {"--capture", "DIR", "Screen and drawing",
+         "write frames to DIR as PNG files frame-NNNNNN.png (NNNNNN: the\n"
+         "frame number, from 0); DIR is created when missing",
          [](RunOptions& o, const std::string& v) {
              if (v.empty()) {
                  throw UsageError("option --capture needs a folder");
              }
              o.captureDir = v;
          }},
-        {"--every",
+        {"--every", "N", "Screen and drawing",
+         "with --capture: every N-th frame, from frame 0 (default: 1)",
          [](RunOptions& o, const std::string& v) {
              const auto every = ParseNumber<std::uint64_t>("--every", v);
              if (every == 0) {
@@ -131,23 +215,43 @@ const std::map<std::string, Setter>& ValueOptions() {
              }
              o.captureEvery = every;
          }},
+        {"--window", "", "Screen and drawing",
+         "show the frames in a window: the mouse is a finger, Escape is the\n"
+         "back key, typing goes to the focused input field, and closing the\n"
+         "window quits the game",
+         SetOn<&RunOptions::window>},
+        {"--log", "FILE", "Output and native side",
+         "also write the engine log to FILE, every line (standard error shows\n"
+         "a message repeated right after itself once, with a count)",
+         SetText<&RunOptions::logFile>},
+        {"--journal", "FILE", "Output and native side",
+         "write every native call and message (and vendor SDK call) to FILE,\n"
+         "one JSON object per line (a new file for each run)",
+         SetText<&RunOptions::journalFile>},
+        {"--native", "FILE", "Output and native side",
+         "JSON configuration of the native side (\"java\" section) and of the\n"
+         "vendor SDK stand-ins (\"vendor\" section); see docs/runner.md",
+         SetText<&RunOptions::nativeFile>},
+        {"--help", "", "Output and native side", "show this text (also -h)",
+         SetOn<&RunOptions::help>},
     };
     return options;
 }
 
-/// Switches, by name.
-const std::map<std::string, std::function<void(RunOptions&)>>& Flags() {
-    static const std::map<std::string, std::function<void(RunOptions&)>> flags = {
-        {"--no-update", [](RunOptions& o) { o.noUpdate = true; }},
-        {"--test-model", [](RunOptions& o) { o.testModel = true; }},
-        {"--strict", [](RunOptions& o) { o.strict = true; }},
-        {"--dev", [](RunOptions& o) { o.dev = true; }},
-        {"--window", [](RunOptions& o) { o.window = true; }},
-        {"--help", [](RunOptions& o) { o.help = true; }},
-        {"-h", [](RunOptions& o) { o.help = true; }},
-    };
-    return flags;
+const RunOption* FindOption(std::string_view name) {
+    if (name == "-h") {
+        name = "--help";
+    }
+    for (const RunOption& option : Options()) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
 }
+
+/// The column where the help of an option starts.
+constexpr std::size_t kHelpColumn = 26;
 
 }  // namespace
 
@@ -163,25 +267,25 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             options.package = arg;
             continue;
         }
-        if (const auto flag = Flags().find(arg); flag != Flags().end()) {
-            flag->second(options);
-            continue;
-        }
         const auto eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
-        const auto option = ValueOptions().find(name);
-        if (option == ValueOptions().end()) {
+        const RunOption* option = FindOption(name);
+        if (option == nullptr) {
             throw UsageError("unknown option '" + name + "' (see vantrel run --help)");
         }
         std::string value;
-        if (eq != std::string::npos) {
+        if (option->value.empty()) {
+            if (eq != std::string::npos) {
+                throw UsageError("option " + name + " takes no value");
+            }
+        } else if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
             throw UsageError("option " + name + " needs a value");
         }
-        option->second(options, value);
+        option->set(options, value);
     }
     if (options.package.empty() && !options.help) {
         throw UsageError("missing PACKAGE (see vantrel run --help)");
@@ -192,8 +296,16 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+std::vector<std::string> RunOptionNames() {
+    std::vector<std::string> names;
+    for (const RunOption& option : Options()) {
+        names.emplace_back(option.name);
+    }
+    return names;
+}
+
 std::string RunHelpText() {
-    return R"(Usage: vantrel run PACKAGE [options]
+    std::string text = R"(Usage: vantrel run PACKAGE [options]
 
 Runs a game package: builds the start scene (the update screen and the inactive application
 object), then runs frames until the scripts quit, a limit is reached or the process gets
@@ -205,79 +317,29 @@ phone package (assets/...). Its metadata file "vantrel-app.json" (at the directo
 archive's top level) holds the installed app's version: {"version": "1.0.0"}; without it the
 version is "1.0.0".
 
-Device and application:
-  --data DIR              persistent data path; the data directory is DIR/vantrel/ and the
-                          key-value settings live in DIR/settings.json (default: a folder
-                          for this package, ${XDG_DATA_HOME:-$HOME/.local/share}/Vantrel/
-                          NAME-HASH, from the package's name and path)
-  --platform P            android|ios|desktop: what the engine reports (default: android
-                          for an archive, desktop for a directory; an archive runs only as
-                          android, a directory only as ios or desktop)
-  --app-version V         the installed app's version (default: from vantrel-app.json)
-  --language NAME         system language, e.g. English, Chinese, ChineseSimplified,
-                          ChineseTraditional, Indonesian, Japanese, Korean, Spanish
-                          (default: English)
-  --device-model NAME     device model (default: Desktop)
-  --reachability R        none|carrier|lan: internet reachability (default: lan)
-  --native-activity NAME  Java class of the native activity that host calls name
-
-Hot update:
-  --update-url URL        the update control file's URL (default: the production URL)
-  --no-update             skip the content server check (AppConst.UpdateMode false)
-  --test-model            development switch of the update flow: control file from
-                          http://127.0.0.1:8080/hotUpdate/update_control.txt, extraction forced
-
-Running:
-  --dev                   development loop (package directories only): no update screen,
-                          no extraction, no update check; the scripts and resources are read
-                          straight from the package's StreamingAssets/ (or Raw/); script
-                          files that its files.txt does not list are named on stderr
-  --strict                fail fast: end the run with status 1, after the quit path, at the
-                          first script error, a missing main script, a missing luaMain or
-                          an error line that reports a failure (docs/runner.md lists them)
-  --frames N              stop after N frames
-  --seconds S             stop once S seconds of game time have passed
-  --fixed-dt S            deterministic clock: every frame lasts S seconds of game time,
-                          paced so that game time keeps to real time (not with --fps 0)
-  --fps N                 pace to N frames per second of real time (0: no pacing; default:
-                          the game's target rate, 30, and before the game sets it 30 on
-                          android and ios, 60 on desktop)
-  --input FILE            timed input script (see docs/runner.md):
-                            frame 10 key Escape
-                            time 1.5 background
-                            time 2.5 foreground
-                            time 3 click Canvas/StartButton
-                            time 3.2 tap 360 640
-                            time 3.5 drag Canvas/List 0 300 steps 6
-                            time 3.5 press 100 200 finger 1
-                            time 3.8 release finger 1
-                            time 3.9 type Ada
-                            time 4 message SDKManager ListenCallBack onLogin|ok
-                            time 6 quit
-
-Screen and drawing:
-  --screen WxH            screen size in pixels (default: 720x1280, a phone held upright)
-  --screenshot FILE       after the last frame, write it to FILE as PNG
-  --capture DIR           write frames to DIR as PNG files frame-NNNNNN.png (NNNNNN: the
-                          frame number, from 0); DIR is created when missing
-  --every N               with --capture: every N-th frame, from frame 0 (default: 1)
-  --window                show the frames in a window: the mouse is a finger, Escape is the
-                          back key, typing goes to the focused input field, and closing the
-                          window quits the game
-
-Output and native side:
-  --log FILE              also write the engine log to FILE, every line (standard error shows
-                          a message repeated right after itself once, with a count)
-  --journal FILE          write every native call and message (and vendor SDK call) to FILE,
-                          one JSON object per line (a new file for each run)
-  --native FILE           JSON configuration of the native side ("java" section) and of the
-                          vendor SDK stand-ins ("vendor" section); see docs/runner.md
-  -h, --help              show this text
-
+)";
+    std::string_view section;
+    for (const RunOption& option : Options()) {
+        if (option.section != section) {
+            text.append(section.empty() ? "" : "\n").append(option.section).append(":\n");
+            section = option.section;
+        }
+        std::string line = "  " + std::string(option.name);
+        if (!option.value.empty()) {
+            line.append(" ").append(option.value);
+        }
+        for (const std::string& part : engine::SplitLines(option.help)) {
+            line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
+            text.append(line).append(part).append("\n");
+            line.clear();
+        }
+    }
+    text += R"(
 Exit status: 0 after a normal quit or a reached limit, the scripts' own status after
 Application.Quit(status), 1 when the run failed (with --strict: at a script error), 2 for a
 bad command line or an unusable package or file.
 )";
+    return text;
 }
 
 }  // namespace vantrel::cli

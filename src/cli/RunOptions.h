@@ -55,7 +55,10 @@ struct RunOptions {
 /// @brief Parses the arguments after "run"; throws UsageError with a message.
 RunOptions ParseRunOptions(const std::vector<std::string>& args);
 
-/// @brief The text of `vantrel run --help`.
+/// @brief The text of `vantrel run --help`, written from the table of options.
 std::string RunHelpText();
+
+/// @brief The names of every option of the table ("--data", ...), in the help's order.
+std::vector<std::string> RunOptionNames();
 
 }  // namespace vantrel::cli

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 namespace vantrel::cli {
 namespace {
 
@@ -128,17 +133,27 @@ TEST(RunOptions, RefusesBadCommandLines) {
     }
 }
 
-TEST(RunOptions, HelpDescribesEveryOption) {
+// The help is written from the option table; it must list each option and name no option that
+// the command line would refuse.
+TEST(RunOptions, HelpDescribesEveryOptionAndNoOther) {
     const std::string help = RunHelpText();
-    for (const char* option :
-         {"--data",         "--platform",     "--app-version",     "--language",
-          "--device-model", "--reachability", "--native-activity", "--update-url",
-          "--no-update",    "--test-model",   "--frames",          "--seconds",
-          "--fixed-dt",     "--fps",          "--input",           "--log",
-          "--journal",      "--native",       "--screen",          "--screenshot",
-          "--capture",      "--every",        "--window",          "vantrel-app.json"}) {
-        EXPECT_NE(help.find(option), std::string::npos) << option;
+    const std::vector<std::string> names = RunOptionNames();
+    for (const std::string& name : names) {
+        EXPECT_NE(help.find("\n  " + name + " "), std::string::npos) << name;
     }
+    EXPECT_NE(help.find("vantrel-app.json"), std::string::npos);
+    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < help.size() &&
+               (std::isalnum(static_cast<unsigned char>(help[end])) != 0 || help[end] == '-')) {
+            ++end;
+        }
+        const std::string word = help.substr(at, end - at);
+        EXPECT_NE(std::find(names.begin(), names.end(), word), names.end())
+            << "the help names " << word;
+    }
+    EXPECT_TRUE(ParseRunOptions({"-h"}).help);
+    EXPECT_THROW(ParseRunOptions({"pkg", "--window=1"}), UsageError);
 }
 
 }  // namespace
