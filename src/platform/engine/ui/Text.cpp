@@ -33,47 +33,47 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 }
 
 void Text::SetFontSize(int size) {
-    Change(fontSize_, size);
+    Change(layout_.fontSize, size);
 }
 
 void Text::SetFontStyle(FontStyle style) {
-    Change(fontStyle_, style);
+    Change(layout_.fontStyle, style);
 }
 
 void Text::SetLineSpacing(float spacing) {
-    Change(lineSpacing_, spacing);
+    Change(layout_.lineSpacing, spacing);
 }
 
 void Text::SetSupportRichText(bool on) {
-    Change(richText_, on);
+    Change(layout_.richText, on);
 }
 
 std::size_t Text::TagLengthAt(std::string_view text, std::size_t at) const {
-    return richText_ ? TextGenerator::TagLength(text, at) : 0;
+    return layout_.richText ? TextGenerator::TagLength(text, at) : 0;
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
-    Change(alignment_, alignment);
+    Change(layout_.alignment, alignment);
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
-    Change(horizontalOverflow_, mode);
+    Change(layout_.horizontalOverflow, mode);
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode mode) {
-    Change(verticalOverflow_, mode);
+    Change(layout_.verticalOverflow, mode);
 }
 
 void Text::SetResizeTextForBestFit(bool on) {
-    Change(bestFit_, on);
+    Change(layout_.bestFit, on);
 }
 
 void Text::SetResizeTextMinSize(int size) {
-    Change(bestFitMin_, size);
+    Change(layout_.bestFitMinSize, size);
 }
 
 void Text::SetResizeTextMaxSize(int size) {
-    Change(bestFitMax_, size);
+    Change(layout_.bestFitMaxSize, size);
 }
 
 std::shared_ptr<engine::Texture2D> Text::mainTexture() const {
@@ -90,17 +90,8 @@ float Text::pixelsPerUnit() const {
 
 TextSettings Text::GenerationSettings(engine::Vector2 extents) const {
     TextSettings s;
+    static_cast<TextLayout&>(s) = layout_;
     s.font = font();
-    s.fontSize = fontSize_;
-    s.fontStyle = fontStyle_;
-    s.lineSpacing = lineSpacing_;
-    s.richText = richText_;
-    s.alignment = alignment_;
-    s.horizontalOverflow = horizontalOverflow_;
-    s.verticalOverflow = verticalOverflow_;
-    s.bestFit = bestFit_;
-    s.bestFitMinSize = bestFitMin_;
-    s.bestFitMaxSize = bestFitMax_;
     s.color = color();
     s.extents = extents;
     const engine::RectTransform* rt = sceneObjectPtr() != nullptr ? rectTransform() : nullptr;

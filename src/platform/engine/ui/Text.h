@@ -26,31 +26,31 @@ class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
     std::shared_ptr<Font> font() const;
     /// @brief Sets the font; null sets the default font.
     void SetFont(std::shared_ptr<Font> font);
-    int fontSize() const { return fontSize_; }
+    int fontSize() const { return layout_.fontSize; }
     /// @brief Sets the size in pixels (kept within 1..512 when laid out).
     void SetFontSize(int size);
-    FontStyle fontStyle() const { return fontStyle_; }
+    FontStyle fontStyle() const { return layout_.fontStyle; }
     void SetFontStyle(FontStyle style);
-    float lineSpacing() const { return lineSpacing_; }
+    float lineSpacing() const { return layout_.lineSpacing; }
     void SetLineSpacing(float spacing);
     /// @brief True (the default) when the generator's tags are read.
-    bool supportRichText() const { return richText_; }
+    bool supportRichText() const { return layout_.richText; }
     void SetSupportRichText(bool on);
     /// @brief Bytes of the tag of this text's markup that starts at `at` of `text` ('<' to '>'),
     /// 0 when none does: the generator's tags while rich text is on. Widgets with tags of their
     /// own add them.
     virtual std::size_t TagLengthAt(std::string_view text, std::size_t at) const;
-    TextAnchor alignment() const { return alignment_; }
+    TextAnchor alignment() const { return layout_.alignment; }
     void SetAlignment(TextAnchor alignment);
-    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    HorizontalWrapMode horizontalOverflow() const { return layout_.horizontalOverflow; }
     void SetHorizontalOverflow(HorizontalWrapMode mode);
-    VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+    VerticalWrapMode verticalOverflow() const { return layout_.verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode);
-    bool resizeTextForBestFit() const { return bestFit_; }
+    bool resizeTextForBestFit() const { return layout_.bestFit; }
     void SetResizeTextForBestFit(bool on);
-    int resizeTextMinSize() const { return bestFitMin_; }
+    int resizeTextMinSize() const { return layout_.bestFitMinSize; }
     void SetResizeTextMinSize(int size);
-    int resizeTextMaxSize() const { return bestFitMax_; }
+    int resizeTextMaxSize() const { return layout_.bestFitMaxSize; }
     void SetResizeTextMaxSize(int size);
 
     /// @brief The font's glyph atlas.
@@ -84,16 +84,7 @@ class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
 
     std::string text_;
     std::shared_ptr<Font> font_;
-    int fontSize_ = 14;
-    FontStyle fontStyle_ = FontStyle::Normal;
-    float lineSpacing_ = 1.0f;
-    bool richText_ = true;
-    TextAnchor alignment_ = TextAnchor::UpperLeft;
-    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
-    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
-    bool bestFit_ = false;
-    int bestFitMin_ = 10;
-    int bestFitMax_ = 40;
+    TextLayout layout_;
     TextGenerator generator_;
 };
 

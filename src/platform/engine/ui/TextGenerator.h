@@ -48,9 +48,8 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 /// @brief Everything that decides how a text is laid out.
-struct TextSettings {
-    /// @brief Null: the default font.
-    std::shared_ptr<Font> font;
+/// @brief How a text is laid out, with the defaults of a new text component (which keeps one).
+struct TextLayout {
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     /// @brief Distance between lines as a multiple of the line height (negative counts as 0).
@@ -63,6 +62,12 @@ struct TextSettings {
     bool bestFit = false;
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;
+};
+
+/// @brief Everything the generator needs: the layout, the font, the colour and the box.
+struct TextSettings : TextLayout {
+    /// @brief Null: the default font.
+    std::shared_ptr<Font> font;
     engine::Color color = engine::Color::White();
     /// @brief The box, in pixels.
     engine::Vector2 extents;
