@@ -97,6 +97,12 @@ function SceneObject:SetAsFirstSibling() end
 ---Moves the object to the last position among its siblings.
 function SceneObject:SetAsLastSibling() end
 
+---Adds a new component of a registered type ("Image", "Button", "Camera", "BoxCollider", ...); UI components go on UI objects only.
+---@generic T : Component
+---@param typeName `T`
+---@return T?
+function SceneObject:AddComponent(typeName) end
+
 ---Behaviour attached to a scene object.
 ---@class Component
 ---@field sceneObject SceneObject? The object this component is attached to, or nil once it no longer exists. (read-only)

@@ -12,6 +12,7 @@
 #include "platform/engine/WholeFile.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaClass.h"
+#include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
 
 namespace vantrel::lua {
@@ -185,9 +186,12 @@ TEST(LuaDocsTest, EveryDefinitionFileIsLua) {
     EXPECT_GT(files, 0);
 }
 
+// With the toolkit's bindings too, as the host registers them: they add members to engine
+// classes (SceneObject:AddComponent), which belong in the engine's file.
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
+    RegisterUiBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "engine");
 }
 
