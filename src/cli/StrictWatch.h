@@ -20,13 +20,15 @@ struct StrictFailure {
 };
 
 /// @brief The error-level lines that fail a strict run (docs/runner.md lists them).
-inline constexpr std::array<StrictFailure, 12> kStrictFailures{{
+inline constexpr std::array<StrictFailure, 14> kStrictFailures{{
     {"Pelko copy fail ", "a packaged file could not be extracted"},
     {"Pelko copy refused", "the package manifest names a path outside the data directory"},
     {"Pelko package files.txt ", "the package manifest is unreadable or empty"},
     {"Pelko local files.txt unusable", "the data directory's manifest is unreadable"},
     {"Pelko local version.txt unreadable", "the data directory's version is unreadable"},
     {"Pelko write working copies fail", "the update's manifest and version could not be written"},
+    {"Pelko finish interrupted update fail", "an interrupted update could not be completed"},
+    {"Pelko copy sync fail", "the extracted files could not be flushed to disk"},
     {"Lua function not found: ",
      "a script function that the host calls is missing "
      "(ProtocolManager.recieve for a received message)"},
