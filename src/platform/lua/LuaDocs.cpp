@@ -152,7 +152,7 @@ void WriteFunction(std::ostringstream& out, const ClassDoc& c, const MemberDoc& 
         if (!optional && SelectsComponentClass(name, type, result)) {
             out << "---@generic T : Component\n";
             type = "`T`";
-            result.replace(0, std::string_view("Component").size(), "T");
+            result = "T" + result.substr(std::string_view("Component").size());
         }
         out << "---@param " << name << (optional ? "? " : " ") << type << "\n";
         names += (i > 0 ? ", " : "") + name;
