@@ -158,6 +158,10 @@ class Tween {
     void SetupValue(Blend blend, Getter get, Setter set, const Value& end, float duration);
     /// Clears the slot for reuse (callbacks dropped; buffers keep their capacity).
     void Recycle();
+    /// One frame's step of the top-level tweens among the first `count` of `tweens` (the
+    /// manager's running list: callbacks may grow it meanwhile, so it is indexed anew each time).
+    static void StepTopLevel(const std::vector<Tween*>& tweens, std::size_t count, double scaled,
+                             double unscaled);
     /// One frame's step of a top-level tween.
     void Step(double dt);
     /// Moves to `time` seconds after the start (delay included) and runs what falls due.
