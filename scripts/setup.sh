@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   libluajit-5.1-dev lua-cjson-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libspng-dev libjpeg62-turbo-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev
   libbullet-dev

@@ -1,9 +1,11 @@
 // Cost of the tweening library: one frame of 65,536 eased float tweens beside a plain loop that
-// computes the same eased values into the same floats, and starting facade tweens from Lua
-// beside starting them from C++. The ratios (in CPU time) are printed after the runs.
+// computes the same eased values into the same floats and beside a header-only tweening library
+// doing the same, and starting facade tweens from Lua beside starting them from C++. The ratios (in
+// CPU time) are printed after the runs.
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
 
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,23 +48,52 @@ void BM_EasedFloatTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_EasedFloatTweens);
 
-// The same values by hand: elapsed time, progress in the run, the same ease function.
+// The same values by hand, as tight as a float loop gets: each slot's progress through its run
+// moves on by the frame's share of the duration and wraps at 1, then the same ease function.
 void BM_PlainEasedLoop(benchmark::State& state) {
     std::vector<float> values(kTweens);
-    std::vector<double> elapsed(kTweens);
-    const double dt = 1.0 / 60.0;
+    std::vector<float> progress(kTweens);
+    const float step = (1.0f / 60.0f) / kDuration;
     for (auto _ : state) {
+        float end = 0.0f;
         for (int i = 0; i < kTweens; ++i) {
-            elapsed[i] += dt;
-            const double runs = elapsed[i] / kDuration;
-            const auto progress = static_cast<float>(runs - std::floor(runs));
-            values[i] = static_cast<float>(i) * tween::Evaluate(tween::Ease::OutQuad, progress);
+            float p = progress[i] + step;
+            p -= p >= 1.0f ? 1.0f : 0.0f;
+            progress[i] = p;
+            values[i] = end * tween::Evaluate(tween::Ease::OutQuad, p);
+            end += 1.0f;
         }
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_PlainEasedLoop);
+
+// A header-only tweening library as a second reference: the same tweens, stepped by the frame's
+// share of the duration and sent back to the start when a run ends.
+void BM_ReferenceLibrary(benchmark::State& state) {
+    std::vector<float> values(kTweens);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        tweens.push_back(tweeny::from(0.0f)
+                             .to(static_cast<float>(i))
+                             .during(static_cast<std::uint32_t>(kDuration * 1000.0f))
+                             .via(tweeny::easing::quadraticOut));
+    }
+    const float step = (1.0f / 60.0f) / kDuration;
+    for (auto _ : state) {
+        for (int i = 0; i < kTweens; ++i) {
+            values[i] = tweens[i].step(step);
+            if (tweens[i].progress() >= 1.0f) {
+                tweens[i].seek(0.0f);
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_ReferenceLibrary);
 
 // `kStarts` LocalMove tweens with a completion step, from C++.
 void BM_StartFromCpp(benchmark::State& state) {
@@ -126,6 +157,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     vantrel::PrintRatio(reporter, "eased float tweens vs plain loop (goal within 2x)",
                         "BM_EasedFloatTweens", "BM_PlainEasedLoop");
+    vantrel::PrintRatio(reporter, "eased float tweens vs reference library (goal below 1x)",
+                        "BM_EasedFloatTweens", "BM_ReferenceLibrary");
     vantrel::PrintRatio(reporter, "starts from Lua vs C++ (goal within 3x)", "BM_StartFromLua",
                         "BM_StartFromCpp");
     benchmark::Shutdown();

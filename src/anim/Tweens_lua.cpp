@@ -104,6 +104,8 @@ void RegisterTween(lua::LuaState& state) {
         .Doc(
             "A tween or sequence of the tweening library. Safe to keep after the tween ended: "
             "then every call does nothing.")
+        // Tweens reach the scripts by the thousand: each lives inside its script value.
+        .Adopt([](const TweenRef& r) { return std::make_shared<TweenRef>(r); })
         .Property("active", &TweenRef::active)
         .Doc("True until the tween is killed (or completes, when it is auto-killed).")
         .Property("completed",

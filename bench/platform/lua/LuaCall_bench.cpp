@@ -56,8 +56,8 @@ struct Fixture {
         fnRef = luaL_ref(L, LUA_REGISTRYINDEX);
     }
 
-    // Raw equivalents: a static C function, and a userdata with a checked method and a
-    // property read through a C __index.
+    // Raw equivalents: a static C function; a userdata whose metatable's __index is its table
+    // of methods, each checking its self; and one whose property read goes through a C __index.
     static int RawAdd(lua_State* L) {
         lua_pushinteger(L, luaL_checkinteger(L, 1) + luaL_checkinteger(L, 2));
         return 1;
@@ -85,28 +85,39 @@ struct Fixture {
             lua_pushinteger(L, RawSelf(L)->value);
             return 1;
         }
-        lua_pushvalue(L, 2);
-        lua_rawget(L, lua_upvalueindex(2));
+        lua_pushnil(L);
         return 1;
+    }
+    // Leaves a userdata holding `object` on the stack, with an empty metatable below it.
+    void PushRawBox() {
+        auto* box = static_cast<Holder*>(lua_newuserdata(L, sizeof(Holder)));
+        box->counter = object.get();
+        lua_newtable(L);
+        lua_insert(L, -2);
     }
     void RegisterRaw() {
         lua_newtable(L);
         lua_pushcfunction(L, &RawAdd);
         lua_setfield(L, -2, "Add");
         lua_setglobal(L, "Raw");
-        auto* box = static_cast<Holder*>(lua_newuserdata(L, sizeof(Holder)));
-        box->counter = object.get();
-        lua_newtable(L);  // metatable
+
+        PushRawBox();     // metatable, box
         lua_newtable(L);  // methods
-        lua_pushvalue(L, -2);
+        lua_pushvalue(L, -3);
         lua_pushcclosure(L, &RawGet, 1);
         lua_setfield(L, -2, "Get");
-        lua_pushvalue(L, -2);
-        lua_insert(L, -2);
-        lua_pushcclosure(L, &RawIndex, 2);
-        lua_setfield(L, -2, "__index");
+        lua_setfield(L, -3, "__index");
+        lua_insert(L, -2);  // box, metatable
         lua_setmetatable(L, -2);
         lua_setglobal(L, "rawObj");
+
+        PushRawBox();
+        lua_pushvalue(L, -2);
+        lua_pushcclosure(L, &RawIndex, 1);
+        lua_setfield(L, -3, "__index");
+        lua_insert(L, -2);
+        lua_setmetatable(L, -2);
+        lua_setglobal(L, "rawProps");
     }
 
     // A compiled loop of script-side calls, run through a raw protected call.
@@ -200,7 +211,7 @@ void PropertyRead_Ours(benchmark::State& s) {
     ScriptLoop(s, "s = s + obj.value");
 }
 void PropertyRead_Raw(benchmark::State& s) {
-    ScriptLoop(s, "s = s + rawObj.value");
+    ScriptLoop(s, "s = s + rawProps.value");
 }
 
 BENCHMARK(TableByName_Ours);
@@ -230,8 +241,8 @@ int main(int argc, char** argv) {
     std::printf("\nours / raw (goal: within 2x)\n");
     for (const char* name :
          {"TableByName", "FunctionHandle", "StaticFunction", "InstanceMethod", "PropertyRead"}) {
-        const double ours = reporter.Get(std::string(name) + "_Ours");
-        const double raw = reporter.Get(std::string(name) + "_Raw");
+        const double ours = reporter.GetFastest(std::string(name) + "_Ours");
+        const double raw = reporter.GetFastest(std::string(name) + "_Raw");
         if (ours > 0 && raw > 0) {
             std::printf("  %-16s %.2fx\n", name, ours / raw);
         }

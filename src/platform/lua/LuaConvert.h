@@ -7,7 +7,8 @@
 // maps (Lua tables), optionals (nil when empty), the engine's math types and the script handles
 // have their own conversions. Every other class type is a host object: `T*` and
 // `std::shared_ptr<T>` push the object itself (one script value per object), `T` by value
-// pushes a jointly owned copy, and a `T&` parameter receives the object a script passed.
+// pushes a jointly owned copy (kept inside the script value when T is trivially copyable and its
+// class has an adopt function), and a `T&` parameter receives the object a script passed.
 #pragma once
 
 #include <concepts>
@@ -16,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -216,8 +218,20 @@ template <class T, class Enable = void>
 struct Convert {
     static_assert(std::is_class_v<T>, "no Lua conversion for this type");
     static void Push(lua_State* L, const T& v) {
+        if constexpr (std::is_trivially_copyable_v<T> && alignof(T) <= detail::kRoomAlign) {
+            // A plain value of a class that can adopt one lives inside its script value.
+            if (ClassOf<T>().adopt != nullptr) {
+                new (detail::PushCollectedObject(L, ClassOf<T>(), sizeof(T))) T(v);
+                return;
+            }
+        }
         auto copy = std::make_shared<T>(v);
-        detail::PushHostObject(L, copy.get(), copy);
+        if constexpr (std::is_polymorphic_v<T>) {
+            detail::PushHostObject(L, copy.get(), copy);
+        } else {
+            // A new copy cannot be in the identity cache yet: it enters only when needed.
+            detail::PushFreshObject(L, copy.get(), ClassOf<T>(), copy);
+        }
     }
     static bool Is(lua_State* L, int idx) {
         return detail::ToObject(L, idx, ClassOf<T>(), nullptr) != nullptr;

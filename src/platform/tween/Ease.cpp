@@ -53,7 +53,7 @@ float InBack(float t, float s) {
 }
 
 // The in half of each family (the family's first member).
-float In(Ease family, float t, const EaseShape& shape, float period) {
+[[gnu::always_inline]] inline float In(Ease family, float t, const EaseShape& shape, float period) {
     switch (family) {
         case Ease::InSine:
             return 1.0f - std::cos(t * kPi / 2.0f);
@@ -90,37 +90,101 @@ float Flash(float t, int runs) {
     return rising ? part : 1.0f - part;
 }
 
+// Member `Offset` of a family (in, out, in-out), built from the family's in curve; the family
+// is known at compile time, so each ease compiles to its own straight formula.
+template <Ease Family, int Offset>
+float Member(float t, const EaseShape& shape) {
+    float period = 0.0f;
+    if constexpr (Family == Ease::InElastic) {
+        period = shape.period > 0.0f ? shape.period : (Offset == 2 ? 0.45f : 0.3f);
+    }
+    if constexpr (Offset == 0) {
+        return In(Family, t, shape, period);
+    } else if constexpr (Offset == 1) {
+        return 1.0f - In(Family, 1.0f - t, shape, period);
+    } else {
+        if (t < 0.5f) {
+            return In(Family, t * 2.0f, shape, period) * 0.5f;
+        }
+        return 1.0f - In(Family, (1.0f - t) * 2.0f, shape, period) * 0.5f;
+    }
+}
+
 }  // namespace
 
 float Evaluate(Ease ease, float t, const EaseShape& shape) {
-    const int number = static_cast<int>(ease);
-    if (ease == Ease::Linear || number < static_cast<int>(Ease::InSine) || number > kLastEase) {
-        return t;
-    }
-    if (ease >= Ease::Flash) {
+    switch (ease) {
+        case Ease::InSine:
+            return Member<Ease::InSine, 0>(t, shape);
+        case Ease::OutSine:
+            return Member<Ease::InSine, 1>(t, shape);
+        case Ease::InOutSine:
+            return Member<Ease::InSine, 2>(t, shape);
+        case Ease::InQuad:
+            return Member<Ease::InQuad, 0>(t, shape);
+        case Ease::OutQuad:
+            return Member<Ease::InQuad, 1>(t, shape);
+        case Ease::InOutQuad:
+            return Member<Ease::InQuad, 2>(t, shape);
+        case Ease::InCubic:
+            return Member<Ease::InCubic, 0>(t, shape);
+        case Ease::OutCubic:
+            return Member<Ease::InCubic, 1>(t, shape);
+        case Ease::InOutCubic:
+            return Member<Ease::InCubic, 2>(t, shape);
+        case Ease::InQuart:
+            return Member<Ease::InQuart, 0>(t, shape);
+        case Ease::OutQuart:
+            return Member<Ease::InQuart, 1>(t, shape);
+        case Ease::InOutQuart:
+            return Member<Ease::InQuart, 2>(t, shape);
+        case Ease::InQuint:
+            return Member<Ease::InQuint, 0>(t, shape);
+        case Ease::OutQuint:
+            return Member<Ease::InQuint, 1>(t, shape);
+        case Ease::InOutQuint:
+            return Member<Ease::InQuint, 2>(t, shape);
+        case Ease::InExpo:
+            return Member<Ease::InExpo, 0>(t, shape);
+        case Ease::OutExpo:
+            return Member<Ease::InExpo, 1>(t, shape);
+        case Ease::InOutExpo:
+            return Member<Ease::InExpo, 2>(t, shape);
+        case Ease::InCirc:
+            return Member<Ease::InCirc, 0>(t, shape);
+        case Ease::OutCirc:
+            return Member<Ease::InCirc, 1>(t, shape);
+        case Ease::InOutCirc:
+            return Member<Ease::InCirc, 2>(t, shape);
+        case Ease::InElastic:
+            return Member<Ease::InElastic, 0>(t, shape);
+        case Ease::OutElastic:
+            return Member<Ease::InElastic, 1>(t, shape);
+        case Ease::InOutElastic:
+            return Member<Ease::InElastic, 2>(t, shape);
+        case Ease::InBack:
+            return Member<Ease::InBack, 0>(t, shape);
+        case Ease::OutBack:
+            return Member<Ease::InBack, 1>(t, shape);
+        case Ease::InOutBack:
+            return Member<Ease::InBack, 2>(t, shape);
+        case Ease::InBounce:
+            return Member<Ease::InBounce, 0>(t, shape);
+        case Ease::OutBounce:
+            return Member<Ease::InBounce, 1>(t, shape);
+        case Ease::InOutBounce:
+            return Member<Ease::InBounce, 2>(t, shape);
         // Flash runs evenly; the in, out and in-out forms speed up, slow down or both.
-        static constexpr Ease kPace[] = {Ease::Linear, Ease::InQuad, Ease::OutQuad,
-                                         Ease::InOutQuad};
-        const Ease pace = kPace[number - static_cast<int>(Ease::Flash)];
-        return Flash(Evaluate(pace, t), shape.flashes);
-    }
-    // Three members per family: in, out, in-out.
-    const int offset = (number - static_cast<int>(Ease::InSine)) % 3;
-    const auto family = static_cast<Ease>(number - offset);
-    float period = 0.0f;
-    if (family == Ease::InElastic) {
-        period = shape.period > 0.0f ? shape.period : (offset == 2 ? 0.45f : 0.3f);
-    }
-    switch (offset) {
-        case 0:
-            return In(family, t, shape, period);
-        case 1:
-            return 1.0f - In(family, 1.0f - t, shape, period);
-        default:
-            if (t < 0.5f) {
-                return In(family, t * 2.0f, shape, period) * 0.5f;
-            }
-            return 1.0f - In(family, (1.0f - t) * 2.0f, shape, period) * 0.5f;
+        case Ease::Flash:
+            return Flash(t, shape.flashes);
+        case Ease::InFlash:
+            return Flash(Member<Ease::InQuad, 0>(t, shape), shape.flashes);
+        case Ease::OutFlash:
+            return Flash(Member<Ease::InQuad, 1>(t, shape), shape.flashes);
+        case Ease::InOutFlash:
+            return Flash(Member<Ease::InQuad, 2>(t, shape), shape.flashes);
+        default:  // Unset, Linear and numbers out of range
+            return t;
     }
 }
 

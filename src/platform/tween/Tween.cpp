@@ -246,6 +246,16 @@ void Tween::Recycle() {
     cold_->options = 0;
 }
 
+void Tween::StepTopLevel(const std::vector<Tween*>& tweens, std::size_t count, double scaled,
+                         double unscaled) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Tween* t = tweens[i];
+        if (t->owner_ == nullptr) {
+            t->Step(t->unscaled_ ? unscaled : scaled);
+        }
+    }
+}
+
 void Tween::Step(double dt) {
     if (!active()) {
         return;
@@ -287,7 +297,8 @@ double Tween::TotalTime() const {
     return delay_ + span * std::max(loops_, 1);
 }
 
-void Tween::Locate(double t, double span, int& run, double& progress, bool& done) const {
+[[gnu::always_inline]] inline void Tween::Locate(double t, double span, int& run, double& progress,
+                                                 bool& done) const {
     if (finishing_ || span <= 0.0) {
         run = loops_ < 0 ? lastRun_ : loops_ - 1;
         progress = 1.0;
@@ -301,13 +312,15 @@ void Tween::Locate(double t, double span, int& run, double& progress, bool& done
         done = true;
         return;
     }
-    const double whole = std::min(std::floor(runs), double{std::numeric_limits<int>::max()});
+    // runs is not negative here, so truncating is flooring (and much cheaper than floor).
+    constexpr double kMaxRun = std::numeric_limits<int>::max();
+    const double whole = runs < kMaxRun ? static_cast<double>(static_cast<int>(runs)) : kMaxRun;
     run = static_cast<int>(whole);
     progress = std::clamp(runs - whole, 0.0, 1.0);
     done = false;
 }
 
-float Tween::Curve(float progress) const {
+[[gnu::always_inline]] inline float Tween::Curve(float progress) const {
     const Ease ease =
         ease_ == Ease::Unset ? TweenManager::Instance().settings().defaultEase : ease_;
     return Evaluate(ease, progress, cold_->shape);
@@ -347,7 +360,9 @@ void Tween::GoToValue(double time) {
         return;
     }
     set_(*this, current_);
-    AfterWrite(done);
+    if (hasUpdate_ || done) {
+        AfterWrite(done);
+    }
 }
 
 void Tween::GoToSequence(double time) {

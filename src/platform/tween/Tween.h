@@ -33,7 +33,7 @@ class TweenManager;
 enum class LoopType : std::uint8_t { Restart = 0, Yoyo = 1, Incremental = 2 };
 
 /// @brief One tween or sequence (a pool slot).
-class Tween {
+class alignas(64) Tween {
   public:
     /// @brief Reads the target's current value.
     using Getter = Value (*)(Tween&);
@@ -158,6 +158,10 @@ class Tween {
     void SetupValue(Blend blend, Getter get, Setter set, const Value& end, float duration);
     /// Clears the slot for reuse (callbacks dropped; buffers keep their capacity).
     void Recycle();
+    /// One frame's step of the top-level tweens among the first `count` of `tweens` (the
+    /// manager's running list: callbacks may grow it meanwhile, so it is indexed anew each time).
+    static void StepTopLevel(const std::vector<Tween*>& tweens, std::size_t count, double scaled,
+                             double unscaled);
     /// One frame's step of a top-level tween.
     void Step(double dt);
     /// Moves to `time` seconds after the start (delay included) and runs what falls due.
@@ -178,10 +182,13 @@ class Tween {
     bool LinkLost() const;
     float Curve(float progress) const;
 
-    // Read on every step.
+    // Read on every step, laid out so that a slot fills two cache lines (see the class's
+    // alignment): the frame loop touches every running slot, so its size is the frame's cost.
     Tween* owner_ = nullptr;
     Setter set_ = nullptr;
     void* context_ = nullptr;
+    struct Cold;
+    Cold* cold_ = nullptr;  // set by the manager when it makes the slot
     std::shared_ptr<engine::SceneObject> link_;
     double elapsed_ = 0.0;
     float duration_ = 0.0f;
@@ -192,18 +199,18 @@ class Tween {
     Blend blend_ = Blend::Float;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
-    bool sequence_ = false;
-    bool unscaled_ = false;
-    bool paused_ = false;
-    bool started_ = false;
-    bool completed_ = false;
-    bool busy_ = false;
-    bool finishing_ = false;
-    bool finishRequested_ = false;
-    bool killRequested_ = false;
-    bool from_ = false;
-    bool autoKill_ = true;
-    bool hasUpdate_ = false;
+    bool sequence_ : 1 = false;
+    bool unscaled_ : 1 = false;
+    bool paused_ : 1 = false;
+    bool started_ : 1 = false;
+    bool completed_ : 1 = false;
+    bool busy_ : 1 = false;
+    bool finishing_ : 1 = false;
+    bool finishRequested_ : 1 = false;
+    bool killRequested_ : 1 = false;
+    bool from_ : 1 = false;
+    bool autoKill_ : 1 = true;
+    bool hasUpdate_ : 1 = false;
     Value start_{};
     Value end_{};
     Value current_{};
@@ -231,7 +238,6 @@ class Tween {
         std::string scratch;
         int options = 0;
     };
-    Cold* cold_ = nullptr;  // set by the manager when it makes the slot
 };
 
 }  // namespace vantrel::tween

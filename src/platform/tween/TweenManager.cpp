@@ -24,11 +24,6 @@ void WriteOwn(Tween& /*t*/, const Value& /*v*/) {}
 
 }  // namespace
 
-TweenManager& TweenManager::Instance() {
-    static TweenManager* manager = new TweenManager();  // lives as long as the engine
-    return *manager;
-}
-
 TweenManager::TweenManager() {
     hook_ = engine::Engine::Instance().AddHook(engine::FramePhase::Tween, [this] { Update(); });
 }
@@ -122,13 +117,7 @@ void TweenManager::Update() {
     const double scaled = engine::Time::deltaTime();
     const double unscaled = engine::Time::unscaledDeltaTime();
     // Tweens started by callbacks of this pass wait for the next frame.
-    const std::size_t count = running_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Tween* t = running_[i];
-        if (t->owner_ == nullptr) {
-            t->Step(t->unscaled_ ? unscaled : scaled);
-        }
-    }
+    Tween::StepTopLevel(running_, running_.size(), scaled, unscaled);
     Sweep();
 }
 

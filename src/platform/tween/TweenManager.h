@@ -31,7 +31,10 @@ struct TweenSettings {
 class TweenManager {
   public:
     /// @brief The library's runtime, hooked into the engine's tween phase.
-    static TweenManager& Instance();
+    static TweenManager& Instance() {
+        static TweenManager* manager = new TweenManager();  // lives as long as the engine
+        return *manager;
+    }
 
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;

@@ -140,5 +140,38 @@ TEST_F(ConvertTest, HostValuesReachTheScripts) {
     EXPECT_EQ(state.GetGlobal("arr").AsTable().GetIndex<std::string>(2), "s");
 }
 
+// A plain value whose class adopts values: returned by value, it lives inside its script value
+// until the host takes a pointer to it, and then moves to the heap without losing its state.
+struct Mark {
+    int id = 0;
+};
+
+TEST_F(ConvertTest, PlainValuesLiveInTheirScriptValuesUntilTheHostKeepsThem) {
+    std::shared_ptr<Mark> kept;
+    Class<Mark>(state, "Mark")
+        .Adopt([](const Mark& m) { return std::make_shared<Mark>(m); })
+        .Field("id", &Mark::id)
+        .Static("Make", [](int id) { return Mark{id}; })
+        .Static("Bump", [](Mark& m) { ++m.id; })
+        .Static("Keep", [&kept](std::shared_ptr<Mark> m) { kept = std::move(m); })
+        .Static("Same", [](const Mark* a, const Mark* b) { return a == b; })
+        .Static("Item", [] { return Item{5}; });
+    state.DoString(R"(
+        local m = Mark.Make(3)
+        Mark.Bump(m)
+        assert(m.id == 4)
+        assert(not rawequal(Mark.Make(1), Mark.Make(1)), "each return is a value of its own")
+        Mark.Keep(m)
+        Mark.Bump(m)
+        m.id = m.id + 10
+        assert(Mark.Same(m, m))
+        for i = 1, 1000 do Mark.Make(i) end
+        collectgarbage()
+        assert(Mark.Item().id == 5, "classes that adopt nothing are copied to the heap")
+    )");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->id, 15);
+}
+
 }  // namespace
 }  // namespace vantrel::lua

@@ -49,6 +49,27 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneAndInOutCurvesPassTheMiddle) {
     }
 }
 
+// Each family's out and in-out members are built from its in member; every ease number must
+// land on its own family and member (elastic differs in its default period, so it is left out).
+TEST(EaseTest, OutAndInOutMembersMirrorTheirFamilysInCurve) {
+    for (int in = static_cast<int>(Ease::InSine); in < static_cast<int>(Ease::Flash); in += 3) {
+        const auto inEase = static_cast<Ease>(in);
+        if (inEase == Ease::InElastic) {
+            continue;
+        }
+        for (const float t : {0.1f, 0.3f, 0.7f, 0.9f}) {
+            EXPECT_NEAR(Evaluate(static_cast<Ease>(in + 1), t), 1.0f - Evaluate(inEase, 1.0f - t),
+                        1e-5f)
+                << in << " at " << t;
+            const float inOut = t < 0.5f ? Evaluate(inEase, t * 2.0f) * 0.5f
+                                         : 1.0f - Evaluate(inEase, (1.0f - t) * 2.0f) * 0.5f;
+            EXPECT_NEAR(Evaluate(static_cast<Ease>(in + 2), t), inOut, 1e-5f) << in << " at " << t;
+        }
+    }
+    EXPECT_NEAR(Evaluate(Ease::OutFlash, 0.2f),
+                Evaluate(Ease::Flash, Evaluate(Ease::OutQuad, 0.2f)), 1e-6f);
+}
+
 // Samples a curve and returns its lowest and highest value.
 std::pair<float, float> Range(Ease ease, const EaseShape& shape = {}) {
     float lo = 0.0f;
