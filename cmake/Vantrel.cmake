@@ -85,6 +85,7 @@ function(vantrel_fuzz name source)
   add_executable(${name}_fuzz ${source})
   target_link_libraries(${name}_fuzz PRIVATE vantrel_options ${ARG_DEPS})
   target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+  target_include_directories(${name}_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
 endfunction()
 
 # The host's folders below src/, in build order; tests/, bench/ and fuzz/ mirror them where they

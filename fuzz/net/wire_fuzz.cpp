@@ -9,18 +9,15 @@
 #include "net/ByteBuffer.h"
 #include "net/ByteKit.h"
 #include "net/FrameCutter.h"
+#include "support/FuzzCheck.h"
+
+using vantrel::fuzz::Check;
 
 namespace {
 
 using vantrel::ByteBuffer;
 using vantrel::ByteKit;
 using vantrel::zor::mgr::FrameCutter;
-
-void Check(bool ok) {
-    if (!ok) {
-        __builtin_trap();
-    }
-}
 
 // Cutting must not depend on how the stream is split into reads: the bodies (and the bad frame)
 // from random read sizes equal those from one read of the whole stream.

@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "platform/engine/Utf16.h"
+#include "support/FuzzCheck.h"
+
+using vantrel::fuzz::Check;
 #include "ui/UIRichTextParser.h"
-
-namespace {
-
-void Check(bool ok) {
-    if (!ok) {
-        __builtin_trap();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using vantrel::UIRichTextEffect;

@@ -6,16 +6,9 @@
 #include <span>
 
 #include "platform/engine/ImageCodec.h"
+#include "support/FuzzCheck.h"
 
-namespace {
-
-void Check(bool ok) {
-    if (!ok) {
-        __builtin_trap();
-    }
-}
-
-}  // namespace
+using vantrel::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vantrel::engine;
