@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 
@@ -192,7 +194,12 @@ TEST_F(WebRequestTest, UnansweredConnectGivesUpAfterTheConnectTimeout) {
     r->SetConnectTimeout(1);
     r->Send();
     FinishOf(r);
-    EXPECT_NE(r->error().find("Timeout was reached"), std::string::npos) << r->error();
+    // libcurl words it "Connection timeout after 1000 ms" or "Timeout was reached", depending
+    // on the moment the limit strikes.
+    std::string error = r->error();
+    std::transform(error.begin(), error.end(), error.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_NE(error.find("timeout"), std::string::npos) << r->error();
     EXPECT_EQ(r->responseCode(), 0);
 }
 
