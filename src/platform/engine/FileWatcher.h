@@ -34,7 +34,8 @@ class FileWatcher {
     /// watched.
     bool Watch(const std::string& dir);
     /// @brief The files written (when closed after writing), added or removed since the last
-    /// call, one change per file in path order; returns at once when there are none.
+    /// call, one change per file in path order (a file moved in counts as changed: it may
+    /// replace one); returns at once when there are none.
     std::vector<FileChange> Poll();
 
   private:
