@@ -69,6 +69,14 @@ class HotReloadRunTest : public ::testing::Test {
                           (dir_ / "xdg").string());
     }
 
+    /// Checks that the run ended well and its output holds every part.
+    static void ExpectOutput(const RunnerOutcome& run, std::initializer_list<std::string> parts) {
+        ASSERT_EQ(run.status, 0) << run.output;
+        for (const std::string& part : parts) {
+            EXPECT_NE(run.output.find(part), std::string::npos) << part << run.output;
+        }
+    }
+
     static std::size_t Count(const std::string& text, const std::string& part) {
         std::size_t n = 0;
         for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -102,18 +110,15 @@ function luaMain:onReload(names)
 end
 )";
     const RunnerOutcome run = Run(MakePackage(script));
-    ASSERT_EQ(run.status, 0) << run.output;
-    for (const std::string line : {
-             "[info] names: ui.shop ui/screen.json\n",
-             "[info] same table: true\n",
-             // The coin from start stays; the new add works on the held table.
-             "[info] held: 2 coins 21\n",
-             "[info] copies: Screen then NewScreen\n",
-             "[info] hot reload: reloaded ui.shop from lua/ui/shop.lua\n",
-             "[info] hot reload: reloaded template ui/screen.json\n",
-         }) {
-        EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
-    }
+    ExpectOutput(run, {
+                          "[info] names: ui.shop ui/screen.json\n",
+                          "[info] same table: true\n",
+                          // The coin from start stays; the new add works on the held table.
+                          "[info] held: 2 coins 21\n",
+                          "[info] copies: Screen then NewScreen\n",
+                          "[info] hot reload: reloaded ui.shop from lua/ui/shop.lua\n",
+                          "[info] hot reload: reloaded template ui/screen.json\n",
+                      });
 }
 
 TEST_F(HotReloadRunTest, BrokenRemovedAndUnreloadableFilesLeaveTheRunningVersion) {
@@ -153,18 +158,18 @@ function luaMain:onReload(names)
 end
 )";
     const RunnerOutcome run = Run(MakePackage(script));
-    ASSERT_EQ(run.status, 0) << run.output;
+    ExpectOutput(
+        run,
+        {
+            "[error] hot reload: ui.shop keeps its old version: lua/ui/shop.lua:2: ",
+            "[error] hot reload: ui.shop keeps its old version: lua/ui/shop.lua:3: boom",
+            "[info] hot reload: ui.shop cannot be reloaded: require gives no table for it",
+            "[info] hot reload: lua/ui/shop.lua was removed: the loaded ui.shop keeps running\n",
+        });
+    // Every step left the first version running, on its data.
     for (int step = 1; step <= 5; ++step) {
         const std::string line =
             "[info] step " + std::to_string(step) + ": ui/screen.json, shop 1 coins 1\n";
-        EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
-    }
-    for (const std::string line : {
-             "[error] hot reload: ui.shop keeps its old version: lua/ui/shop.lua:2: ",
-             "[error] hot reload: ui.shop keeps its old version: lua/ui/shop.lua:3: boom",
-             "[info] hot reload: ui.shop cannot be reloaded: require gives no table for it",
-             "[info] hot reload: lua/ui/shop.lua was removed: the loaded ui.shop keeps running\n",
-         }) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
     }
     // Said once, though it changed twice.
@@ -195,15 +200,12 @@ function luaMain:onReload(names)
 end
 )";
     const RunnerOutcome run = Run(MakePackage(script));
-    ASSERT_EQ(run.status, 0) << run.output;
-    for (const std::string line : {
-             "[error] hot reload: ui/screen.json keeps its old version: ",
-             "[info] first: ui.shop\n",
-             "onReload failed",
-             "[info] second: ui/screen.json Screen\n",
-         }) {
-        EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
-    }
+    ExpectOutput(run, {
+                          "[error] hot reload: ui/screen.json keeps its old version: ",
+                          "[info] first: ui.shop\n",
+                          "onReload failed",
+                          "[info] second: ui/screen.json Screen\n",
+                      });
 }
 
 TEST(HotReloadModuleName, IsTheNameRequireTakes) {

@@ -73,7 +73,8 @@ bool FileWatcher::Watch(const std::string& dir) {
 
 void FileWatcher::AddTree(const std::string& dir, std::map<std::string, FileChange::Kind>* found) {
     const int wd = inotify_add_watch(fd_, dir.c_str(), kFolderEvents);
-    if (wd < 0) {
+    // A folder watched already: reached again through a link, which may lead round in a loop.
+    if (wd < 0 || dirs_.contains(wd)) {
         return;
     }
     dirs_[wd] = dir;

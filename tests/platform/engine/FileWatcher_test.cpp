@@ -67,6 +67,18 @@ TEST_F(FileWatcherTest, FoldersMadeLaterAreWatchedWithWhatIsInThem) {
     EXPECT_FALSE(watcher_.Watch((dir_ / "missing").string()));
 }
 
+TEST(FileWatcher, AFolderLinkedInALoopIsWatchedOnce) {
+    const vantrel::test::TempDir dir("watch-loop");
+    dir.Write("lua/a.lua", "return 1");
+    std::filesystem::create_directory_symlink(dir / "lua", dir / "lua/again");
+    FileWatcher watcher;
+    ASSERT_TRUE(watcher.Watch((dir / "lua").string()));
+    dir.Write("lua/a.lua", "return 2");
+    const std::vector<FileChange> changes = watcher.Poll();
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].path, (dir / "lua/a.lua").string());
+}
+
 TEST(FileChangeMerge, KeepsWhetherTheFileExistedBeforeAndExistsNow) {
     const struct {
         Kind earlier;
