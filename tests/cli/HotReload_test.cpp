@@ -63,10 +63,13 @@ class HotReloadRunTest : public ::testing::Test {
         return dir_ / "game";
     }
 
-    RunnerOutcome Run(const fs::path& package) {
-        return RunVantrel({"run", package.string(), "--dev", "--watch", "--data",
-                           (dir_ / "data").string(), "--fixed-dt", "0.05", "--seconds", "30"},
-                          (dir_ / "xdg").string());
+    RunnerOutcome Run(const fs::path& package, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{"run",        package.string(), "--dev",
+                                      "--watch",    "--data",         (dir_ / "data").string(),
+                                      "--fixed-dt", "0.05",           "--seconds",
+                                      "30"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunVantrel(args, (dir_ / "xdg").string());
     }
 
     /// Checks that the run ended well and its output holds every part.
@@ -157,7 +160,8 @@ function luaMain:onReload(names)
   touchScreen()
 end
 )";
-    const RunnerOutcome run = Run(MakePackage(script));
+    // A refused version never ran as the game: it does not fail a strict run.
+    const RunnerOutcome run = Run(MakePackage(script), {"--strict"});
     ExpectOutput(
         run,
         {
