@@ -18,6 +18,7 @@
 #include "cli/DevScripts.h"
 #include "cli/FrameOutput.h"
 #include "cli/HostWiring.h"
+#include "cli/HotReload.h"
 #include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
@@ -196,6 +197,10 @@ class Runner {
         if (options_.strict) {
             strict.emplace();
         }
+        std::optional<HotReload> reload;
+        if (options_.watch) {
+            reload.emplace(AppConst::DevelopmentResDir);
+        }
         BuildStartScene();
         SignalGuard signals;
         auto& engine = engine::Engine::Instance();
@@ -203,6 +208,9 @@ class Runner {
         while (!g_signalled) {
             output_.BeforeFrame();
             input_.ApplyDue();
+            if (reload) {
+                Reported([&] { reload->Step(); });
+            }
             Reported([&] { engine.RunFrame(); });
             output_.AfterFrame(engine.frameCount() - 1);
             WatchProgress();

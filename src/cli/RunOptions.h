@@ -30,6 +30,8 @@ struct RunOptions {
     bool strict = false;
     /// @brief Run the scripts and resources straight from a package directory.
     bool dev = false;
+    /// @brief With `dev`: reload changed scripts and UI templates while the game runs.
+    bool watch = false;
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::optional<double> fixedDt;
