@@ -17,7 +17,7 @@
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
 #include "cli/FrameOutput.h"
-#include "cli/HostWiring.h"
+#include "cli/Host.h"
 #include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
 #include "cli/Package.h"
@@ -183,9 +183,10 @@ constexpr const char* kUpdateGaveUp =
 /// Everything one run holds.
 class Runner {
   public:
-    Runner(RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
+    Runner(Host& host, RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
            std::ostream& err)
-        : options_(std::move(options)),
+        : host_(host),
+          options_(std::move(options)),
           input_(std::move(input), options_.inputFile),
           output_(output),
           err_(err) {}
@@ -249,17 +250,16 @@ class Runner {
             return;
         }
         hooksChecked_ = true;
-        const std::vector<std::string> defined = CLuaManager::Inst().luaMainTable().StringKeys();
+        const std::vector<std::string> defined = host_.luaManager().luaMainTable().StringKeys();
         for (const std::string& warning : MisspelledHookWarnings(defined)) {
             err_ << "vantrel run: --dev: " << warning << "\n";
         }
     }
 
     void BuildStartScene() {
-        WireHost();
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
-        app->AddComponent<CApp>();
+        app->AddComponent<CApp>(host_.appHooks());
         AddSdkSceneObjects();
         if (options_.dev) {
             // No update screen: nothing is extracted or checked, the host starts at once.
@@ -314,6 +314,7 @@ class Runner {
         return options_.seconds && engine::Time::time() >= *options_.seconds;
     }
 
+    Host& host_;
     RunOptions options_;
     InputPlayer input_;
     FrameOutput& output_;
@@ -327,6 +328,14 @@ class Runner {
 }  // namespace
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Everything the run sets below, in the engine and the native side too, goes with the host.
+    std::optional<Host> host;
+    try {
+        host.emplace();
+    } catch (const std::logic_error& e) {
+        err << "vantrel run: " << e.what() << "\n";
+        return 1;
+    }
     RunOptions options;
     Package package;
     std::vector<InputEvent> input;
@@ -400,7 +409,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
     try {
-        return Runner(std::move(options), std::move(input), *output, err).Run();
+        return Runner(*host, std::move(options), std::move(input), *output, err).Run();
     } catch (const std::exception& e) {
         err << "vantrel run: " << e.what() << "\n";
         return 1;

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -21,14 +22,8 @@ using engine::ParticleSystem;
 using engine::SceneObject;
 using engine::Time;
 
-class CUIParticleSystemTest : public testing::Test {
+class CUIParticleSystemTest : public test::TestHost {
   protected:
-    void SetUp() override {
-        Engine::Instance().Reset();
-        Time::SetFixedStep(0.1);
-    }
-    void TearDown() override { Engine::Instance().Reset(); }
-
     /// One particle at the origin that lives 2 s, neither moving nor turning.
     static std::shared_ptr<SceneObject> Effect(float rotation = 0.0f) {
         auto o = SceneObject::CreateUI("fx");
