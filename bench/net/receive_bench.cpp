@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/CLuaManager.h"
 #include "cli/Host.h"
 #include "net/ByteBuffer.h"
 #include "net/CNetworkManager.h"

@@ -62,11 +62,15 @@ class Registries {
     }
 };
 
-/// Makes the network manager the instance while it lives.
+/// Makes the network manager the instance while it lives; the body limit that the scripts may
+/// have changed goes back to its default with it.
 class NetworkInst {
   public:
     explicit NetworkInst(CNetworkManager& manager) { CNetworkManager::SetInst(&manager); }
-    ~NetworkInst() { CNetworkManager::SetInst(nullptr); }
+    ~NetworkInst() {
+        CNetworkManager::SetInst(nullptr);
+        CNetworkManager::SetMaxBodySize(CNetworkManager::kDefaultMaxBodySize);
+    }
     NetworkInst(const NetworkInst&) = delete;
     NetworkInst& operator=(const NetworkInst&) = delete;
 };

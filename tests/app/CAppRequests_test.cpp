@@ -194,7 +194,7 @@ TEST_F(CAppRequestsTest, ADownloadWhoseProgressKeepsRisingNeverTimesOut) {
 }
 
 TEST_F(CAppRequestsTest, RoutinesNeedARunningHost) {
-    engine::Engine::Instance().Reset();
+    CApp::Inst()->sceneObject().Destroy();
     EXPECT_EQ(CApp::Inst(), nullptr);
     EXPECT_THROW(Lua().DoString(R"(CGameUtils.GetServerTime("http://x", "", {}, reply))"),
                  lua::ScriptError);

@@ -74,8 +74,10 @@ TEST(HostLifetime, HostsFollowOneAnotherAndLeaveNothingBehind) {
             const cli::Host host;
             EXPECT_TRUE(engine::Engine::Instance().roots().empty()) << run;
             EXPECT_FALSE(CLuaManager::Inst().HasLuaState()) << run;
+            EXPECT_EQ(CNetworkManager::MaxBodySize(), CNetworkManager::kDefaultMaxBodySize);
             engine::SceneObject::Create("Left")->DontDestroyOnLoad();
             host.appHooks().startResources();
+            CNetworkManager::SetMaxBodySize(2);
         }
         EXPECT_THROW(CLuaManager::Inst(), std::logic_error);
         EXPECT_THROW(CNetworkManager::Inst(), std::logic_error);

@@ -59,7 +59,7 @@ TEST_F(CUIParticleSystemTest, RealTimeIsTheOnlyClock) {
     // Whatever the time scale, and also after the scripts play the system again, the particle
     // ages by exactly the real time that passed: the system never steps itself on game time.
     for (const float scale : {0.0f, 1.0f, 2.0f}) {
-        Engine::Instance().Reset();
+        RestartHost();
         Time::SetFixedStep(0.125);
         Time::SetTimeScale(scale);
         auto o = Effect();
