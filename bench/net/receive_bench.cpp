@@ -120,8 +120,8 @@ class BenchHost {
         vantrel::engine::Log::SetStderr(false);
         std::filesystem::create_directories(dir_ / "vantrel/lua/framework");
         std::ofstream(dir_ / "vantrel/lua/framework/luaMain.lua") << kGameScript;
-        vantrel::engine::Application::facts().persistentDataPath = dir_.string();
         host_.emplace();
+        vantrel::engine::Application::facts().persistentDataPath = dir_.string();
         host_->luaManager().InitStart();
     }
     ~BenchHost() {

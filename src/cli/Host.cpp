@@ -38,17 +38,21 @@ class OneHost {
     OneHost& operator=(const OneHost&) = delete;
 };
 
-/// The engine's and the native side's state: untouched when the host is made (the runner sets
-/// the device facts, settings and native configuration first), cleared when it goes.
+/// The engine's and the native side's state: empty when the host is made (whatever ran in the
+/// process before), cleared again when it goes. Whoever makes the host sets the device facts,
+/// settings and native configuration after.
 class EngineState {
   public:
-    EngineState() = default;
-    ~EngineState() {
+    EngineState() { Clear(); }
+    ~EngineState() { Clear(); }
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
+
+  private:
+    static void Clear() {
         engine::Engine::Instance().Reset();
         native::JavaSide::Instance().Reset();
     }
-    EngineState(const EngineState&) = delete;
-    EngineState& operator=(const EngineState&) = delete;
 };
 
 /// The registries and engine services the host's folders add to: the component types of

@@ -18,8 +18,9 @@ namespace vantrel::cli {
 /// @brief Everything one run of the game holds (main thread only; one at a time).
 class Host {
   public:
-    /// @brief Makes the host: the component types in the field registry, the canvases drawn by
-    /// cameras, the event system, the Lua manager, then the network manager.
+    /// @brief Makes the host: an empty engine and native side, the component types in the field
+    /// registry, the canvases drawn by cameras, the event system, the Lua manager, then the
+    /// network manager. The device facts, settings and native configuration are set after.
     /// @throws std::logic_error while another host lives.
     Host();
     /// @brief Destroys the scene (its components hold script handles and call the managers),

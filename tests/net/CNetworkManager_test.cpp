@@ -57,14 +57,7 @@ class NetworkManagerTest : public test::TestHost {
     NetworkManagerTest() { manager.Init(); }
 
     /// The calls noted by the scripts so far.
-    std::vector<std::string> Calls() {
-        const lua::LuaTable calls = state.GetTable("calls");
-        std::vector<std::string> out;
-        for (std::size_t i = 1; i <= calls.Length(); ++i) {
-            out.push_back(calls.GetIndex<std::string>(static_cast<int>(i)));
-        }
-        return out;
-    }
+    std::vector<std::string> Calls() { return ScriptStrings("calls"); }
     void ClearCalls() { state.DoString("calls = {}"); }
 
     static std::shared_ptr<ByteBuffer> Text(std::string_view text) {

@@ -43,14 +43,7 @@ class NetBindingsTest : public test::TestHost {
     }
 
     /// The connection events the main table got so far.
-    std::vector<std::string> Calls() {
-        const lua::LuaTable calls = state.GetTable("hostCalls");
-        std::vector<std::string> out;
-        for (std::size_t i = 1; i <= calls.Length(); ++i) {
-            out.push_back(calls.GetIndex<std::string>(static_cast<int>(i)));
-        }
-        return out;
-    }
+    std::vector<std::string> Calls() { return ScriptStrings("hostCalls"); }
 
     lua::LuaState& state = StartScripts(kRecordingMain);
 };

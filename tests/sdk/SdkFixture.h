@@ -55,11 +55,7 @@ class SdkTest : public TestHost {
 
     /// The script calls recorded so far, then forgotten.
     std::vector<std::string> TakeCalls() {
-        const lua::LuaTable calls = state->GetTable("calls");
-        std::vector<std::string> out;
-        for (std::size_t i = 1; i <= calls.Length(); ++i) {
-            out.push_back(calls.GetIndex<std::string>(static_cast<int>(i)));
-        }
+        std::vector<std::string> out = ScriptStrings("calls");
         state->DoString("calls = {}");
         return out;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CApp.h"
 #include "app/CLuaManager.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/lua/LuaRef.h"
 #include "platform/lua/LuaState.h"
 #include "platform/native/Journal.h"
 #include "support/TempDir.h"
@@ -28,18 +30,17 @@ class TestHost : public ::testing::Test {
   protected:
     TestHost() {
         engine::Log::SetStderr(false);
-        engine::Application::facts().persistentDataPath = root_.path().string();
-        engine::Application::facts().dataPath = (root_ / "package").string();
-        engine::Time::SetFixedStep(0.1);
         native::Journal::Shared().Clear();
+        SetFacts();
     }
     ~TestHost() override { engine::Log::SetStderr(true); }
 
     /// Takes the host down and makes a new one, as a restart of the app does: what is on disk
-    /// stays, the engine's state (device facts and settings too) starts afresh.
+    /// stays; the engine's state starts afresh, with the fixture's facts.
     void RestartHost() {
         running_.reset();
         running_.emplace();
+        SetFacts();
     }
 
     /// Takes the host down; a fixture that overrides TearDown calls this last.
@@ -70,6 +71,23 @@ class TestHost : public ::testing::Test {
     }
 
     static void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
+
+    /// The strings of the sequence at the dotted global `name` in the host's scripts.
+    std::vector<std::string> ScriptStrings(const std::string& name) {
+        const lua::LuaTable sequence = host_.luaManager().GetLuaState().GetTable(name);
+        std::vector<std::string> out;
+        for (std::size_t i = 1; i <= sequence.Length(); ++i) {
+            out.push_back(sequence.GetIndex<std::string>(static_cast<int>(i)));
+        }
+        return out;
+    }
+
+    /// The data directory below the temporary folder and the fixed frame step, on a new host.
+    void SetFacts() {
+        engine::Application::facts().persistentDataPath = root_.path().string();
+        engine::Application::facts().dataPath = (root_ / "package").string();
+        engine::Time::SetFixedStep(0.1);
+    }
 
     TempDir root_{"host"};
     std::optional<cli::Host> running_;
