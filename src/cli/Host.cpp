@@ -2,6 +2,7 @@
 #include "cli/Host.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/AppHooks.h"
 #include "app/CApp.h"
