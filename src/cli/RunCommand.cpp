@@ -17,7 +17,7 @@
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
 #include "cli/FrameOutput.h"
-#include "cli/HostWiring.h"
+#include "cli/Host.h"
 #include "cli/HotReload.h"
 #include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
@@ -184,9 +184,10 @@ constexpr const char* kUpdateGaveUp =
 /// Everything one run holds.
 class Runner {
   public:
-    Runner(RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
+    Runner(Host& host, RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
            std::ostream& err)
-        : options_(std::move(options)),
+        : host_(host),
+          options_(std::move(options)),
           input_(std::move(input), options_.inputFile),
           output_(output),
           err_(err) {}
@@ -257,17 +258,16 @@ class Runner {
             return;
         }
         hooksChecked_ = true;
-        const std::vector<std::string> defined = CLuaManager::Inst().luaMainTable().StringKeys();
+        const std::vector<std::string> defined = host_.luaManager().luaMainTable().StringKeys();
         for (const std::string& warning : MisspelledHookWarnings(defined)) {
             err_ << "vantrel run: --dev: " << warning << "\n";
         }
     }
 
     void BuildStartScene() {
-        WireHost();
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
-        app->AddComponent<CApp>();
+        app->AddComponent<CApp>(host_.appHooks());
         AddSdkSceneObjects();
         if (options_.dev) {
             // No update screen: nothing is extracted or checked, the host starts at once.
@@ -322,6 +322,7 @@ class Runner {
         return options_.seconds && engine::Time::time() >= *options_.seconds;
     }
 
+    Host& host_;
     RunOptions options_;
     InputPlayer input_;
     FrameOutput& output_;
@@ -335,6 +336,14 @@ class Runner {
 }  // namespace
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Everything the run sets below, in the engine and the native side too, goes with the host.
+    std::optional<Host> host;
+    try {
+        host.emplace();
+    } catch (const std::logic_error& e) {
+        err << "vantrel run: " << e.what() << "\n";
+        return 1;
+    }
     RunOptions options;
     Package package;
     std::vector<InputEvent> input;
@@ -408,7 +417,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
     try {
-        return Runner(std::move(options), std::move(input), *output, err).Run();
+        return Runner(*host, std::move(options), std::move(input), *output, err).Run();
     } catch (const std::exception& e) {
         err << "vantrel run: " << e.what() << "\n";
         return 1;

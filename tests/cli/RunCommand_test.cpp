@@ -136,7 +136,6 @@ TEST_F(RunCommandTest, AWindowThatCannotOpenRefusesTheRun) {
 }
 
 TEST_F(RunCommandTest, WritesTheLastFrameAndEveryNthFrameAsScreenSizedPngs) {
-    engine::Engine::Instance().Reset();  // frames count from 0 again after an earlier run
     const fs::path shot = dir_ / "out" / "shots" / "last.png";
     const fs::path frames = dir_ / "frames";
     ASSERT_EQ(Run({(dir_ / "pkg").string(), "--data", (dir_ / "d").string(), "--no-update",
