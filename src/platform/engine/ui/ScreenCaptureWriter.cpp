@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -103,8 +104,14 @@ void ScreenCaptureWriter::Work() {
 void ScreenCaptureWriter::Write(Job& job, bool skip) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const std::vector<std::uint8_t> png =
-        skip ? std::vector<std::uint8_t>{} : job.frame.EncodeToPNG();
+    std::vector<std::uint8_t> png;
+    try {
+        if (!skip) {
+            png = job.frame.EncodeToPNG();
+        }
+    } catch (const std::bad_alloc&) {
+        // Left empty: reported as a frame that cannot be encoded, and the worker lives on.
+    }
     const double seconds =
         job.copySeconds + std::chrono::duration<double>(Clock::now() - start).count();
     job.frame = engine::Texture2D(0, 0);  // the pixels are no longer needed while it waits
