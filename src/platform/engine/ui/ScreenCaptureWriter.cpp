@@ -2,6 +2,8 @@
 // them strictly in turn.
 #include "platform/engine/ui/ScreenCaptureWriter.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <new>
@@ -30,7 +32,12 @@ void ScreenCaptureWriter::StoreAtomically(const std::filesystem::path& path,
 }
 
 unsigned ScreenCaptureWriter::DefaultThreads() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    // The cores this process may run on, which a CI job or taskset may hold below the machine's.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const unsigned cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                               ? static_cast<unsigned>(CPU_COUNT(&allowed))
+                               : std::thread::hardware_concurrency();
     return std::clamp(cores > 1 ? cores - 1 : 1U, 1U, kMaxThreads);
 }
 
