@@ -194,7 +194,6 @@ TEST_F(RunCommandTest, CapturesAreCompleteAtQuitAndStatsNameThePhasesThatRan) {
         {{"--capture", frames}, {}},
     };
     for (const Case& c : cases) {
-        engine::Engine::Instance().Reset();
         fs::remove_all(frames);
         std::vector<std::string> args = {(dir_ / "pkg").string(),
                                          "--data",
