@@ -77,8 +77,8 @@ Steps StepsFor(int first, int texels, int pixels) {
 
 /// Gives `image` the nearest-texel mapping of `source` over `dest`, the source counted from
 /// `origin` texels in.
-void MapNearest(pixman_image_t* image, const PixelRect& source, const PixelRect& dest,
-                int originX, int originY) {
+void MapNearest(pixman_image_t* image, const PixelRect& source, const PixelRect& dest, int originX,
+                int originY) {
     const Steps x = StepsFor(source.x - originX, source.w, dest.w);
     const Steps y = StepsFor(source.y - originY, source.h, dest.h);
     pixman_transform_t t;
@@ -223,12 +223,12 @@ UiRenderer::UiRenderer(int width, int height, int threads)
         band->index = static_cast<std::size_t>(b);
         band->y0 = height * b / count;
         band->rows = height * (b + 1) / count - band->y0;
-        band->target = pixman_image_create_bits(
-            kFormat, width, band->rows,
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
-                                             static_cast<std::ptrdiff_t>(band->y0) *
-                                                 surface_->pitch),
-            surface_->pitch);
+        band->target =
+            pixman_image_create_bits(kFormat, width, band->rows,
+                                     reinterpret_cast<std::uint32_t*>(
+                                         static_cast<std::uint8_t*>(surface_->pixels) +
+                                         static_cast<std::ptrdiff_t>(band->y0) * surface_->pitch),
+                                     surface_->pitch);
         bands_.push_back(std::move(band));
     }
 }
@@ -283,8 +283,8 @@ void UiRenderer::PrepareTriangles(const engine::Texture2D* texture, Texels* texe
         if (band->sdl == nullptr) {
             band->sdlSurface = SDL_CreateRGBSurfaceWithFormatFrom(
                 surface_->pixels, width_, height_, 32, surface_->pitch, SDL_PIXELFORMAT_RGBA32);
-            band->sdl =
-                band->sdlSurface != nullptr ? SDL_CreateSoftwareRenderer(band->sdlSurface) : nullptr;
+            band->sdl = band->sdlSurface != nullptr ? SDL_CreateSoftwareRenderer(band->sdlSurface)
+                                                    : nullptr;
             if (band->sdl == nullptr) {
                 Fail("cannot create the UI renderer");
             }
@@ -364,8 +364,9 @@ void UiRenderer::Draw(std::span<const DrawItem> items, engine::Color32 backgroun
             const DrawOp& op = ops_[o];
             if (op.kind == DrawOp::Kind::Triangles) {
                 PrepareTriangles(sampled, state.texels);
-            } else if (op.kind == DrawOp::Kind::Copy && !state.texels->coverage &&
-                       !White(op.color) && !op.dest.Intersect(state.clip).empty()) {
+            } else if (op.kind == DrawOp::Kind::Copy && state.texels != nullptr &&
+                       !state.texels->coverage && !White(op.color) &&
+                       !op.dest.Intersect(state.clip).empty()) {
                 PrepareTint(o, *item.texture);
             }
         }
@@ -375,8 +376,7 @@ void UiRenderer::Draw(std::span<const DrawItem> items, engine::Color32 backgroun
     DropUnused();
 }
 
-void UiRenderer::DrawBand(Band& band, std::span<const DrawItem> items,
-                          engine::Color32 background) {
+void UiRenderer::DrawBand(Band& band, std::span<const DrawItem> items, engine::Color32 background) {
     const PixelRect rows{0, band.y0, width_, band.rows};
     const pixman_color_t clear{static_cast<std::uint16_t>(background.r * 257),
                                static_cast<std::uint16_t>(background.g * 257),
@@ -431,8 +431,8 @@ void UiRenderer::DrawBand(Band& band, std::span<const DrawItem> items,
         const int sy = unscaled ? op.source.y + ky : ky;
         if (tintOf_[o] >= 0) {
             auto& tint = tints_[static_cast<std::size_t>(tintOf_[o])];
-            pixman_image_t* source = pixman_image_create_bits(
-                kFormat, op.source.w, op.source.h, tint.data(), op.source.w * 4);
+            pixman_image_t* source = pixman_image_create_bits(kFormat, op.source.w, op.source.h,
+                                                              tint.data(), op.source.w * 4);
             if (!unscaled) {
                 MapNearest(source, op.source, op.dest, op.source.x, op.source.y);
             }

@@ -79,9 +79,8 @@ Texture2D DrawnBySdl(const Scene& scene, int width, int height, Color32 backgrou
     for (const DrawItem& item : scene.items()) {
         SDL_Texture* texture = nullptr;
         if (item.texture != nullptr) {
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_STATIC, item.texture->width(),
-                                        item.texture->height());
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        item.texture->width(), item.texture->height());
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             auto texels = item.texture->pixels();
             if (item.texture->format() == engine::TextureFormat::Alpha8) {
@@ -146,8 +145,8 @@ Difference Compare(const Texture2D& a, const Texture2D& b) {
         for (int x = 0; x < a.width(); ++x) {
             const Color32 p = a.pixels()[static_cast<std::size_t>(y * a.width() + x)];
             const Color32 q = b.pixels()[static_cast<std::size_t>(y * a.width() + x)];
-            const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g),
-                                       std::abs(p.b - q.b)});
+            const int most =
+                std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
             if (most > d.most) {
                 d = {most, x, y};
             }
@@ -162,7 +161,8 @@ Texture2D Noise(int w, int h, std::mt19937& random, engine::TextureFormat format
     std::vector<Color32> texels(static_cast<std::size_t>(w * h));
     std::uniform_int_distribution<int> byte(0, 255);
     for (auto& c : texels) {
-        c = Color32{static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+        c = Color32{static_cast<std::uint8_t>(byte(random)),
+                    static_cast<std::uint8_t>(byte(random)),
                     static_cast<std::uint8_t>(byte(random)),
                     static_cast<std::uint8_t>(byte(random) < 64 ? 255 : byte(random))};
         if (format == engine::TextureFormat::Alpha8) {
@@ -326,8 +326,7 @@ TEST(SpanDrawingTest, AClipCutsAStretchedCopyWithoutMovingItsTexels) {
             const bool inside =
                 clip.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             const auto at = static_cast<std::size_t>(y * kWidth + x);
-            ASSERT_EQ(cut.pixels()[at], inside ? whole.pixels()[at] : kBackground)
-                << x << "," << y;
+            ASSERT_EQ(cut.pixels()[at], inside ? whole.pixels()[at] : kBackground) << x << "," << y;
         }
     }
 }
