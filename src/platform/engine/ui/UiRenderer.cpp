@@ -95,56 +95,89 @@ bool Unscaled(const DrawOp& op) {
     return op.source.w == op.dest.w && op.source.h == op.dest.h;
 }
 
+/// As many threads as bands: a short frame has fewer bands than threads asked for.
+int BandsFor(int height, int threads) {
+    return std::clamp(height / kMinBandRows, 1, std::clamp(threads, 1, BandPool::kMaxThreads));
+}
+
 }  // namespace
 
-/// A texture converted for drawing, with the images each band draws it through.
-struct UiRenderer::Texels {
+/// Texels in pixman's terms, and the images each band reads them through: one as they are, one
+/// under a mapping set per draw. Every band has its own, since pixman images are not shared
+/// between threads.
+struct UiRenderer::Pixels {
+    pixman_format_code_t format = kFormat;
     int width = 0;
     int height = 0;
-    bool coverage = false;
-    std::uint64_t revision = 0;
-    std::uint64_t usedInFrame = 0;
     /// Premultiplied RGBA words, or one coverage byte per texel with rows padded to words.
     std::vector<std::uint32_t> words;
     int stride = 0;
-    /// Per band: the texels as they are, the texels under a mapping set per draw, and an SDL
-    /// copy for triangles (made when a triangle samples it).
     std::vector<pixman_image_t*> plain;
     std::vector<pixman_image_t*> mapped;
-    std::vector<SDL_Texture*> sdl;
 
-    explicit Texels(std::size_t bands) : plain(bands), mapped(bands), sdl(bands) {}
+    explicit Pixels(std::size_t bands) : plain(bands), mapped(bands) {}
+    ~Pixels() { Release(); }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+
+    /// Drops the bands' images (before the words change).
+    void Release() {
+        for (auto* slots : {&plain, &mapped}) {
+            for (auto*& image : *slots) {
+                if (image != nullptr) {
+                    pixman_image_unref(image);
+                }
+                image = nullptr;
+            }
+        }
+    }
+
+    pixman_image_t* Image(bool forMapping, std::size_t band) {
+        pixman_image_t*& slot = (forMapping ? mapped : plain)[band];
+        if (slot == nullptr) {
+            slot = pixman_image_create_bits(format, width, height, words.data(), stride);
+        }
+        return slot;
+    }
+};
+
+/// The texels of part of a texture tinted by one colour, kept while frames draw them.
+struct UiRenderer::Tinted {
+    PixelRect source;
+    engine::Color32 colour;
+    std::uint64_t usedInFrame = 0;
+    Pixels pixels;
+
+    explicit Tinted(std::size_t bands) : pixels(bands) {}
+};
+
+/// A texture converted for drawing.
+struct UiRenderer::Texels {
+    std::uint64_t revision = 0;
+    std::uint64_t usedInFrame = 0;
+    bool coverage = false;
+    Pixels pixels;
+    /// Per band: an SDL copy for triangles, made when a triangle samples it.
+    std::vector<SDL_Texture*> sdl;
+    std::vector<std::unique_ptr<Tinted>> tints;
+
+    explicit Texels(std::size_t bands) : pixels(bands), sdl(bands) {}
     ~Texels() { Release(); }
     Texels(const Texels&) = delete;
     Texels& operator=(const Texels&) = delete;
 
+    int width() const { return pixels.width; }
+    int height() const { return pixels.height; }
+
     void Release() {
-        for (auto*& image : plain) {
-            if (image != nullptr) {
-                pixman_image_unref(image);
-            }
-            image = nullptr;
-        }
-        for (auto*& image : mapped) {
-            if (image != nullptr) {
-                pixman_image_unref(image);
-            }
-            image = nullptr;
-        }
+        pixels.Release();
+        tints.clear();
         for (auto*& texture : sdl) {
             if (texture != nullptr) {
                 SDL_DestroyTexture(texture);
             }
             texture = nullptr;
         }
-    }
-
-    pixman_image_t* Image(std::vector<pixman_image_t*>& slots, std::size_t band) {
-        if (slots[band] == nullptr) {
-            slots[band] = pixman_image_create_bits(coverage ? PIXMAN_a8 : kFormat, width, height,
-                                                   words.data(), stride);
-        }
-        return slots[band];
     }
 };
 
@@ -208,7 +241,7 @@ struct UiRenderer::Band {
 };
 
 UiRenderer::UiRenderer(int width, int height, int threads)
-    : width_(width), height_(height), pool_(threads) {
+    : width_(width), height_(height), pool_(BandsFor(height, threads)) {
     if (width < 1 || height < 1) {
         throw std::runtime_error("UI frame size " + std::to_string(width) + "x" +
                                  std::to_string(height) + " is not positive");
@@ -217,7 +250,7 @@ UiRenderer::UiRenderer(int width, int height, int threads)
     if (surface_ == nullptr) {
         Fail("cannot create the UI frame");
     }
-    const int count = std::clamp(height / kMinBandRows, 1, pool_.threads());
+    const int count = pool_.threads();
     for (int b = 0; b < count; ++b) {
         auto band = std::make_unique<Band>();
         band->index = static_cast<std::size_t>(b);
@@ -250,27 +283,29 @@ UiRenderer::Texels* UiRenderer::TexelsFor(const engine::Texture2D& texture) {
     }
     Texels& t = *slot;
     t.usedInFrame = frame_;
-    if (!t.words.empty() && t.revision == texture.revision()) {
+    if (!t.pixels.words.empty() && t.revision == texture.revision()) {
         return &t;
     }
     t.Release();
-    t.width = texture.width();
-    t.height = texture.height();
+    Pixels& p = t.pixels;
+    p.width = texture.width();
+    p.height = texture.height();
     t.coverage = texture.format() == engine::TextureFormat::Alpha8;
-    const auto w = static_cast<std::size_t>(t.width);
+    p.format = t.coverage ? PIXMAN_a8 : kFormat;
+    const auto w = static_cast<std::size_t>(p.width);
     const auto& pixels = texture.pixels();
     if (t.coverage) {
         const std::size_t rowWords = (w + 3) / 4;
-        t.stride = static_cast<int>(rowWords * 4);
-        t.words.assign(rowWords * static_cast<std::size_t>(t.height), 0);
-        auto* bytes = reinterpret_cast<std::uint8_t*>(t.words.data());
+        p.stride = static_cast<int>(rowWords * 4);
+        p.words.assign(rowWords * static_cast<std::size_t>(p.height), 0);
+        auto* bytes = reinterpret_cast<std::uint8_t*>(p.words.data());
         for (std::size_t i = 0; i < pixels.size(); ++i) {
             bytes[(i / w) * rowWords * 4 + i % w] = pixels[i].a;
         }
     } else {
-        t.stride = static_cast<int>(w * 4);
-        t.words.resize(pixels.size());
-        std::transform(pixels.begin(), pixels.end(), t.words.begin(),
+        p.stride = static_cast<int>(w * 4);
+        p.words.resize(pixels.size());
+        std::transform(pixels.begin(), pixels.end(), p.words.begin(),
                        [](engine::Color32 c) { return Premultiplied(c); });
     }
     t.revision = texture.revision();
@@ -301,7 +336,7 @@ void UiRenderer::PrepareTriangles(const engine::Texture2D* texture, Texels* texe
             continue;
         }
         made = SDL_CreateTexture(band->sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                 texels->width, texels->height);
+                                 texels->width(), texels->height());
         if (made == nullptr) {
             continue;
         }
@@ -312,37 +347,48 @@ void UiRenderer::PrepareTriangles(const engine::Texture2D* texture, Texels* texe
         // Row 0 of the texture (its bottom) goes to SDL's row 0, which the frame also keeps at
         // the bottom: texture coordinates need no flip.
         SDL_UpdateTexture(made, nullptr, forSdl.data(),
-                          texels->width * static_cast<int>(sizeof(engine::Color32)));
+                          texels->width() * static_cast<int>(sizeof(engine::Color32)));
     }
 }
 
-void UiRenderer::PrepareTint(std::size_t op, const engine::Texture2D& texture) {
+void UiRenderer::PrepareTint(std::size_t op, const engine::Texture2D& texture, Texels& texels) {
     const DrawOp& o = ops_[op];
-    if (tints_.size() <= tintsUsed_) {
-        tints_.resize(tintsUsed_ + 1);
-    }
-    auto& out = tints_[tintsUsed_];
-    out.resize(static_cast<std::size_t>(o.source.w) * static_cast<std::size_t>(o.source.h));
-    // As SDL tints: each channel times the tint, cut to whole steps, then premultiplied.
     const engine::Color32 c = o.color;
+    for (const auto& tint : texels.tints) {
+        if (tint->source == o.source && tint->colour == c) {
+            tint->usedInFrame = frame_;
+            tintOf_[op] = tint.get();
+            return;
+        }
+    }
+    auto tint = std::make_unique<Tinted>(bands_.size());
+    tint->source = o.source;
+    tint->colour = c;
+    tint->usedInFrame = frame_;
+    Pixels& p = tint->pixels;
+    p.width = o.source.w;
+    p.height = o.source.h;
+    p.stride = o.source.w * 4;
+    p.words.resize(static_cast<std::size_t>(o.source.w) * static_cast<std::size_t>(o.source.h));
+    // As SDL tints: each channel times the tint, cut to whole steps, then premultiplied.
     const auto& pixels = texture.pixels();
     std::size_t n = 0;
     for (int y = o.source.y; y < o.source.y + o.source.h; ++y) {
         const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width());
         for (int x = o.source.x; x < o.source.x + o.source.w; ++x) {
-            const engine::Color32 p = pixels[row + static_cast<std::size_t>(x)];
-            out[n++] = Premultiplied(p.r * c.r / 255U, p.g * c.g / 255U, p.b * c.b / 255U,
-                                     p.a * c.a / 255U);
+            const engine::Color32 t = pixels[row + static_cast<std::size_t>(x)];
+            p.words[n++] = Premultiplied(t.r * c.r / 255U, t.g * c.g / 255U, t.b * c.b / 255U,
+                                         t.a * c.a / 255U);
         }
     }
-    tintOf_[op] = static_cast<int>(tintsUsed_++);
+    tintOf_[op] = tint.get();
+    texels.tints.push_back(std::move(tint));
 }
 
 void UiRenderer::Draw(std::span<const DrawItem> items, engine::Color32 background) {
     ++frame_;
     ops_.clear();
     tintOf_.clear();
-    tintsUsed_ = 0;
     itemStates_.assign(items.size(), ItemState{});
     const PixelRect frame{0, 0, width_, height_};
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -359,7 +405,7 @@ void UiRenderer::Draw(std::span<const DrawItem> items, engine::Color32 backgroun
         const std::size_t first = ops_.size();
         const engine::Texture2D* sampled = state.texels != nullptr ? item.texture : nullptr;
         PlanItem(item, static_cast<std::uint32_t>(i), sampled, ops_);
-        tintOf_.resize(ops_.size(), -1);
+        tintOf_.resize(ops_.size(), nullptr);
         for (std::size_t o = first; o < ops_.size(); ++o) {
             const DrawOp& op = ops_[o];
             if (op.kind == DrawOp::Kind::Triangles) {
@@ -367,7 +413,7 @@ void UiRenderer::Draw(std::span<const DrawItem> items, engine::Color32 backgroun
             } else if (op.kind == DrawOp::Kind::Copy && state.texels != nullptr &&
                        !state.texels->coverage && !White(op.color) &&
                        !op.dest.Intersect(state.clip).empty()) {
-                PrepareTint(o, *item.texture);
+                PrepareTint(o, *item.texture, *state.texels);
             }
         }
     }
@@ -423,35 +469,31 @@ void UiRenderer::DrawBand(Band& band, std::span<const DrawItem> items, engine::C
             continue;
         }
         Texels& t = *state.texels;
-        // Offsets of the drawn part into the whole rectangle.
+        // A tinted copy reads its own texels, which start at the copied part.
+        Tinted* tint = tintOf_[o];
+        Pixels& p = tint != nullptr ? tint->pixels : t.pixels;
+        const int originX = tint != nullptr ? op.source.x : 0;
+        const int originY = tint != nullptr ? op.source.y : 0;
+        // Offsets of the drawn part into the whole rectangle; a copy at its own size reads the
+        // texels straight, a stretched one through the mapping from the rectangle's corner.
         const int kx = r.x - op.dest.x;
         const int ky = r.y - op.dest.y;
         const bool unscaled = Unscaled(op);
-        const int sx = unscaled ? op.source.x + kx : kx;
-        const int sy = unscaled ? op.source.y + ky : ky;
-        if (tintOf_[o] >= 0) {
-            auto& tint = tints_[static_cast<std::size_t>(tintOf_[o])];
-            pixman_image_t* source = pixman_image_create_bits(kFormat, op.source.w, op.source.h,
-                                                              tint.data(), op.source.w * 4);
-            if (!unscaled) {
-                MapNearest(source, op.source, op.dest, op.source.x, op.source.y);
-            }
-            pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, band.target, kx, ky, 0, 0,
-                                     r.x, dy, r.w, r.h);
-            pixman_image_unref(source);
-            continue;
-        }
-        pixman_image_t* texels = t.Image(unscaled ? t.plain : t.mapped, band.index);
+        const int sx = unscaled ? op.source.x - originX + kx : kx;
+        const int sy = unscaled ? op.source.y - originY + ky : ky;
+        pixman_image_t* texels = p.Image(!unscaled, band.index);
         if (!unscaled) {
-            MapNearest(texels, op.source, op.dest, 0, 0);
+            MapNearest(texels, op.source, op.dest, originX, originY);
         }
         if (t.coverage) {
             // Glyphs: the colour through the coverage.
             pixman_image_composite32(PIXMAN_OP_OVER, band.Solid(Premultiplied(op.color)), texels,
                                      band.target, 0, 0, sx, sy, r.x, dy, r.w, r.h);
         } else {
-            pixman_image_t* fade =
-                op.color.a == 255 ? nullptr : band.Solid(Premultiplied(255, 255, 255, op.color.a));
+            // A tinted copy has the tint's alpha in its texels already.
+            pixman_image_t* fade = op.color.a == 255 || tint != nullptr
+                                       ? nullptr
+                                       : band.Solid(Premultiplied(255, 255, 255, op.color.a));
             pixman_image_composite32(PIXMAN_OP_OVER, texels, fade, band.target, sx, sy, 0, 0, r.x,
                                      dy, r.w, r.h);
         }
@@ -463,6 +505,10 @@ void UiRenderer::DropUnused() {
     std::erase_if(textures_, [&](auto& entry) {
         return frame_ - entry.second->usedInFrame >= kKeepUnusedFrames;
     });
+    // Tints of a colour that changes every frame (a fading image) last only that frame.
+    for (auto& [texture, texels] : textures_) {
+        std::erase_if(texels->tints, [&](const auto& tint) { return tint->usedInFrame != frame_; });
+    }
 }
 
 engine::Texture2D UiRenderer::Capture() const {

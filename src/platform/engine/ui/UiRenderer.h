@@ -34,8 +34,8 @@ namespace vantrel::ui {
 class UiRenderer {
   public:
     /// @brief A frame of `width` × `height` pixels (each 1 or more) drawn by `threads` threads
-    /// (clamped to 1..BandPool::kMaxThreads); throws std::runtime_error when the frame cannot
-    /// be made.
+    /// (clamped to 1..BandPool::kMaxThreads, and to one per 32 rows); throws
+    /// std::runtime_error when the frame cannot be made.
     UiRenderer(int width, int height, int threads = BandPool::DefaultThreads());
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -60,6 +60,8 @@ class UiRenderer {
     std::size_t cachedTextureCount() const { return textures_.size(); }
 
   private:
+    struct Pixels;
+    struct Tinted;
     struct Texels;
     struct Band;
     struct ItemState {
@@ -70,8 +72,8 @@ class UiRenderer {
     Texels* TexelsFor(const engine::Texture2D& texture);
     /// Makes the bands' SDL renderers, and their copies of `texture` when there is one.
     void PrepareTriangles(const engine::Texture2D* texture, Texels* texels);
-    /// Tints the texels that op number `op` copies, as SDL tints them.
-    void PrepareTint(std::size_t op, const engine::Texture2D& texture);
+    /// Finds or makes the tinted texels that op number `op` copies, as SDL tints them.
+    void PrepareTint(std::size_t op, const engine::Texture2D& texture, Texels& texels);
     void DrawBand(Band& band, std::span<const DrawItem> items, engine::Color32 background);
     void DropUnused();
 
@@ -83,10 +85,8 @@ class UiRenderer {
     std::unordered_map<const engine::Texture2D*, std::unique_ptr<Texels>> textures_;
     std::vector<ItemState> itemStates_;
     std::vector<DrawOp> ops_;
-    /// Per op: the index into tints_ of its tinted texels, or -1.
-    std::vector<int> tintOf_;
-    std::vector<std::vector<std::uint32_t>> tints_;
-    std::size_t tintsUsed_ = 0;
+    /// Per op: the tinted texels it copies, or null.
+    std::vector<Tinted*> tintOf_;
     std::uint64_t frame_ = 0;
     int uploads_ = 0;
 };

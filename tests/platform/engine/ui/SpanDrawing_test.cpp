@@ -331,5 +331,23 @@ TEST(SpanDrawingTest, AClipCutsAStretchedCopyWithoutMovingItsTexels) {
     }
 }
 
+// Tinted texels are kept between frames: a new colour or changed texels must not draw the old.
+TEST(SpanDrawingTest, TintedCopiesFollowTheirColourAndTexels) {
+    Texture2D image(2, 2);
+    image.SetPixels(std::vector<Color32>(4, Color32{255, 255, 255, 255}));
+    UiRenderer renderer(8, 8, 1);
+    auto tinted = [&](Color32 tint) {
+        Scene s;
+        s.Quad(0, {0, 0, 4, 4}, {0, 0, 1, 1}, {tint, tint, tint, tint});
+        s.textures[0] = &image;
+        return DrawnBy(renderer, s, Color32{0, 0, 0, 255}).pixels()[0];
+    };
+    EXPECT_EQ(tinted({255, 0, 0, 255}), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(tinted({255, 0, 0, 255}), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(tinted({0, 255, 0, 255}), (Color32{0, 255, 0, 255}));
+    image.SetPixels(std::vector<Color32>(4, Color32{0, 0, 255, 255}));
+    EXPECT_EQ(tinted({0, 255, 255, 255}), (Color32{0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace vantrel::ui
