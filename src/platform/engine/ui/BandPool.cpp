@@ -10,7 +10,7 @@ namespace vantrel::ui {
 
 BandPool::BandPool(int threads) : threads_(std::clamp(threads, 1, kMaxThreads)) {
     for (int i = 1; i < threads_; ++i) {
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this, i] { Work(i); });
     }
 }
 
@@ -37,13 +37,13 @@ int BandPool::DefaultThreads() {
     return std::clamp(static_cast<int>(hardware), 1, 4);
 }
 
-void BandPool::Run(int bands, const std::function<void(int)>& job) {
+void BandPool::Run(int bands, const Job& job) {
     if (bands <= 0) {
         return;
     }
     if (workers_.empty() || bands == 1) {
         for (int b = 0; b < bands; ++b) {
-            job(b);
+            job(b, 0);
         }
         return;
     }
@@ -56,19 +56,19 @@ void BandPool::Run(int bands, const std::function<void(int)>& job) {
         ++generation_;
     }
     wake_.notify_all();
-    Drain();
+    Drain(0);
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return unfinished_ == 0; });
     job_ = nullptr;
 }
 
-void BandPool::Drain() {
+void BandPool::Drain(int thread) {
     std::unique_lock lock(mutex_);
     while (job_ != nullptr && next_ < bands_) {
         const int band = next_++;
         const auto* job = job_;
         lock.unlock();
-        (*job)(band);
+        (*job)(band, thread);
         lock.lock();
         if (--unfinished_ == 0) {
             done_.notify_all();
@@ -76,7 +76,7 @@ void BandPool::Drain() {
     }
 }
 
-void BandPool::Work() {
+void BandPool::Work(int thread) {
     std::uint64_t seen = 0;
     for (;;) {
         {
@@ -87,7 +87,7 @@ void BandPool::Work() {
             }
             seen = generation_;
         }
-        Drain();
+        Drain(thread);
     }
 }
 

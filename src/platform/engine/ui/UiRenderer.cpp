@@ -25,7 +25,9 @@ static_assert(sizeof(engine::Vector2) == 2 * sizeof(float));
 constexpr std::uint64_t kKeepUnusedFrames = 120;
 /// Bands are at least this many rows high: thinner ones cost more in set-up than they save.
 constexpr int kMinBandRows = 32;
-/// Solid colours a band keeps made between frames.
+/// Bands per thread, when there are several threads.
+constexpr int kBandsPerThread = 4;
+/// Solid colours a thread keeps made between frames.
 constexpr std::size_t kMaxSolids = 1024;
 /// RGBA bytes in memory, read as one little-endian word.
 constexpr pixman_format_code_t kFormat = PIXMAN_a8b8g8r8;
@@ -95,16 +97,16 @@ bool Unscaled(const DrawOp& op) {
     return op.source.w == op.dest.w && op.source.h == op.dest.h;
 }
 
-/// As many threads as bands: a short frame has fewer bands than threads asked for.
-int BandsFor(int height, int threads) {
+/// No more threads than bands of the least height: a short frame has fewer.
+int ThreadsFor(int height, int threads) {
     return std::clamp(height / kMinBandRows, 1, std::clamp(threads, 1, BandPool::kMaxThreads));
 }
 
 }  // namespace
 
-/// Texels in pixman's terms, and the images each band reads them through: one as they are, one
-/// under a mapping set per draw. Every band has its own, since pixman images are not shared
-/// between threads.
+/// Texels in pixman's terms, and the images each thread reads them through: one as they are,
+/// one under a mapping set per draw. Every thread has its own, since a pixman image is not
+/// shared between threads.
 struct UiRenderer::Pixels {
     pixman_format_code_t format = kFormat;
     int width = 0;
@@ -157,7 +159,7 @@ struct UiRenderer::Texels {
     std::uint64_t usedInFrame = 0;
     bool coverage = false;
     Pixels pixels;
-    /// Per band: an SDL copy for triangles, made when a triangle samples it.
+    /// Per thread: an SDL copy for triangles, made when a triangle samples it.
     std::vector<SDL_Texture*> sdl;
     std::vector<std::unique_ptr<Tinted>> tints;
 
@@ -181,12 +183,26 @@ struct UiRenderer::Texels {
     }
 };
 
-/// Rows y0 .. y0 + rows of the frame, with what one thread needs to draw them.
+/// Rows y0 .. y0 + rows of the frame, as an image of their own.
 struct UiRenderer::Band {
-    std::size_t index = 0;
     int y0 = 0;
     int rows = 0;
     pixman_image_t* target = nullptr;
+
+    Band(SDL_Surface* frame, int y0From, int rowCount) : y0(y0From), rows(rowCount) {
+        auto* first = static_cast<std::uint8_t*>(frame->pixels) +
+                      static_cast<std::ptrdiff_t>(y0) * frame->pitch;
+        target = pixman_image_create_bits(kFormat, frame->w, rows,
+                                          reinterpret_cast<std::uint32_t*>(first), frame->pitch);
+    }
+    Band(const Band&) = delete;
+    Band& operator=(const Band&) = delete;
+    ~Band() { pixman_image_unref(target); }
+};
+
+/// What one thread of the pool draws with, whichever band it draws.
+struct UiRenderer::Worker {
+    std::size_t index = 0;
     /// Made when a frame first has triangles: its own surface header over the frame's pixels,
     /// since the renderer sets the surface's clip rectangle as it draws.
     SDL_Surface* sdlSurface = nullptr;
@@ -194,10 +210,10 @@ struct UiRenderer::Band {
     bool sdlPending = false;
     std::unordered_map<std::uint32_t, pixman_image_t*> solids;
 
-    Band() = default;
-    Band(const Band&) = delete;
-    Band& operator=(const Band&) = delete;
-    ~Band() {
+    explicit Worker(std::size_t i) : index(i) {}
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() {
         ClearSolids();
         if (sdl != nullptr) {
             SDL_DestroyRenderer(sdl);
@@ -205,7 +221,6 @@ struct UiRenderer::Band {
         if (sdlSurface != nullptr) {
             SDL_FreeSurface(sdlSurface);
         }
-        pixman_image_unref(target);
     }
 
     void ClearSolids() {
@@ -241,7 +256,7 @@ struct UiRenderer::Band {
 };
 
 UiRenderer::UiRenderer(int width, int height, int threads)
-    : width_(width), height_(height), pool_(BandsFor(height, threads)) {
+    : width_(width), height_(height), pool_(ThreadsFor(height, threads)) {
     if (width < 1 || height < 1) {
         throw std::runtime_error("UI frame size " + std::to_string(width) + "x" +
                                  std::to_string(height) + " is not positive");
@@ -250,25 +265,24 @@ UiRenderer::UiRenderer(int width, int height, int threads)
     if (surface_ == nullptr) {
         Fail("cannot create the UI frame");
     }
-    const int count = pool_.threads();
+    for (int w = 0; w < pool_.threads(); ++w) {
+        workers_.push_back(std::make_unique<Worker>(static_cast<std::size_t>(w)));
+    }
+    // One band for one thread; with more, a few bands each, so that the threads that run take
+    // over the bands of one that starts late.
+    const int count = pool_.threads() == 1
+                          ? 1
+                          : std::clamp(height / kMinBandRows, 1, pool_.threads() * kBandsPerThread);
     for (int b = 0; b < count; ++b) {
-        auto band = std::make_unique<Band>();
-        band->index = static_cast<std::size_t>(b);
-        band->y0 = height * b / count;
-        band->rows = height * (b + 1) / count - band->y0;
-        band->target =
-            pixman_image_create_bits(kFormat, width, band->rows,
-                                     reinterpret_cast<std::uint32_t*>(
-                                         static_cast<std::uint8_t*>(surface_->pixels) +
-                                         static_cast<std::ptrdiff_t>(band->y0) * surface_->pitch),
-                                     surface_->pitch);
-        bands_.push_back(std::move(band));
+        const int y0 = height * b / count;
+        bands_.push_back(std::make_unique<Band>(surface_, y0, height * (b + 1) / count - y0));
     }
 }
 
 UiRenderer::~UiRenderer() {
-    // Textures made by the bands' SDL renderers go before the renderers.
+    // Textures made by the workers' SDL renderers go before the renderers.
     textures_.clear();
+    workers_.clear();
     bands_.clear();
     SDL_FreeSurface(surface_);
 }
@@ -279,7 +293,7 @@ UiRenderer::Texels* UiRenderer::TexelsFor(const engine::Texture2D& texture) {
     }
     auto& slot = textures_[&texture];
     if (!slot) {
-        slot = std::make_unique<Texels>(bands_.size());
+        slot = std::make_unique<Texels>(workers_.size());
     }
     Texels& t = *slot;
     t.usedInFrame = frame_;
@@ -314,28 +328,29 @@ UiRenderer::Texels* UiRenderer::TexelsFor(const engine::Texture2D& texture) {
 }
 
 void UiRenderer::PrepareTriangles(const engine::Texture2D* texture, Texels* texels) {
-    for (auto& band : bands_) {
-        if (band->sdl == nullptr) {
-            band->sdlSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+    for (auto& worker : workers_) {
+        if (worker->sdl == nullptr) {
+            worker->sdlSurface = SDL_CreateRGBSurfaceWithFormatFrom(
                 surface_->pixels, width_, height_, 32, surface_->pitch, SDL_PIXELFORMAT_RGBA32);
-            band->sdl = band->sdlSurface != nullptr ? SDL_CreateSoftwareRenderer(band->sdlSurface)
-                                                    : nullptr;
-            if (band->sdl == nullptr) {
+            worker->sdl = worker->sdlSurface != nullptr
+                              ? SDL_CreateSoftwareRenderer(worker->sdlSurface)
+                              : nullptr;
+            if (worker->sdl == nullptr) {
                 Fail("cannot create the UI renderer");
             }
-            SDL_SetRenderDrawBlendMode(band->sdl, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(worker->sdl, SDL_BLENDMODE_BLEND);
         }
     }
     if (texels == nullptr) {
         return;
     }
     std::vector<engine::Color32> forSdl;
-    for (auto& band : bands_) {
-        SDL_Texture*& made = texels->sdl[band->index];
+    for (auto& worker : workers_) {
+        SDL_Texture*& made = texels->sdl[worker->index];
         if (made != nullptr) {
             continue;
         }
-        made = SDL_CreateTexture(band->sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        made = SDL_CreateTexture(worker->sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                  texels->width(), texels->height());
         if (made == nullptr) {
             continue;
@@ -361,7 +376,7 @@ void UiRenderer::PrepareTint(std::size_t op, const engine::Texture2D& texture, T
             return;
         }
     }
-    auto tint = std::make_unique<Tinted>(bands_.size());
+    auto tint = std::make_unique<Tinted>(workers_.size());
     tint->source = o.source;
     tint->colour = c;
     tint->usedInFrame = frame_;
@@ -417,12 +432,15 @@ void UiRenderer::Draw(std::span<const DrawItem> items, engine::Color32 backgroun
             }
         }
     }
-    pool_.Run(static_cast<int>(bands_.size()),
-              [&](int b) { DrawBand(*bands_[static_cast<std::size_t>(b)], items, background); });
+    pool_.Run(static_cast<int>(bands_.size()), [&](int band, int thread) {
+        DrawBand(*bands_[static_cast<std::size_t>(band)],
+                 *workers_[static_cast<std::size_t>(thread)], items, background);
+    });
     DropUnused();
 }
 
-void UiRenderer::DrawBand(Band& band, std::span<const DrawItem> items, engine::Color32 background) {
+void UiRenderer::DrawBand(Band& band, Worker& worker, std::span<const DrawItem> items,
+                          engine::Color32 background) {
     const PixelRect rows{0, band.y0, width_, band.rows};
     const pixman_color_t clear{static_cast<std::uint16_t>(background.r * 257),
                                static_cast<std::uint16_t>(background.g * 257),
@@ -439,24 +457,24 @@ void UiRenderer::DrawBand(Band& band, std::span<const DrawItem> items, engine::C
             }
             const DrawItem& item = items[op.item];
             const SDL_Rect clip{area.x, area.y, area.w, area.h};
-            SDL_RenderSetClipRect(band.sdl, &clip);
+            SDL_RenderSetClipRect(worker.sdl, &clip);
             SDL_Texture* texture =
-                state.texels != nullptr ? state.texels->sdl[band.index] : nullptr;
+                state.texels != nullptr ? state.texels->sdl[worker.index] : nullptr;
             const UIVertex& first = item.vertices.front();
             constexpr int stride = sizeof(UIVertex);
-            SDL_RenderGeometryRaw(band.sdl, texture, &first.position.x, stride,
+            SDL_RenderGeometryRaw(worker.sdl, texture, &first.position.x, stride,
                                   reinterpret_cast<const SDL_Color*>(&first.color), stride,
                                   &first.uv0.x, stride, static_cast<int>(item.vertices.size()),
                                   item.indices.data() + op.firstIndex,
                                   static_cast<int>(op.indexCount), sizeof(std::uint32_t));
-            band.sdlPending = true;
+            worker.sdlPending = true;
             continue;
         }
         const PixelRect r = op.dest.Intersect(area);
         if (r.empty() || op.color.a == 0) {
             continue;
         }
-        band.FlushTriangles();
+        worker.FlushTriangles();
         const int dy = r.y - band.y0;
         if (op.kind == DrawOp::Kind::Fill) {
             const std::uint32_t p = Premultiplied(op.color);
@@ -481,24 +499,24 @@ void UiRenderer::DrawBand(Band& band, std::span<const DrawItem> items, engine::C
         const bool unscaled = Unscaled(op);
         const int sx = unscaled ? op.source.x - originX + kx : kx;
         const int sy = unscaled ? op.source.y - originY + ky : ky;
-        pixman_image_t* texels = p.Image(!unscaled, band.index);
+        pixman_image_t* texels = p.Image(!unscaled, worker.index);
         if (!unscaled) {
             MapNearest(texels, op.source, op.dest, originX, originY);
         }
         if (t.coverage) {
             // Glyphs: the colour through the coverage.
-            pixman_image_composite32(PIXMAN_OP_OVER, band.Solid(Premultiplied(op.color)), texels,
+            pixman_image_composite32(PIXMAN_OP_OVER, worker.Solid(Premultiplied(op.color)), texels,
                                      band.target, 0, 0, sx, sy, r.x, dy, r.w, r.h);
         } else {
             // A tinted copy has the tint's alpha in its texels already.
             pixman_image_t* fade = op.color.a == 255 || tint != nullptr
                                        ? nullptr
-                                       : band.Solid(Premultiplied(255, 255, 255, op.color.a));
+                                       : worker.Solid(Premultiplied(255, 255, 255, op.color.a));
             pixman_image_composite32(PIXMAN_OP_OVER, texels, fade, band.target, sx, sy, 0, 0, r.x,
                                      dy, r.w, r.h);
         }
     }
-    band.FlushTriangles();
+    worker.FlushTriangles();
 }
 
 void UiRenderer::DropUnused() {

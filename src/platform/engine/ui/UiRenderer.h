@@ -64,17 +64,19 @@ class UiRenderer {
     struct Tinted;
     struct Texels;
     struct Band;
+    struct Worker;
     struct ItemState {
         Texels* texels = nullptr;
         PixelRect clip;
     };
 
     Texels* TexelsFor(const engine::Texture2D& texture);
-    /// Makes the bands' SDL renderers, and their copies of `texture` when there is one.
+    /// Makes the threads' SDL renderers, and their copies of `texture` when there is one.
     void PrepareTriangles(const engine::Texture2D* texture, Texels* texels);
     /// Finds or makes the tinted texels that op number `op` copies, as SDL tints them.
     void PrepareTint(std::size_t op, const engine::Texture2D& texture, Texels& texels);
-    void DrawBand(Band& band, std::span<const DrawItem> items, engine::Color32 background);
+    void DrawBand(Band& band, Worker& worker, std::span<const DrawItem> items,
+                  engine::Color32 background);
     void DropUnused();
 
     int width_;
@@ -82,6 +84,8 @@ class UiRenderer {
     SDL_Surface* surface_ = nullptr;
     BandPool pool_;
     std::vector<std::unique_ptr<Band>> bands_;
+    /// One per thread of the pool.
+    std::vector<std::unique_ptr<Worker>> workers_;
     std::unordered_map<const engine::Texture2D*, std::unique_ptr<Texels>> textures_;
     std::vector<ItemState> itemStates_;
     std::vector<DrawOp> ops_;

@@ -1,5 +1,5 @@
-// The band pool: every band of every job runs once, jobs follow each other without waiting on
-// stragglers of the last one, and the pool size comes from the environment when it is set.
+// The band pool: every band of every job runs once on a thread of its own number, the bands
+// run side by side, and the pool size comes from the environment when it is set.
 #include "platform/engine/ui/BandPool.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +14,27 @@
 namespace vantrel::ui {
 namespace {
 
-TEST(BandPoolTest, EveryBandOfEveryJobRunsOnce) {
+TEST(BandPoolTest, EveryBandOfEveryJobRunsOnceAndNoThreadNumberTwiceAtOnce) {
     for (const int threads : {1, 2, 4}) {
         BandPool pool(threads);
+        std::vector<std::atomic<int>> busy(static_cast<std::size_t>(threads));
+        std::atomic<bool> shared{false};
+        std::atomic<bool> outOfRange{false};
         for (int job = 0; job < 500; ++job) {
-            const int bands = 1 + job % 7;
+            const int bands = 1 + job % 13;
             std::vector<std::atomic<int>> runs(static_cast<std::size_t>(bands));
-            pool.Run(bands, [&](int band) { ++runs[static_cast<std::size_t>(band)]; });
+            pool.Run(bands, [&](int band, int thread) {
+                if (thread < 0 || thread >= threads) {
+                    outOfRange = true;
+                    return;
+                }
+                auto& mine = busy[static_cast<std::size_t>(thread)];
+                shared = shared || ++mine != 1;
+                ++runs[static_cast<std::size_t>(band)];
+                --mine;
+            });
+            ASSERT_FALSE(outOfRange) << threads << " threads, job " << job;
+            ASSERT_FALSE(shared) << threads << " threads, job " << job;
             for (int b = 0; b < bands; ++b) {
                 ASSERT_EQ(runs[static_cast<std::size_t>(b)].load(), 1)
                     << threads << " threads, job " << job << ", band " << b;
@@ -33,7 +47,7 @@ TEST(BandPoolTest, BandsRunSideBySide) {
     BandPool pool(3);
     // Each band waits until all three have started: with fewer threads this never ends.
     std::atomic<int> started{0};
-    pool.Run(3, [&](int) {
+    pool.Run(3, [&](int, int) {
         ++started;
         while (started.load() < 3) {
             std::this_thread::yield();
