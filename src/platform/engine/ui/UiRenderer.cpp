@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,14 @@ constexpr int kBandsPerThread = 4;
 constexpr std::size_t kMaxSolids = 1024;
 /// RGBA bytes in memory, read as one little-endian word.
 constexpr pixman_format_code_t kFormat = PIXMAN_a8b8g8r8;
+
+/// SDL's software renderer shares state between its renderers (its surfaces' pixel formats are
+/// kept once for the whole process), so the threads call it one at a time. Triangles are the
+/// rare case; the rectangle paths never wait for this.
+std::mutex& SdlLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 [[noreturn]] void Fail(const char* what) {
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -207,7 +216,6 @@ struct UiRenderer::Worker {
     /// since the renderer sets the surface's clip rectangle as it draws.
     SDL_Surface* sdlSurface = nullptr;
     SDL_Renderer* sdl = nullptr;
-    bool sdlPending = false;
     std::unordered_map<std::uint32_t, pixman_image_t*> solids;
 
     explicit Worker(std::size_t i) : index(i) {}
@@ -245,13 +253,6 @@ struct UiRenderer::Worker {
         pixman_image_t* image = pixman_image_create_solid_fill(&colour);
         solids.emplace(premultiplied, image);
         return image;
-    }
-
-    void FlushTriangles() {
-        if (sdlPending) {
-            SDL_RenderFlush(sdl);
-            sdlPending = false;
-        }
     }
 };
 
@@ -328,6 +329,7 @@ UiRenderer::Texels* UiRenderer::TexelsFor(const engine::Texture2D& texture) {
 }
 
 void UiRenderer::PrepareTriangles(const engine::Texture2D* texture, Texels* texels) {
+    const std::lock_guard lock(SdlLock());
     for (auto& worker : workers_) {
         if (worker->sdl == nullptr) {
             worker->sdlSurface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -457,6 +459,7 @@ void UiRenderer::DrawBand(Band& band, Worker& worker, std::span<const DrawItem> 
             }
             const DrawItem& item = items[op.item];
             const SDL_Rect clip{area.x, area.y, area.w, area.h};
+            const std::lock_guard lock(SdlLock());
             SDL_RenderSetClipRect(worker.sdl, &clip);
             SDL_Texture* texture =
                 state.texels != nullptr ? state.texels->sdl[worker.index] : nullptr;
@@ -467,14 +470,13 @@ void UiRenderer::DrawBand(Band& band, Worker& worker, std::span<const DrawItem> 
                                   &first.uv0.x, stride, static_cast<int>(item.vertices.size()),
                                   item.indices.data() + op.firstIndex,
                                   static_cast<int>(op.indexCount), sizeof(std::uint32_t));
-            worker.sdlPending = true;
+            SDL_RenderFlush(worker.sdl);
             continue;
         }
         const PixelRect r = op.dest.Intersect(area);
         if (r.empty() || op.color.a == 0) {
             continue;
         }
-        worker.FlushTriangles();
         const int dy = r.y - band.y0;
         if (op.kind == DrawOp::Kind::Fill) {
             const std::uint32_t p = Premultiplied(op.color);
@@ -516,7 +518,6 @@ void UiRenderer::DrawBand(Band& band, Worker& worker, std::span<const DrawItem> 
                                      dy, r.w, r.h);
         }
     }
-    worker.FlushTriangles();
 }
 
 void UiRenderer::DropUnused() {
