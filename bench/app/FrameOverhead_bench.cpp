@@ -136,12 +136,13 @@ BENCHMARK(BM_RawLookupAndTraceback);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // CPU time: the step is single-threaded, and other work on the machine disturbs it less.
     return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
-        const double host = r.Get("BM_HostFrameStep");
+        const double host = r.GetCpu("BM_HostFrameStep");
         bench::ReportGoal("host frame step / bare lua_pcall",
-                          bench::Ratio(host, r.Get("BM_BarePcall")), bench::Goal::Within, 1.5);
+                          bench::Ratio(host, r.GetCpu("BM_BarePcall")), bench::Goal::Within, 1.5);
         bench::ReportGoal("host frame step / raw lookup by name with traceback",
-                          bench::Ratio(host, r.Get("BM_RawLookupAndTraceback")),
+                          bench::Ratio(host, r.GetCpu("BM_RawLookupAndTraceback")),
                           bench::Goal::Within, 1.2);
     });
 }
