@@ -31,7 +31,8 @@ done
 echo "== goals${cpu:+ (core $cpu)}"
 for file in "$results"/*.txt; do
   [ -e "$file" ] || continue
-  sed -n "s/^goal: /$(basename "$file" .txt): /p" "$file"
+  # The console reporter's colour codes may start a line.
+  sed -e 's/\x1b\[[0-9;]*m//g' "$file" | sed -n "s/^goal: /$(basename "$file" .txt): /p"
 done
 for name in "${failed[@]}"; do
   echo "$name: the program FAILED"

@@ -221,8 +221,10 @@ void BM_HostDispatchOnly(benchmark::State& state) {
 }
 
 constexpr const char* kLuaSocketScript = R"(
-    package.path = package.path .. ";/usr/share/lua/5.1/?.lua"
-    package.cpath = package.cpath .. ";/usr/lib/x86_64-linux-gnu/lua/5.1/?.so"
+    -- The host's require reads scripts from its search paths only: the library's C part is
+    -- loaded by hand.
+    package.preload["socket.core"] = assert(package.loadlib(
+        "/usr/lib/x86_64-linux-gnu/lua/5.1/socket/core.so", "luaopen_socket_core"))
     local socket = require("socket")
     local byte, sub = string.byte, string.sub
     local conn
@@ -275,6 +277,7 @@ constexpr const char* kLuaSocketScript = R"(
 
 void BM_LuaSocket(benchmark::State& state) {
     vantrel::lua::LuaState lua;
+    lua.AddSearchPath("/usr/share/lua/5.1");
     lua.DoString(kLuaSocketScript);
     lua.CallGlobal("connect", Server().port());
     while (state.KeepRunning()) {

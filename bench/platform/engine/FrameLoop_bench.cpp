@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
             vantrel::bench::Ratio(r.GetCounter("BM_IdleComponents/10000", "per_component"),
                                   r.GetCounter("BM_IdleComponents/1000", "per_component")),
             Goal::Within, 1.3);
-        // A frame written at every frame must not take the frame's time (60 frames a second).
+        // A frame written at every frame must not take the frame's time (16.7 ms at 60 frames
+        // a second).
         vantrel::bench::ReportGoal("PNG capture of a 720 x 1280 frame",
-                                   r.GetCpu("BM_EncodeFramePng"), Goal::Within, 1000.0 / 60.0,
-                                   " ms");
+                                   r.GetCpu("BM_EncodeFramePng"), Goal::Within, 16.7, " ms");
     });
 }
