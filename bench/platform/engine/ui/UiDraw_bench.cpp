@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UiRenderer.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 
 namespace vantrel::ui {
 namespace {
@@ -105,19 +105,15 @@ BENCHMARK(BM_DirectGeometry)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 }  // namespace vantrel::ui
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Medians of five runs each, in CPU time (the drawing is single-threaded): the machine may
-    // be busy with other work. Real time is printed beside it.
-    const std::string toolkit = "BM_ToolkitFrame/repeats:5_median";
-    const std::string direct = "BM_DirectGeometry/repeats:5_median";
-    if (reporter.GetCpu(toolkit) > 0 && reporter.GetCpu(direct) > 0) {
-        std::cout << "1,000 quads through the toolkit / straight to SDL_RenderGeometry: "
-                  << reporter.GetCpu(toolkit) / reporter.GetCpu(direct)
-                  << " in CPU time (goal <= 1.3), " << reporter.Get(toolkit) / reporter.Get(direct)
-                  << " in real time\n";
-    }
-    benchmark::Shutdown();
-    return 0;
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        // Medians of five runs each, in CPU time (the drawing is single-threaded): the machine
+        // may be busy with other work. Real time is printed beside it.
+        const std::string toolkit = "BM_ToolkitFrame/repeats:5_median";
+        const std::string direct = "BM_DirectGeometry/repeats:5_median";
+        std::printf("in real time: %.2fx\n", bench::Ratio(r.Get(toolkit), r.Get(direct)));
+        bench::ReportGoal("1,000 quads through the toolkit / straight to SDL_RenderGeometry",
+                          bench::Ratio(r.GetCpu(toolkit), r.GetCpu(direct)), bench::Goal::Within,
+                          1.3);
+    });
 }

@@ -3,7 +3,6 @@
 // list collected as for drawing. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/engine/Application.h"
@@ -16,7 +15,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 
 namespace vantrel::ui {
 namespace {
@@ -86,16 +85,14 @@ BENCHMARK(BM_IdleDrawnFrame1000Widgets);
 }  // namespace vantrel::ui
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&reporter](const char* what, const std::string& idle, const std::string& empty) {
-        if (reporter.Get(idle) > 0 && reporter.Get(empty) > 0) {
-            std::printf("%s: %.2fx (goal 1.2x)\n", what, reporter.Get(idle) / reporter.Get(empty));
-        }
-    };
-    ratio("idle frame of 1000 widgets / empty frame", "BM_IdleFrame1000Widgets", "BM_EmptyFrame");
-    ratio("with the draw list collected", "BM_IdleDrawnFrame1000Widgets", "BM_EmptyDrawnFrame");
-    benchmark::Shutdown();
-    return 0;
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        bench::ReportGoal("idle frame of 1000 widgets / empty frame",
+                          bench::Ratio(r.Get("BM_IdleFrame1000Widgets"), r.Get("BM_EmptyFrame")),
+                          bench::Goal::Within, 1.2);
+        bench::ReportGoal(
+            "the same with the draw list collected",
+            bench::Ratio(r.Get("BM_IdleDrawnFrame1000Widgets"), r.Get("BM_EmptyDrawnFrame")),
+            bench::Goal::Within, 1.2);
+    });
 }
