@@ -2,6 +2,7 @@
 #include "ui/CUIParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -41,6 +42,13 @@ void PlaceQuad(ui::UIVertex* quad, engine::Vector2 pos, engine::Vector2 r, float
         quad[i].position.x = corners[i].x;
         quad[i].position.y = corners[i].y;
     }
+}
+
+// Colours compared bit for bit: equal bits convert alike, and two whole-word compares are
+// cheaper than four float ones.
+bool SameBits(const engine::Color& a, const engine::Color& b) {
+    using Bits = std::array<std::uint64_t, 2>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 // Sets the colour and the UV rectangle (u min, v min, u max, v max) of a quad's corners.
@@ -195,8 +203,7 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
             lastAngle = std::bit_cast<std::uint32_t>(angle);
             turn = {std::cos(angle), std::sin(angle)};
         }
-        // Bit for bit as well: equal colours convert alike, and one wide compare is cheap.
-        if (std::memcmp(&p.currentColor, &lastColor, sizeof lastColor) != 0) {
+        if (!SameBits(p.currentColor, lastColor)) {
             lastColor = p.currentColor;
             PaintQuad(run, engine::Color32::From(lastColor), fixedUv);
         }
