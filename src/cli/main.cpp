@@ -5,6 +5,7 @@
 
 #include "cli/ManifestCommand.h"
 #include "cli/RunCommand.h"
+#include "cli/TestCommand.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ Commands:
   run PACKAGE [options]   run a game package (see vantrel run --help)
   manifest DIR [options]  write files.txt and version.txt for a resource folder
                           (see vantrel manifest --help)
+  test PACKAGE [SPEC ...] run the game's spec files (see vantrel test --help)
   --help, -h              show this text
   --version               show the version
 )";
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
     }
     if (command == "run") {
         return vantrel::cli::RunCommand(rest, std::cout, std::cerr);
+    }
+    if (command == "test") {
+        return vantrel::cli::TestCommand(rest, std::cout, std::cerr);
     }
     if (command == "manifest") {
         return vantrel::cli::ManifestCommand(rest, std::cout, std::cerr);

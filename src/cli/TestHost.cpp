@@ -1,0 +1,290 @@
+// The host of one spec file and its `host` table.
+#include "cli/TestHost.h"
+
+#include <stdlib.h>  // mkdtemp
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <thread>
+
+#include "app/AppConst.h"
+#include "app/CApp.h"
+#include "cli/DeviceFacts.h"
+#include "cli/HostWiring.h"
+#include "cli/InputPlayer.h"
+#include "cli/RunOptions.h"
+#include "cli/SceneTree.h"
+#include "cli/SdkUpdateAnalytics.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/lua/LuaClass.h"
+#include "platform/lua/LuaError.h"
+#include "platform/native/JavaSide.h"
+#include "platform/native/Journal.h"
+#include "platform/vendor/VendorDesk.h"
+#include "sdk/SdkScene.h"
+#include "update/UpdateScreen.h"
+
+namespace vantrel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long `host.start` waits in real time for the game to start (an update check may wait
+// on a server); frames beyond the first few hundred leave the machine a moment between them.
+constexpr auto kStartLimit = std::chrono::seconds(30);
+constexpr int kUnhurriedFrames = 300;
+
+/// A screen position `{x, y}` or the centre of the active scene object at a path.
+engine::Vector2 PlaceOf(const lua::LuaValue& where) {
+    if (where.kind() == lua::LuaValue::Kind::String) {
+        const auto target = engine::SceneObject::FindByName(where.AsString());
+        if (!target) {
+            throw std::invalid_argument("no active scene object at '" + where.AsString() + "'");
+        }
+        return engine::Input::ScreenPositionOf(*target);
+    }
+    if (where.kind() == lua::LuaValue::Kind::Array) {
+        const auto& xy = where.AsArray();
+        if (xy.size() == 2) {
+            return {static_cast<float>(xy[0].AsNumber()), static_cast<float>(xy[1].AsNumber())};
+        }
+    }
+    throw std::invalid_argument("expected a path or {x, y}");
+}
+
+}  // namespace
+
+struct TestHost::Impl {
+    Package package;
+    double fixedDt;
+    std::string dataDir;
+    bool started = false;
+    InputPlayer input{{}, "host"};
+    std::mutex mutex;  // log lines may come from the network threads
+    std::vector<std::string> logLines;
+    std::vector<std::string> scriptErrors;
+    std::size_t journalSeen = 0;
+    int sink = -1;
+
+    InputEvent Due(InputEvent::Kind kind) const {
+        InputEvent event;
+        event.kind = kind;
+        event.frame = engine::Engine::Instance().frameCount();
+        return event;
+    }
+
+    /// Raises the script errors that the frames just run produced, as the calling test's error.
+    void RaiseScriptErrors() {
+        std::vector<std::string> errors;
+        {
+            const std::lock_guard lock(mutex);
+            errors.swap(scriptErrors);
+        }
+        if (!errors.empty()) {
+            std::string text = "script error: " + errors.front();
+            if (errors.size() > 1) {
+                text += " (and " + std::to_string(errors.size() - 1) + " more)";
+            }
+            throw std::runtime_error(text);
+        }
+    }
+
+    void RunFrame() {
+        input.ApplyDue();
+        try {
+            engine::Engine::Instance().RunFrame();
+        } catch (const std::exception& e) {
+            engine::Log::Error(e.what());
+        }
+    }
+
+    void Step(int frames) {
+        if (!started) {
+            throw std::logic_error("host.start{} has not run");
+        }
+        for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+            RunFrame();
+        }
+        RaiseScriptErrors();
+    }
+
+    void Start(const std::optional<std::string>& platform,
+               const std::optional<std::string>& language,
+               const std::optional<std::string>& nativeJson,
+               const std::optional<std::string>& updateUrl) {
+        if (started) {
+            throw std::logic_error("host.start: the host is started already");
+        }
+        RunOptions options;
+        options.language = language.value_or(options.language);
+        const std::string chosen = PackagePlatform(package, platform.value_or(""));
+        SetDeviceFacts(options, package, chosen, dataDir);
+        if (nativeJson) {
+            native::JavaSide::Instance().Configure(*nativeJson);
+            const auto doc = nlohmann::json::parse(*nativeJson);
+            vendor::Configure(doc.contains("vendor") ? doc["vendor"].dump() : std::string());
+        }
+        AppConst::UpdateMode = updateUrl.has_value();
+        started = true;
+        auto app = engine::SceneObject::Create("App");
+        app->SetActive(false);
+        app->AddComponent<CApp>();
+        AddSdkSceneObjects();
+        auto updater = BuildUpdateScreen(app);
+        if (updateUrl) {
+            updater->hotUpdatePath = *updateUrl;
+        }
+        updater->SetAnalytics(std::make_shared<SdkUpdateAnalytics>());
+        const auto begin = std::chrono::steady_clock::now();
+        for (int frame = 0; CApp::Inst() == nullptr || !CApp::Inst()->isInitFramework; ++frame) {
+            if (std::chrono::steady_clock::now() - begin > kStartLimit) {
+                throw std::runtime_error("host.start: the game did not start within 30 seconds");
+            }
+            if (frame > kUnhurriedFrames) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            RunFrame();
+        }
+        RaiseScriptErrors();
+    }
+};
+
+TestHost::TestHost(Package package, double fixedDt) : impl_(std::make_unique<Impl>()) {
+    impl_->package = std::move(package);
+    impl_->fixedDt = fixedDt;
+    std::string pattern = (fs::temp_directory_path() / "vantrel-spec-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary data folder");
+    }
+    impl_->dataDir = pattern;
+    engine::Settings::SetPath(impl_->dataDir + "/settings.json");
+    engine::Time::SetFixedStep(fixedDt);
+    engine::Time::SetUnthrottled(true);
+    WireHost();
+    impl_->sink =
+        engine::Log::AddSink([impl = impl_.get()](engine::LogLevel level, std::string_view text) {
+            const std::lock_guard lock(impl->mutex);
+            impl->logLines.push_back(engine::Log::Format(level, text));
+        });
+    lua::SetScriptErrorObserver([impl = impl_.get()](const std::string& text) {
+        const std::lock_guard lock(impl->mutex);
+        impl->scriptErrors.push_back(text.substr(0, text.find('\n')));
+    });
+}
+
+TestHost::~TestHost() {
+    lua::SetScriptErrorObserver(nullptr);
+    engine::Log::RemoveSink(impl_->sink);
+    std::error_code ec;
+    fs::remove_all(impl_->dataDir, ec);
+}
+
+std::vector<std::string> TestHost::TakeScriptErrors() {
+    const std::lock_guard lock(impl_->mutex);
+    return std::exchange(impl_->scriptErrors, {});
+}
+
+void TestHost::Register(lua::LuaState& state) {
+    Impl* host = impl_.get();
+    lua::Class<TestHost>(state, "host")
+        .Static(
+            "start",
+            [host](std::optional<std::string> platform, std::optional<std::string> language,
+                   std::optional<std::string> nativeJson, std::optional<std::string> updateUrl) {
+                host->Start(platform, language, nativeJson, updateUrl);
+            })
+        .Static(
+            "step", [host](int frames) { host->Step(frames); }, lua::Defaults(1))
+        .Static("advance",
+                [host](double seconds) {
+                    const double until = engine::Time::time() + seconds;
+                    while (engine::Time::time() + host->fixedDt / 2 < until &&
+                           !engine::Application::quitRequested()) {
+                        host->Step(1);
+                    }
+                })
+        .Static("quit",
+                [host] {
+                    if (host->started) {
+                        engine::Engine::Instance().NotifyQuit();
+                        engine::Settings::Save();
+                        host->started = false;
+                    }
+                })
+        .Static("tap",
+                [host](double x, double y) {
+                    InputEvent event = host->Due(InputEvent::Kind::Tap);
+                    event.position = engine::Vector2{static_cast<float>(x), static_cast<float>(y)};
+                    host->input.Add(event);
+                })
+        .Static("click",
+                [host](const std::string& path) {
+                    InputEvent event = host->Due(InputEvent::Kind::Click);
+                    event.target = path;
+                    host->input.Add(event);
+                })
+        .Static(
+            "drag",
+            [host](const lua::LuaValue& from, const lua::LuaValue& to, double seconds) {
+                InputEvent event = host->Due(InputEvent::Kind::Drag);
+                const engine::Vector2 start = PlaceOf(from);
+                event.position = start;
+                event.offset = PlaceOf(to) - start;
+                event.steps = std::max(1, static_cast<int>(seconds / host->fixedDt + 0.5));
+                host->input.Add(event);
+            },
+            lua::Defaults(0.2))
+        .Static("type",
+                [host](const std::string& text) {
+                    InputEvent event = host->Due(InputEvent::Kind::Type);
+                    event.text = text;
+                    host->input.Add(event);
+                })
+        .Static("key",
+                [host](const std::string& name) {
+                    if (!engine::ParseKeyCode(name)) {
+                        throw std::invalid_argument("unknown key '" + name + "'");
+                    }
+                    InputEvent event = host->Due(InputEvent::Kind::Key);
+                    event.target = name;
+                    host->input.Add(event);
+                })
+        .Static(
+            "nativeMessage",
+            [host](const std::string& object, const std::string& method, const std::string& text) {
+                InputEvent event = host->Due(InputEvent::Kind::Message);
+                event.target = object;
+                event.method = method;
+                event.text = text;
+                host->input.Add(event);
+            },
+            lua::Defaults(std::string()))
+        .Static("background", [host] { host->input.Add(host->Due(InputEvent::Kind::Background)); })
+        .Static("foreground", [host] { host->input.Add(host->Due(InputEvent::Kind::Foreground)); })
+        .Static("find",
+                [](const std::string& path) { return engine::SceneObject::FindByName(path); })
+        .Static("tree", [] { return SceneTreeText(); })
+        .Static("log",
+                [host] {
+                    const std::lock_guard lock(host->mutex);
+                    return std::exchange(host->logLines, {});
+                })
+        .Static("journal", [host] {
+            std::vector<std::string> lines = native::Journal::Shared().lines();
+            const std::size_t seen = std::min(host->journalSeen, lines.size());
+            host->journalSeen = lines.size();
+            return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(seen),
+                                            lines.end());
+        });
+}
+
+}  // namespace vantrel::cli
