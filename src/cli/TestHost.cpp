@@ -111,7 +111,7 @@ struct TestHost::Impl {
         if (!started) {
             throw std::logic_error("host.start{} has not run");
         }
-        for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
+        for (int i = 0; i < frames; ++i) {
             RunFrame();
         }
         RaiseScriptErrors();
@@ -207,8 +207,7 @@ void TestHost::Register(lua::LuaState& state) {
         .Static("advance",
                 [host](double seconds) {
                     const double until = engine::Time::time() + seconds;
-                    while (engine::Time::time() + host->fixedDt / 2 < until &&
-                           !engine::Application::quitRequested()) {
+                    while (engine::Time::time() + host->fixedDt / 2 < until) {
                         host->Step(1);
                     }
                 })
@@ -221,9 +220,11 @@ void TestHost::Register(lua::LuaState& state) {
                     }
                 })
         .Static("tap",
-                [host](double x, double y) {
+                [host](const lua::LuaValue& x, std::optional<double> y) {
                     InputEvent event = host->Due(InputEvent::Kind::Tap);
-                    event.position = engine::Vector2{static_cast<float>(x), static_cast<float>(y)};
+                    event.position = y ? engine::Vector2{static_cast<float>(x.AsNumber()),
+                                                         static_cast<float>(*y)}
+                                       : PlaceOf(x);
                     host->input.Add(event);
                 })
         .Static("click",
