@@ -10,6 +10,7 @@ packages=(
   libbullet-dev
   nlohmann-json3-dev python3 zip lua-socket nginx-light clang-format clang-tidy valgrind
   libsdl2-dev xvfb libx11-dev libxtst-dev
+  lua-busted lua-luassert lua-check lcov
 )
 
 missing=()
