@@ -15,9 +15,11 @@
 #include "cli/DeviceFacts.h"
 #include "cli/HostWiring.h"
 #include "cli/InputPlayer.h"
+#include "cli/LoopbackGameServer.h"
 #include "cli/RunOptions.h"
 #include "cli/SceneTree.h"
 #include "cli/SdkUpdateAnalytics.h"
+#include "net/ByteBuffer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -74,6 +76,17 @@ struct TestHost::Impl {
     std::vector<std::string> scriptErrors;
     std::size_t journalSeen = 0;
     int sink = -1;
+    std::vector<std::weak_ptr<LoopbackGameServer>> servers;
+
+    void ServiceServers() {
+        std::erase_if(servers, [](const std::weak_ptr<LoopbackGameServer>& weak) {
+            const auto server = weak.lock();
+            if (server) {
+                server->Service();
+            }
+            return !server;
+        });
+    }
 
     InputEvent Due(InputEvent::Kind kind) const {
         InputEvent event;
@@ -99,12 +112,32 @@ struct TestHost::Impl {
     }
 
     void RunFrame() {
+        ServiceServers();
         input.ApplyDue();
         try {
             engine::Engine::Instance().RunFrame();
         } catch (const std::exception& e) {
             engine::Log::Error(e.what());
         }
+        ServiceServers();
+    }
+
+    /// Runs frames until `condition` holds, leaving the machine a moment between frames once
+    /// the first few hundred did not make it: servers answer in real time.
+    bool StepUntil(const lua::LuaFunction& condition, double seconds) {
+        const auto limit = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(seconds));
+        for (int frame = 0; !condition.CallFor<bool>(); ++frame) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+            if (frame > kUnhurriedFrames) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            Step(1);
+        }
+        return true;
     }
 
     void Step(int frames) {
@@ -195,6 +228,20 @@ std::vector<std::string> TestHost::TakeScriptErrors() {
 
 void TestHost::Register(lua::LuaState& state) {
     Impl* host = impl_.get();
+    lua::Class<LoopbackGameServer>(state, "GameServer")
+        .Property("host", &LoopbackGameServer::host)
+        .Property("port", &LoopbackGameServer::port)
+        .Method("send", [](LoopbackGameServer& server,
+                           const std::vector<std::uint8_t>& body) { server.Send(body); })
+        .Method("send",
+                [](LoopbackGameServer& server, ByteBuffer* body) {
+                    if (body == nullptr) {
+                        throw std::invalid_argument("expected a string or a ByteBuffer");
+                    }
+                    server.Send(body->ToBytes());
+                })
+        .Method("received", &LoopbackGameServer::received)
+        .Method("close", &LoopbackGameServer::Close);
     lua::Class<TestHost>(state, "host")
         .Static(
             "start",
@@ -204,6 +251,18 @@ void TestHost::Register(lua::LuaState& state) {
             })
         .Static(
             "step", [host](int frames) { host->Step(frames); }, lua::Defaults(1))
+        .Static(
+            "stepUntil",
+            [host](const lua::LuaFunction& condition, double seconds) {
+                return host->StepUntil(condition, seconds);
+            },
+            lua::Defaults(5.0))
+        .Static("gameServer",
+                [host] {
+                    auto server = std::make_shared<LoopbackGameServer>();
+                    host->servers.push_back(server);
+                    return server;
+                })
         .Static("advance",
                 [host](double seconds) {
                     const double until = engine::Time::time() + seconds;
