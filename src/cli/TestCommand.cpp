@@ -2,6 +2,7 @@
 #include "cli/TestCommand.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,8 +122,8 @@ std::string LastLines(const std::string& file) {
 
 /// What the parent gives the report script: one child per spec file.
 class SpecChildren {};
-/// What a child gives its framework script: the game's script errors.
-class SpecErrors {};
+/// What a child gives its framework script: the game's script errors and frame comparisons.
+class SpecSupport {};
 
 int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& specs) {
     std::string pattern = (fs::temp_directory_path() / "vantrel-test-XXXXXX").string();
@@ -156,16 +157,26 @@ int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& spe
 
 /// A child: the one spec file of `options`, in a fresh host, its events to the events file.
 int RunSpecChild(const TestOptions& options, const Package& package) {
-    TestHost host(package, options.fixedDt);
+    const fs::path spec = fs::path(package.path) / "spec";
+    TestHost host(
+        package, options.fixedDt,
+        {(spec / "frames").string(),
+         options.output.empty() ? (spec / "out").string() : options.output, options.updateFrames});
     AppHooks::Current().registerBindings = [&host](lua::LuaState& state) {
         RegisterHostBindings(state);
         host.Register(state);
     };
     lua::LuaState& state = CLuaManager::Inst().CreateState();
     AllowSystemModules(state);
-    lua::Class<SpecErrors>(state, "vantrel_spec_errors").Static("take", [&host] {
-        return host.TakeScriptErrors();
-    });
+    lua::Class<SpecSupport>(state, "vantrel_spec_support")
+        .Static("takeScriptErrors", [&host] { return host.TakeScriptErrors(); })
+        .Static("matchFrame", [&host](const std::string& name, int tolerance,
+                                      const std::optional<std::vector<int>>& region) {
+            const FrameVerdict verdict = host.MatchFrame(name, tolerance, region);
+            static constexpr std::array<const char*, 3> kKinds{"matches", "written", "differs"};
+            return std::vector<std::string>{kKinds.at(static_cast<std::size_t>(verdict.kind)),
+                                            verdict.message};
+        });
     LoadBenchScript(state, kSpecChildScript, "spec_child")
         .Call(options.eventsFile, FrameworkArguments(options));
     return 0;

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
 #include "app/AppConst.h"
 #include "app/CApp.h"
 #include "cli/DeviceFacts.h"
+#include "cli/FrameCompare.h"
 #include "cli/HostWiring.h"
 #include "cli/InputPlayer.h"
 #include "cli/LoopbackGameServer.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/ScreenCapture.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaError.h"
 #include "platform/native/JavaSide.h"
@@ -68,6 +71,8 @@ engine::Vector2 PlaceOf(const lua::LuaValue& where) {
 struct TestHost::Impl {
     Package package;
     double fixedDt;
+    FrameFolders frames;
+    std::optional<ui::ScreenCapture> capture;
     std::string dataDir;
     bool started = false;
     InputPlayer input{{}, "host"};
@@ -77,6 +82,15 @@ struct TestHost::Impl {
     std::size_t journalSeen = 0;
     int sink = -1;
     std::vector<std::weak_ptr<LoopbackGameServer>> servers;
+
+    /// Draws what the screen shows now; the renderer is made on the first frame looked at.
+    engine::RgbaImage DrawFrame() {
+        if (!capture) {
+            const auto& facts = engine::Application::facts();
+            capture.emplace(facts.screenWidth, facts.screenHeight);
+        }
+        return ImageOf(capture->Frame());
+    }
 
     void ServiceServers() {
         std::erase_if(servers, [](const std::weak_ptr<LoopbackGameServer>& weak) {
@@ -191,9 +205,11 @@ struct TestHost::Impl {
     }
 };
 
-TestHost::TestHost(Package package, double fixedDt) : impl_(std::make_unique<Impl>()) {
+TestHost::TestHost(Package package, double fixedDt, FrameFolders frames)
+    : impl_(std::make_unique<Impl>()) {
     impl_->package = std::move(package);
     impl_->fixedDt = fixedDt;
+    impl_->frames = std::move(frames);
     std::string pattern = (fs::temp_directory_path() / "vantrel-spec-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary data folder");
@@ -224,6 +240,44 @@ TestHost::~TestHost() {
 std::vector<std::string> TestHost::TakeScriptErrors() {
     const std::lock_guard lock(impl_->mutex);
     return std::exchange(impl_->scriptErrors, {});
+}
+
+FrameVerdict TestHost::MatchFrame(const std::string& name, int tolerance,
+                                  const std::optional<std::vector<int>>& region) {
+    // The name becomes a file name in the package: nothing that leaves the folder.
+    static const std::regex plainName(R"([A-Za-z0-9_][A-Za-z0-9_.-]*)");
+    if (!std::regex_match(name, plainName)) {
+        throw std::invalid_argument("frame name '" + name +
+                                    "': letters, digits, '_', '-' and '.' only");
+    }
+    std::optional<FrameRegion> area;
+    if (region) {
+        if (region->size() != 4) {
+            throw std::invalid_argument("region: expected {x, y, width, height}");
+        }
+        area = FrameRegion{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
+    }
+    const engine::RgbaImage frame = impl_->DrawFrame();
+    const std::string reference = (fs::path(impl_->frames.references) / (name + ".png")).string();
+    const std::optional<engine::RgbaImage> expected =
+        impl_->frames.update ? std::nullopt : ReadPngFile(reference);
+    if (!expected) {
+        WritePngFile(reference, frame);
+        return {FrameVerdict::Kind::Written, "reference frame written: " + reference};
+    }
+    const FrameDifference d = CompareFrames(*expected, frame, tolerance, area);
+    if (!d.differs()) {
+        return {};
+    }
+    const fs::path out = impl_->frames.output;
+    const std::string actual = (out / (name + ".png")).string();
+    const std::string diff = (out / (name + "-diff.png")).string();
+    WritePngFile(actual, frame);
+    WritePngFile(diff, d.diff);
+    return {FrameVerdict::Kind::Differs,
+            "frame '" + name + "' differs from " + reference + " (" +
+                (d.sameSize ? std::to_string(d.changed) + " pixels" : std::string("sizes")) +
+                "): actual " + actual + ", diff " + diff};
 }
 
 void TestHost::Register(lua::LuaState& state) {
@@ -333,6 +387,7 @@ void TestHost::Register(lua::LuaState& state) {
         .Static("find",
                 [](const std::string& path) { return engine::SceneObject::FindByName(path); })
         .Static("tree", [] { return SceneTreeText(); })
+        .Static("frame", [host] { return engine::EncodePng(host->DrawFrame()); })
         .Static("log",
                 [host] {
                     const std::lock_guard lock(host->mutex);

@@ -77,6 +77,10 @@ TestOptions ParseTestOptions(const std::vector<std::string>& args) {
             options.verbose = true;
         } else if (arg == "--fixed-dt") {
             options.fixedDt = ParseSeconds(arg, value());
+        } else if (arg == "--output") {
+            options.output = value();
+        } else if (arg == "--update-frames") {
+            options.updateFrames = true;
         } else if (arg == kChildOption) {
             options.eventsFile = value();
         } else if (arg.starts_with("-")) {
@@ -113,6 +117,8 @@ Options:
   --shuffle             run the tests of each file in a random order
   --seed N              the random seed of --shuffle
   --fixed-dt S          game seconds of every frame (1/30); frames are never paced
+  --output DIR          where a mismatching frame and its diff image go (PACKAGE/spec/out)
+  --update-frames       rewrite the reference frames in PACKAGE/spec/frames/
   --verbose, -v         more detail from the output handler
   --help, -h            show this text
 )";
@@ -134,6 +140,12 @@ std::vector<std::string> ChildArguments(const TestOptions& options, const std::s
     std::array<char, 32> dt{};
     std::snprintf(dt.data(), dt.size(), "%.17g", options.fixedDt);
     args.insert(args.end(), {"--fixed-dt", dt.data()});
+    if (!options.output.empty()) {
+        args.insert(args.end(), {"--output", options.output});
+    }
+    if (options.updateFrames) {
+        args.emplace_back("--update-frames");
+    }
     return args;
 }
 

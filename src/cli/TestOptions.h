@@ -26,6 +26,11 @@ struct TestOptions {
     bool verbose = false;
     /// @brief Game seconds of every frame; frames are never paced to real time.
     double fixedDt = 1.0 / 30.0;
+    /// @brief Where the actual frame and the diff image of a mismatch go; empty:
+    /// `PACKAGE/spec/out/`.
+    std::string output;
+    /// @brief Rewrite the reference frames instead of comparing with them.
+    bool updateFrames = false;
     bool help = false;
     /// @brief Set in a child process: the file that receives its one spec file's events.
     std::string eventsFile;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/DiffCommand.h"
 #include "cli/LuacheckConfig.h"
 #include "cli/ManifestCommand.h"
 #include "cli/RunCommand.h"
@@ -17,6 +18,7 @@ Commands:
   manifest DIR [options]  write files.txt and version.txt for a resource folder
                           (see vantrel manifest --help)
   test PACKAGE [SPEC ...] run the game's spec files (see vantrel test --help)
+  diff EXPECTED ACTUAL    compare two frames or folders of frames (see vantrel diff --help)
   luacheckrc [FILE]       write a luacheck configuration naming the host's classes
   --help, -h              show this text
   --version               show the version
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
     }
     if (command == "test") {
         return vantrel::cli::TestCommand(rest, std::cout, std::cerr);
+    }
+    if (command == "diff") {
+        return vantrel::cli::DiffCommand(rest, std::cout, std::cerr);
     }
     if (command == "luacheckrc") {
         return vantrel::cli::LuacheckCommand(rest, std::cout, std::cerr);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "RunnerProcess.h"
+#include "cli/FrameCompare.h"
 #include "platform/engine/WholeFile.h"
 #include "support/TempDir.h"
 #include "update/ManifestWriter.h"
@@ -99,6 +100,37 @@ TEST_F(TestCommandTest, AGameScriptErrorFailsTheTestWhoseFramesRaisedIt) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("ok 2 - runs on\n"), std::string::npos) << run.output;
+}
+
+TEST_F(TestCommandTest, FramesMatchTheirReferencesWhichAreWrittenWhenMissing) {
+    Spec("a_spec.lua",
+         "it('looks', function()\n"
+         "  host.start{}\n"
+         "  host.step(1)\n"
+         "  assert.frame_matches('screen')\n"
+         "end)\n");
+    const fs::path reference = package_ / "spec/frames/screen.png";
+    const fs::path out = dir_ / "out";
+    RunnerOutcome run = Test({"--output", out.string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("ok 1 - # SKIP reference frame written: "), std::string::npos)
+        << run.output;
+    ASSERT_TRUE(fs::exists(reference));
+    EXPECT_NE(Test({}).output.find("ok 1 - looks\n"), std::string::npos);
+
+    // A reference of another size: the run fails and names the actual frame and the diff.
+    WritePngFile(reference.string(), {1, 1, {255, 255, 255, 255}});
+    run = Test({"--output", out.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("frame 'screen' differs from " + reference.string() +
+                              " (sizes): actual " + (out / "screen.png").string() + ", diff " +
+                              (out / "screen-diff.png").string()),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists(out / "screen-diff.png"));
+
+    EXPECT_EQ(Test({"--update-frames"}).status, 0);
+    EXPECT_EQ(Test({}).status, 0);
 }
 
 TEST_F(TestCommandTest, FiltersAndTagsChooseTheTests) {

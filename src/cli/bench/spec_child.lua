@@ -1,11 +1,13 @@
 -- Runs one spec file with the test framework inside the host's Lua state and writes what
 -- happens, one JSON object a line, to the events file; the runner's parent process replays the
 -- events of every spec file into one report. Arguments: the events file and the framework's
--- command line (options, then the spec file). The global `vantrel_spec_errors.take` returns
--- the game's script errors seen since its last call; it leaves the game's globals here.
+-- command line (options, then the spec file). The global `vantrel_spec_support` (taken out of
+-- the game's globals here) gives the game's script errors seen since the last call and the
+-- comparison of the current frame with a reference frame.
 local eventsFile, args = ...
-local takeScriptErrors = vantrel_spec_errors.take
-vantrel_spec_errors = nil
+local support = vantrel_spec_support
+vantrel_spec_support = nil
+local takeScriptErrors = support.takeScriptErrors
 
 local json = require 'dkjson'
 local cjson = require 'cjson'
@@ -65,6 +67,25 @@ local function text(message)
   return pretty.write(message)
 end
 
+-- A reference frame written by the running test makes it pending, when nothing else failed.
+local writtenFrame
+
+do
+  local luassert = require 'luassert'
+  rawset(luassert, 'frame_matches', function(name, options)
+    options = options or {}
+    local region = options.region
+    if region and region.x then
+      region = { region.x, region.y, region.width, region.height }
+    end
+    local verdict = support.matchFrame(name, options.tolerance or 0, region)
+    if verdict[1] == 'written' then
+      writtenFrame = verdict[2]
+    end
+    luassert(verdict[1] ~= 'differs', verdict[2])
+  end)
+end
+
 package.preload['vantrel_spec_events'] = function()
   return function()
     local busted = require 'busted'
@@ -93,9 +114,17 @@ package.preload['vantrel_spec_events'] = function()
             emit({ kind = 'error', element = describe(element), message = message })
           end
         end
+        if kind == 'test' and phase == 'start' then
+          writtenFrame = nil
+        end
         local event = { kind = kind, phase = phase, element = describe(element), parent = id(parent) }
         if kind == 'test' and phase == 'end' then
           event.status = a
+          if a == 'success' and writtenFrame then
+            event.status = 'pending'
+            emit({ kind = 'pending', element = event.element, parent = event.parent,
+                   message = writtenFrame, trace = plain(element.trace) })
+          end
         elseif kind == 'failure' or kind == 'error' or kind == 'pending' then
           event.message = text(a)
           event.trace = plain(b)
