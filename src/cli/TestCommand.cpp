@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "app/AppHooks.h"
 #include "app/CLuaManager.h"
 #include "cli/BenchScripts.h"
+#include "cli/Coverage.h"
 #include "cli/HostWiring.h"
 #include "cli/Package.h"
 #include "cli/SpecProcess.h"
@@ -132,6 +134,7 @@ int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& spe
     }
     const fs::path work = pattern;
     int count = 0;
+    std::vector<std::string> tracefiles;
     lua::LuaState state;
     lua::Class<SpecChildren>(state, "vantrel_spec_children")
         .Static("run", [&](const std::string& spec) {
@@ -139,7 +142,12 @@ int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& spe
             const std::string events = base + ".events";
             const std::string log = base + ".log";
             std::vector<std::string> result{events};
-            if (auto failed = RunSelf(ChildArguments(options, spec, events), log)) {
+            TestOptions child = options;
+            if (!options.coverage.empty()) {
+                child.coverage = base + ".info";
+                tracefiles.push_back(child.coverage);
+            }
+            if (auto failed = RunSelf(ChildArguments(child, spec, events), log)) {
                 result.push_back(*failed + LastLines(log));
             }
             return result;
@@ -150,6 +158,9 @@ int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& spe
             .CallFor<bool>(options.outputHandler.empty() ? std::optional<std::string>()
                                                          : options.outputHandler,
                            options.verbose, specs);
+    if (!options.coverage.empty()) {
+        MergeTracefiles(tracefiles, options.coverage);
+    }
     std::error_code ec;
     fs::remove_all(work, ec);
     return passed ? 0 : 1;
@@ -177,8 +188,21 @@ int RunSpecChild(const TestOptions& options, const Package& package) {
             return std::vector<std::string>{kKinds.at(static_cast<std::size_t>(verdict.kind)),
                                             verdict.message};
         });
+    lua::LuaFunction writeCoverage;
+    if (!options.coverage.empty()) {
+        std::vector<std::map<std::string, std::string>> scripts;
+        for (const auto& [name, path] :
+             PackageScripts(PackageContentDir(package, PackagePlatform(package, "")))) {
+            scripts.push_back({{"name", name}, {"path", path}});
+        }
+        writeCoverage = LoadBenchScript(state, kCoverageScript, "coverage")
+                            .CallFor<lua::LuaFunction>(options.coverage, scripts);
+    }
     LoadBenchScript(state, kSpecChildScript, "spec_child")
         .Call(options.eventsFile, FrameworkArguments(options));
+    if (writeCoverage.present()) {
+        writeCoverage.Call();
+    }
     return 0;
 }
 

@@ -79,6 +79,8 @@ TestOptions ParseTestOptions(const std::vector<std::string>& args) {
             options.fixedDt = ParseSeconds(arg, value());
         } else if (arg == "--output") {
             options.output = value();
+        } else if (arg == "--coverage") {
+            options.coverage = value();
         } else if (arg == "--update-frames") {
             options.updateFrames = true;
         } else if (arg == kChildOption) {
@@ -119,6 +121,7 @@ Options:
   --fixed-dt S          game seconds of every frame (1/30); frames are never paced
   --output DIR          where a mismatching frame and its diff image go (PACKAGE/spec/out)
   --update-frames       rewrite the reference frames in PACKAGE/spec/frames/
+  --coverage FILE.info  write the lines of the game's scripts that ran as an lcov tracefile
   --verbose, -v         more detail from the output handler
   --help, -h            show this text
 )";
@@ -145,6 +148,9 @@ std::vector<std::string> ChildArguments(const TestOptions& options, const std::s
     }
     if (options.updateFrames) {
         args.emplace_back("--update-frames");
+    }
+    if (!options.coverage.empty()) {
+        args.insert(args.end(), {"--coverage", options.coverage});
     }
     return args;
 }

@@ -29,6 +29,8 @@ struct TestOptions {
     /// @brief Where the actual frame and the diff image of a mismatch go; empty:
     /// `PACKAGE/spec/out/`.
     std::string output;
+    /// @brief The lcov tracefile of the lines of the game's scripts that ran; empty: none.
+    std::string coverage;
     /// @brief Rewrite the reference frames instead of comparing with them.
     bool updateFrames = false;
     bool help = false;

@@ -28,6 +28,9 @@ class TestCommandTest : public ::testing::Test {
                                     "function luaMain.getAudioManager() return {} end\n"
                                     "function luaMain:update()\n"
                                     "  if broken then broken = false error('update broke') end\n"
+                                    "end\n"
+                                    "function luaMain:onApplicationQuit()\n"
+                                    "  print('quit')\n"
                                     "end\n");
         WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
     }
@@ -131,6 +134,23 @@ TEST_F(TestCommandTest, FramesMatchTheirReferencesWhichAreWrittenWhenMissing) {
 
     EXPECT_EQ(Test({"--update-frames"}).status, 0);
     EXPECT_EQ(Test({}).status, 0);
+}
+
+TEST_F(TestCommandTest, CoverageCountsTheGameLinesThatRanOverEverySpecFile) {
+    const std::string start = "it('starts', function() host.start{} host.step(2) end)\n";
+    Spec("a_spec.lua", start);
+    Spec("b_spec.lua", start);
+    const fs::path info = dir_ / "coverage.info";
+    const RunnerOutcome run = Test({"--coverage", info.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = engine::ReadWholeFile(info);
+    const std::string script =
+        fs::absolute(package_ / "StreamingAssets/lua/framework/luaMain.lua").string();
+    // Counts add up over both files: line 2 ran once in each, line 9 (in a hook that no spec
+    // calls) never.
+    EXPECT_TRUE(trace.starts_with("TN:\nSF:" + script + "\nDA:1,2\nDA:2,2\n")) << trace;
+    EXPECT_NE(trace.find("\nDA:9,0\n"), std::string::npos) << trace;
+    EXPECT_TRUE(trace.ends_with("\nLF:10\nLH:8\nend_of_record\n")) << trace;
 }
 
 TEST_F(TestCommandTest, FiltersAndTagsChooseTheTests) {
