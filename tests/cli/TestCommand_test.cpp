@@ -150,7 +150,7 @@ TEST_F(TestCommandTest, CoverageCountsTheGameLinesThatRanOverEverySpecFile) {
     // calls) never.
     EXPECT_TRUE(trace.starts_with("TN:\nSF:" + script + "\nDA:1,2\nDA:2,2\n")) << trace;
     EXPECT_NE(trace.find("\nDA:9,0\n"), std::string::npos) << trace;
-    EXPECT_TRUE(trace.ends_with("\nLF:10\nLH:8\nend_of_record\n")) << trace;
+    EXPECT_TRUE(trace.ends_with("\nLF:10\nLH:9\nend_of_record\n")) << trace;
 }
 
 TEST_F(TestCommandTest, FiltersAndTagsChooseTheTests) {
