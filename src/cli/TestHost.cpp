@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -17,7 +19,9 @@
 #include "cli/FrameCompare.h"
 #include "cli/HostWiring.h"
 #include "cli/InputPlayer.h"
+#include "cli/LoopbackContentServer.h"
 #include "cli/LoopbackGameServer.h"
+#include "cli/PhonePackage.h"
 #include "cli/RunOptions.h"
 #include "cli/SceneTree.h"
 #include "cli/SdkUpdateAnalytics.h"
@@ -81,7 +85,20 @@ struct TestHost::Impl {
     std::vector<std::string> scriptErrors;
     std::size_t journalSeen = 0;
     int sink = -1;
-    std::vector<std::weak_ptr<LoopbackGameServer>> servers;
+    /// Each serves its server while it lives and says whether it does.
+    std::vector<std::function<bool()>> servers;
+
+    template <class Server>
+    std::shared_ptr<Server> Serve(std::shared_ptr<Server> server) {
+        servers.emplace_back([weak = std::weak_ptr<Server>(server)] {
+            const auto live = weak.lock();
+            if (live) {
+                live->Service();
+            }
+            return live != nullptr;
+        });
+        return server;
+    }
 
     /// Draws what the screen shows now; the renderer is made on the first frame looked at.
     engine::RgbaImage DrawFrame() {
@@ -93,13 +110,7 @@ struct TestHost::Impl {
     }
 
     void ServiceServers() {
-        std::erase_if(servers, [](const std::weak_ptr<LoopbackGameServer>& weak) {
-            const auto server = weak.lock();
-            if (server) {
-                server->Service();
-            }
-            return !server;
-        });
+        std::erase_if(servers, [](const std::function<bool()>& serve) { return !serve(); });
     }
 
     InputEvent Due(InputEvent::Kind kind) const {
@@ -173,6 +184,12 @@ struct TestHost::Impl {
         }
         RunOptions options;
         options.language = language.value_or(options.language);
+        if (platform == "android" && !package.archive) {
+            // A directory runs as android the way its phone build would: as an archive.
+            const std::string archive = dataDir + "/package.apk";
+            WritePhonePackage(package.path, archive);
+            package = OpenPackage(archive);
+        }
         const std::string chosen = PackagePlatform(package, platform.value_or(""));
         SetDeviceFacts(options, package, chosen, dataDir);
         if (nativeJson) {
@@ -192,11 +209,24 @@ struct TestHost::Impl {
         }
         updater->SetAnalytics(std::make_shared<SdkUpdateAnalytics>());
         const auto begin = std::chrono::steady_clock::now();
-        for (int frame = 0; CApp::Inst() == nullptr || !CApp::Inst()->isInitFramework; ++frame) {
+        const double gameStart = engine::Time::unscaledTime();
+        // The start waits for the game, unless the update screen asks the player something.
+        const auto waiting = [&updater] {
+            return (CApp::Inst() == nullptr || !CApp::Inst()->isInitFramework) &&
+                   !(updater->popPanel_root && updater->popPanel_root->ActiveInHierarchy());
+        };
+        for (int frame = 0; waiting(); ++frame) {
             if (std::chrono::steady_clock::now() - begin > kStartLimit) {
                 throw std::runtime_error("host.start: the game did not start within 30 seconds");
             }
-            if (frame > kUnhurriedFrames) {
+            if (updateUrl) {
+                // The update check's watchdog counts game time: a content server gets as much
+                // real time to answer as it would on a phone.
+                std::this_thread::sleep_until(
+                    begin +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(engine::Time::unscaledTime() - gameStart)));
+            } else if (frame > kUnhurriedFrames) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             RunFrame();
@@ -282,6 +312,26 @@ FrameVerdict TestHost::MatchFrame(const std::string& name, int tolerance,
 
 void TestHost::Register(lua::LuaState& state) {
     Impl* host = impl_.get();
+    lua::Class<LoopbackContentServer>(state, "ContentServer")
+        .Property("url", &LoopbackContentServer::url)
+        .Method("requests", &LoopbackContentServer::requests)
+        .Method(
+            "fail",
+            [](LoopbackContentServer& server, const std::string& path, const std::string& kind,
+               int times) {
+                static const std::map<std::string, LoopbackContentServer::Fault> kFaults{
+                    {"404", LoopbackContentServer::Fault::NotFound},
+                    {"truncate", LoopbackContentServer::Fault::Truncated},
+                    {"stall", LoopbackContentServer::Fault::Stall}};
+                const auto fault = kFaults.find(kind);
+                if (fault == kFaults.end()) {
+                    throw std::invalid_argument("fault '" + kind +
+                                                "': expected \"404\", \"truncate\" or \"stall\"");
+                }
+                server.Fail(path, fault->second, times);
+            },
+            lua::Defaults(1))
+        .Method("close", &LoopbackContentServer::Close);
     lua::Class<LoopbackGameServer>(state, "GameServer")
         .Property("host", &LoopbackGameServer::host)
         .Property("port", &LoopbackGameServer::port)
@@ -312,10 +362,17 @@ void TestHost::Register(lua::LuaState& state) {
             },
             lua::Defaults(5.0))
         .Static("gameServer",
-                [host] {
-                    auto server = std::make_shared<LoopbackGameServer>();
-                    host->servers.push_back(server);
-                    return server;
+                [host] { return host->Serve(std::make_shared<LoopbackGameServer>()); })
+        .Static("contentServer",
+                [host](const std::vector<std::string>& dirs,
+                       const std::optional<std::string>& version) {
+                    // Folders are named from the package, as the spec's own files are.
+                    std::vector<std::string> resolved;
+                    for (const std::string& dir : dirs) {
+                        resolved.push_back((fs::path(host->package.path) / dir).string());
+                    }
+                    return host->Serve(
+                        std::make_shared<LoopbackContentServer>(resolved, version.value_or("")));
                 })
         .Static("advance",
                 [host](double seconds) {

@@ -12,10 +12,10 @@ local takeScriptErrors = support.takeScriptErrors
 local json = require 'dkjson'
 local cjson = require 'cjson'
 
--- `host.start` takes its settings as one table and `host.journal` gives decoded entries; the
--- host's own functions below them take and give plain values.
+-- `host.start` and `host.contentServer` take one table and `host.journal` gives decoded
+-- entries; the host's own functions below them take and give plain values.
 do
-  local start, journal = host.start, host.journal
+  local start, journal, contentServer = host.start, host.journal, host.contentServer
   rawset(host, 'start', function(settings)
     settings = settings or {}
     local native = settings.native
@@ -23,10 +23,17 @@ do
       native = cjson.encode(native)
     end
     local update = settings.update
-    if type(update) == 'table' then
+    if update ~= nil and type(update) ~= 'string' then
       update = update.url
     end
     return start(settings.platform, settings.language, native, update)
+  end)
+  rawset(host, 'contentServer', function(files)
+    local dirs = {}
+    for i, dir in ipairs(files or {}) do
+      dirs[i] = dir
+    end
+    return contentServer(dirs, files and files.version)
   end)
   rawset(host, 'journal', function()
     local entries = {}
