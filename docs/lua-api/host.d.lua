@@ -11,6 +11,7 @@ host = {}
 ---@field language? string the system language (English)
 ---@field native? table the native side's configuration, as the runner's --native file holds it
 ---@field update? string|ContentServer a content server: its URL, or one from host.contentServer
+---(the update check runs on phones only: "android" runs a package directory from its archive)
 
 ---Runs the start-up flow: extraction into a fresh data folder, the update check when `update`
 ---names a content server, then `luaMain.start`. Raises when the game does not start within 30
@@ -92,6 +93,30 @@ function host.log() end
 ---(`{type = "java-call", class = ..., method = ..., arg = ...}`, ...).
 ---@return table[]
 function host.journal() end
+
+---Serves the folders (named from the package; later ones win) as resource version `files.version`
+---with its update control file, over HTTP on a free loopback port.
+---@param files {[integer]: string, version?: string}
+---@return ContentServer
+function host.contentServer(files) end
+
+---A loopback content server for the hot update.
+---@class ContentServer
+---@field url string the update control file's URL
+local ContentServer = {}
+
+---The paths asked for so far ("update_control.txt", "res/files.txt", ...).
+---@return string[]
+function ContentServer:requests() end
+
+---Answers the next `times` (1) requests of `path` wrongly.
+---@param path string "res/lua/a.lua", "update_control.txt", ...
+---@param fault "404"|"truncate"|"stall"
+---@param times? integer
+function ContentServer:fail(path, fault, times) end
+
+---Closes the connections and stops listening.
+function ContentServer:close() end
 
 ---Starts a game server on a free loopback port.
 ---@return GameServer
