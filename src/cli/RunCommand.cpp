@@ -24,6 +24,7 @@
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
 #include "cli/RunOptions.h"
+#include "cli/SceneTree.h"
 #include "cli/SdkUpdateAnalytics.h"
 #include "cli/StrictWatch.h"
 #include "platform/engine/Application.h"
@@ -208,7 +209,10 @@ class Runner {
         std::string screenshotError;
         try {
             output_.Finish();
-        } catch (const std::runtime_error& e) {
+            if (!options_.dumpSceneFile.empty()) {
+                engine::WriteFileAtomically(options_.dumpSceneFile, SceneTreeText());
+            }
+        } catch (const std::exception& e) {
             screenshotError = e.what();
         }
         Reported([&] { engine.NotifyQuit(); });
