@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kReadChunk = 4096;
 // Requests are one line and a few headers: a client that sends more is not ours.
-constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+constexpr std::size_t kMaxRequestBytes = std::size_t{64} * 1024;
 constexpr std::uintmax_t kMaxServedBytes = std::uintmax_t{1} << 30;
 
 std::string Reply(int status, const char* reason, const std::string& body, std::size_t length) {

@@ -4,6 +4,7 @@
 #include <stdlib.h>  // mkdtemp
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -347,12 +348,13 @@ void TestHost::Register(lua::LuaState& state) {
         .Method("received", &LoopbackGameServer::received)
         .Method("close", &LoopbackGameServer::Close);
     lua::Class<TestHost>(state, "host")
-        .Static(
-            "start",
-            [host](std::optional<std::string> platform, std::optional<std::string> language,
-                   std::optional<std::string> nativeJson, std::optional<std::string> updateUrl) {
-                host->Start(platform, language, nativeJson, updateUrl);
-            })
+        .Static("start",
+                [host](const std::optional<std::string>& platform,
+                       const std::optional<std::string>& language,
+                       const std::optional<std::string>& nativeJson,
+                       const std::optional<std::string>& updateUrl) {
+                    host->Start(platform, language, nativeJson, updateUrl);
+                })
         .Static(
             "step", [host](int frames) { host->Step(frames); }, lua::Defaults(1))
         .Static(
@@ -368,6 +370,7 @@ void TestHost::Register(lua::LuaState& state) {
                        const std::optional<std::string>& version) {
                     // Folders are named from the package, as the spec's own files are.
                     std::vector<std::string> resolved;
+                    resolved.reserve(dirs.size());
                     for (const std::string& dir : dirs) {
                         resolved.push_back((fs::path(host->package.path) / dir).string());
                     }
@@ -410,7 +413,7 @@ void TestHost::Register(lua::LuaState& state) {
                 const engine::Vector2 start = PlaceOf(from);
                 event.position = start;
                 event.offset = PlaceOf(to) - start;
-                event.steps = std::max(1, static_cast<int>(seconds / host->fixedDt + 0.5));
+                event.steps = std::max(1, static_cast<int>(std::lround(seconds / host->fixedDt)));
                 host->input.Add(event);
             },
             lua::Defaults(0.2))
