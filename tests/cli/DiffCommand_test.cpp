@@ -21,7 +21,7 @@ engine::RgbaImage Plain(std::uint8_t grey, int width = 2) {
 class DiffCommandTest : public ::testing::Test {
   protected:
     std::string Png(const std::string& name, const engine::RgbaImage& image) {
-        const std::string path = (dir_ / name).string();
+        std::string path = (dir_ / name).string();
         WritePngFile(path, image);
         return path;
     }

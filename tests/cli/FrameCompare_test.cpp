@@ -46,7 +46,7 @@ TEST(FrameCompareTest, TheDiffImageShowsChangesInRedOverTheDimmedFrame) {
     SetRed(actual, 2, 1, 0);
     const FrameDifference d = CompareFrames(Plain(90), actual, 0);
     ASSERT_EQ(d.diff.rgba.size(), 4U * 2U * 4U);
-    const std::uint8_t* changed = &d.diff.rgba[(1 * 4 + 2) * 4];
+    const std::uint8_t* changed = &d.diff.rgba[std::size_t{1 * 4 + 2} * 4];
     EXPECT_EQ((std::array{changed[0], changed[1], changed[2], changed[3]}),
               (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
     EXPECT_EQ(d.diff.rgba[0], 30);  // 90 dimmed to a third

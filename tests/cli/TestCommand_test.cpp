@@ -84,7 +84,11 @@ TEST_F(TestCommandTest, ACrashingSpecFileFailsAloneAndTheOthersStillRun) {
     Spec("b_spec.lua", "it('passes', function() end)\n");
     const RunnerOutcome run = Test({});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("killed by signal 11"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("not ok 1 - suite "), std::string::npos) << run.output;
+    // Under AddressSanitizer the child reports the fault itself and exits with status 1.
+    EXPECT_TRUE(run.output.find("killed by signal 11") != std::string::npos ||
+                run.output.find("AddressSanitizer: SEGV") != std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("ok 2 - passes\n"), std::string::npos) << run.output;
 }
 
