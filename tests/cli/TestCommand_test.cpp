@@ -109,6 +109,30 @@ TEST_F(TestCommandTest, AGameScriptErrorFailsTheTestWhoseFramesRaisedIt) {
     EXPECT_NE(run.output.find("ok 2 - runs on\n"), std::string::npos) << run.output;
 }
 
+TEST_F(TestCommandTest, TheHostTableReachesTheAppStateTheLogAndTheJournal) {
+    Spec("a_spec.lua",
+         "it('drives the app', function()\n"
+         "  assert.has_error(function() host.step(1) end, 'host.start{} has not run')\n"
+         "  host.start{}\n"
+         "  host.log()\n"
+         "  host.background()\n"
+         "  host.step(1)\n"
+         "  host.foreground()\n"
+         "  host.step(1)\n"
+         "  local log = host.log()\n"
+         "  assert.are.same({'[info] 进入后台', '[info] 进入前台'}, log)\n"
+         "  CGameUtils.CallNativeFunction2('com.x.A', 'Ping')\n"
+         "  local calls = host.journal()\n"
+         "  assert.are.equal('java-call', calls[#calls].type)\n"
+         "  assert.are.equal('Ping', calls[#calls].method)\n"
+         "  assert.are.same({}, host.journal())\n"
+         "  assert.has_error(function() host.key('NoSuchKey') end)\n"
+         "  assert.matches('/App %[Transform, CApp%]', host.tree())\n"
+         "end)\n");
+    const RunnerOutcome run = Test({});
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(TestCommandTest, FramesMatchTheirReferencesWhichAreWrittenWhenMissing) {
     Spec("a_spec.lua",
          "it('looks', function()\n"
