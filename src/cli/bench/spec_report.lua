@@ -92,11 +92,11 @@ local function replay(file, events, unfinished)
       busted.publish({ event.kind, e.descriptor }, e, busted.context.parent(e), event.message, event.trace)
     end
   end
-  if finished then
+  if finished and not unfinished then
     return
   end
-  -- A child that crashed or was killed: its file fails with the reason, and what it left open
-  -- is closed.
+  -- A child that crashed or was killed (also after its last test, while it shut down): its
+  -- file fails with the reason, and what it left open is closed.
   local top = open[1]
   if not top then
     top = { descriptor = 'file', name = file, attributes = {} }
