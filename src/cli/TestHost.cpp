@@ -62,10 +62,11 @@ engine::Vector2 PlaceOf(const lua::LuaValue& where) {
         }
         return engine::Input::ScreenPositionOf(*target);
     }
-    if (where.kind() == lua::LuaValue::Kind::Array) {
-        const auto& xy = where.AsArray();
-        if (xy.size() == 2) {
-            return {static_cast<float>(xy[0].AsNumber()), static_cast<float>(xy[1].AsNumber())};
+    if (where.kind() == lua::LuaValue::Kind::Table) {
+        const lua::LuaTable xy = where.AsTable();
+        if (xy.Length() == 2) {
+            return {static_cast<float>(xy.GetIndex<double>(1)),
+                    static_cast<float>(xy.GetIndex<double>(2))};
         }
     }
     throw std::invalid_argument("expected a path or {x, y}");

@@ -128,6 +128,14 @@ TEST_F(TestCommandTest, TheHostTableReachesTheAppStateTheLogAndTheJournal) {
          "  assert.are.same({}, host.journal())\n"
          "  assert.has_error(function() host.key('NoSuchKey') end)\n"
          "  assert.matches('/App %[Transform, CApp%]', host.tree())\n"
+         "  host.drag({10, 10}, {100, 10}, 0.1)\n"
+         "  host.step(1)\n"
+         "  assert.are.equal(1, Input.touchCount)\n"
+         "  host.step(5)\n"
+         "  assert.are.equal(0, Input.touchCount)\n"
+         "  host.nativeMessage('Nobody', 'Hello', 'x')\n"
+         "  host.step(1)\n"
+         "  assert.matches('%[error%] native message', table.concat(host.log(), '\\n'))\n"
          "end)\n");
     const RunnerOutcome run = Test({});
     EXPECT_EQ(run.status, 0) << run.output;
