@@ -136,6 +136,9 @@ TEST_F(TestCommandTest, TheHostTableReachesTheAppStateTheLogAndTheJournal) {
          "  host.nativeMessage('Nobody', 'Hello', 'x')\n"
          "  host.step(1)\n"
          "  assert.matches('%[error%] native message', table.concat(host.log(), '\\n'))\n"
+         "  host.quit()\n"
+         "  host.quit()\n"
+         "  assert.are.same({'[info] quit'}, host.log())\n"
          "end)\n");
     const RunnerOutcome run = Test({});
     EXPECT_EQ(run.status, 0) << run.output;
