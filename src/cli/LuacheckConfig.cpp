@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "cli/DevScripts.h"
+#include "cli/Host.h"
 #include "cli/HostWiring.h"
 #include "platform/engine/WholeFile.h"
-#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaState.h"
 
@@ -89,8 +89,8 @@ void WriteFields(std::ostringstream& out, const std::set<std::string>& fields) {
 }  // namespace
 
 std::string LuacheckConfig() {
-    // The toolkit's classes name the component types of the field registry.
-    RegisterHostFields(ui::ComponentRegistry::Instance());
+    // The host fills the field registry, whose component types the toolkit's classes name.
+    const Host host;
     lua::LuaState state;
     RegisterHostBindings(state);
     Members declared;

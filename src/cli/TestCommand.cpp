@@ -12,11 +12,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/AppHooks.h"
 #include "app/CLuaManager.h"
 #include "cli/BenchScripts.h"
 #include "cli/Coverage.h"
-#include "cli/HostWiring.h"
 #include "cli/Package.h"
 #include "cli/SpecProcess.h"
 #include "cli/TestHost.h"
@@ -173,11 +171,8 @@ int RunSpecChild(const TestOptions& options, const Package& package) {
         package, options.fixedDt,
         {(spec / "frames").string(),
          options.output.empty() ? (spec / "out").string() : options.output, options.updateFrames});
-    AppHooks::Current().registerBindings = [&host](lua::LuaState& state) {
-        RegisterHostBindings(state);
-        host.Register(state);
-    };
     lua::LuaState& state = CLuaManager::Inst().CreateState();
+    host.Register(state);
     AllowSystemModules(state);
     lua::Class<SpecSupport>(state, "vantrel_spec_support")
         .Static("takeScriptErrors", [&host] { return host.TakeScriptErrors(); })

@@ -18,7 +18,7 @@
 #include "app/CApp.h"
 #include "cli/DeviceFacts.h"
 #include "cli/FrameCompare.h"
-#include "cli/HostWiring.h"
+#include "cli/Host.h"
 #include "cli/InputPlayer.h"
 #include "cli/LoopbackContentServer.h"
 #include "cli/LoopbackGameServer.h"
@@ -75,6 +75,8 @@ engine::Vector2 PlaceOf(const lua::LuaValue& where) {
 }  // namespace
 
 struct TestHost::Impl {
+    // First made and last gone: it starts from an empty engine and takes the scene down.
+    Host host;
     Package package;
     double fixedDt;
     FrameFolders frames;
@@ -203,7 +205,7 @@ struct TestHost::Impl {
         started = true;
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
-        app->AddComponent<CApp>();
+        app->AddComponent<CApp>(host.appHooks());
         AddSdkSceneObjects();
         auto updater = BuildUpdateScreen(app);
         if (updateUrl) {
@@ -250,7 +252,6 @@ TestHost::TestHost(Package package, double fixedDt, FrameFolders frames)
     engine::Settings::SetPath(impl_->dataDir + "/settings.json");
     engine::Time::SetFixedStep(fixedDt);
     engine::Time::SetUnthrottled(true);
-    WireHost();
     impl_->sink =
         engine::Log::AddSink([impl = impl_.get()](engine::LogLevel level, std::string_view text) {
             const std::lock_guard lock(impl->mutex);
