@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev python3 zip lua-socket nginx-light clang-format clang-tidy valgrind
   libsdl2-dev xvfb libx11-dev libxtst-dev
   libpixman-1-dev
+  lua-busted lua-luassert lua-check lcov
 )
 
 missing=()

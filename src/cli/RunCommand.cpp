@@ -16,6 +16,7 @@
 #include "app/CLuaManager.h"
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
+#include "cli/DeviceFacts.h"
 #include "cli/FrameOutput.h"
 #include "cli/Host.h"
 #include "cli/HotReload.h"
@@ -24,6 +25,7 @@
 #include "cli/Package.h"
 #include "cli/ProgressLog.h"
 #include "cli/RunOptions.h"
+#include "cli/SceneTree.h"
 #include "cli/SdkUpdateAnalytics.h"
 #include "cli/StrictWatch.h"
 #include "platform/engine/Application.h"
@@ -111,25 +113,6 @@ std::string DefaultDataDir(const Package& package) {
     constexpr std::size_t kHashDigits = 8;
     return base + "/" + fs::path(package.path).filename().string() + "-" +
            Md5Hex(package.path).substr(0, kHashDigits);
-}
-
-/// The engine's device and application facts from the options and the package.
-void SetFacts(const RunOptions& options, const Package& package, const std::string& platform,
-              const std::string& dataDir) {
-    engine::DeviceFacts& facts = engine::Application::facts();
-    facts.platform = *engine::ParseRuntimePlatform(platform);
-    const auto language = engine::ParseSystemLanguage(options.language);
-    if (!language) {
-        throw UsageError("option --language: unknown language '" + options.language + "'");
-    }
-    facts.systemLanguage = *language;
-    facts.deviceModel = options.deviceModel;
-    facts.reachability = *engine::ParseNetworkReachability(options.reachability);
-    facts.version = !options.appVersion.empty() ? options.appVersion : package.version;
-    facts.persistentDataPath = dataDir;
-    facts.dataPath = package.path;
-    facts.screenWidth = options.screenWidth;
-    facts.screenHeight = options.screenHeight;
 }
 
 /// The reason of a JSON syntax error with the line and column where it was found ("line 3,
@@ -235,7 +218,10 @@ class Runner {
         std::string screenshotError;
         try {
             output_.Finish();
-        } catch (const std::runtime_error& e) {
+            if (!options_.dumpSceneFile.empty()) {
+                engine::WriteFileAtomically(options_.dumpSceneFile, SceneTreeText());
+            }
+        } catch (const std::exception& e) {
             screenshotError = e.what();
         }
         Reported([&] { engine.NotifyQuit(); });
@@ -380,7 +366,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!fs::is_directory(dataDir)) {
             throw UsageError("cannot create the data directory '" + dataDir + "'");
         }
-        SetFacts(options, package, platform, dataDir);
+        SetDeviceFacts(options, package, platform, dataDir);
         engine::Settings::SetPath(dataDir + "/settings.json");
         if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
             throw UsageError("cannot open log file '" + options.logFile + "'");

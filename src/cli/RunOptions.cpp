@@ -238,6 +238,10 @@ const std::vector<RunOption>& Options() {
          "write every native call and message (and vendor SDK call) to FILE,\n"
          "one JSON object per line (a new file for each run)",
          SetText<&RunOptions::journalFile>},
+        {"--dump-scene", "FILE", "Output and native side",
+         "after the last frame, write the scene to FILE as text: one line per\n"
+         "object, its path, its components and whether it is inactive",
+         SetText<&RunOptions::dumpSceneFile>},
         {"--native", "FILE", "Output and native side",
          "JSON configuration of the native side (\"java\" section) and of the\n"
          "vendor SDK stand-ins (\"vendor\" section); see docs/runner.md",

@@ -39,6 +39,8 @@ struct RunOptions {
     std::string logFile;
     std::string journalFile;
     std::string nativeFile;
+    /// @brief Where the scene goes as text at quit (before the quit path); empty: nowhere.
+    std::string dumpSceneFile;
     std::string inputFile;
     std::string nativeActivity;
     /// @brief The screen in pixels (phone portrait by default).
