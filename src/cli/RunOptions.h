@@ -49,7 +49,15 @@ struct RunOptions {
     std::optional<std::uint64_t> captureEvery;
     /// @brief Shows the frames in a desktop window that takes mouse and keyboard input.
     bool window = false;
+    /// @brief Where the run is recorded for a replay; empty: not recorded.
+    std::string recordFile;
+    /// @brief The recording to play again; empty: a live run.
+    std::string replayFile;
+    /// @brief Where the window's mouse and keys go as an input script; empty: nowhere.
+    std::string recordInputFile;
     bool help = false;
+    /// @brief The names of the options given, in order.
+    std::vector<std::string> given;
 };
 
 /// @brief Parses the arguments after "run"; throws UsageError with a message.
