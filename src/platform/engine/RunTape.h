@@ -64,6 +64,9 @@ class RunTape {
     std::optional<std::string> Due(TapeChannel channel);
     /// @brief Playback: every entry of `channel` left.
     std::vector<TapeEntry> TakeAll(TapeChannel channel);
+    /// @brief The next number for a thing the run makes that the tape refers to (a web
+    /// request), from 0 on each tape, so a replay numbers them as the recorded run did.
+    std::uint64_t NextNumber() { return nextNumber_++; }
     /// @brief Writes the end of the recording; throws TapeError when it cannot.
     void Close();
 
@@ -76,6 +79,7 @@ class RunTape {
     std::mutex mutex_;
     std::unique_ptr<TapeWriter> writer_;
     std::map<std::uint8_t, std::deque<TapeEntry>> entries_;
+    std::uint64_t nextNumber_ = 0;  // main thread only
 };
 
 /// @brief Makes `tape` active while it lives.

@@ -29,7 +29,6 @@ struct WebState {
     std::vector<std::shared_ptr<WebRequest>> local;
     // HTTP requests of a replayed run, by their number on the tape; the tape finishes them.
     std::map<std::uint64_t, std::shared_ptr<WebRequest>> replayed;
-    std::uint64_t nextTapeId = 0;
 };
 
 WebLimits& DefaultLimits() {
@@ -362,10 +361,12 @@ void WebRequest::Send() {
         Finish("unsupported URL: " + url_);
         return;
     }
-    tapeId_ = s.nextTapeId++;
-    if (RunTape::replaying()) {
-        s.replayed[tapeId_] = shared_from_this();
-        return;
+    if (RunTape* tape = RunTape::active()) {
+        tapeId_ = tape->NextNumber();
+        if (tape->mode() == RunTape::Mode::Replay) {
+            s.replayed[tapeId_] = shared_from_this();
+            return;
+        }
     }
     CURL* curl = curl_easy_init();
     curl_ = curl;
