@@ -33,13 +33,20 @@ void TakeOptional(const json& j, const char* key, std::optional<T>& value) {
 }
 
 json EncodeOptions(const RunOptions& o) {
-    json j = {{"platform", o.platform},          {"appVersion", o.appVersion},
-              {"language", o.language},          {"deviceModel", o.deviceModel},
-              {"reachability", o.reachability},  {"updateUrl", o.updateUrl},
-              {"noUpdate", o.noUpdate},          {"testModel", o.testModel},
-              {"strict", o.strict},              {"dev", o.dev},
-              {"inputFile", o.inputFile},        {"nativeActivity", o.nativeActivity},
-              {"screenWidth", o.screenWidth},    {"screenHeight", o.screenHeight},
+    json j = {{"platform", o.platform},
+              {"appVersion", o.appVersion},
+              {"language", o.language},
+              {"deviceModel", o.deviceModel},
+              {"reachability", o.reachability},
+              {"updateUrl", o.updateUrl},
+              {"noUpdate", o.noUpdate},
+              {"testModel", o.testModel},
+              {"strict", o.strict},
+              {"dev", o.dev},
+              {"inputFile", o.inputFile},
+              {"nativeActivity", o.nativeActivity},
+              {"screenWidth", o.screenWidth},
+              {"screenHeight", o.screenHeight},
               {"window", o.window}};
     PutOptional(j, "frames", o.frames);
     PutOptional(j, "seconds", o.seconds);
@@ -103,8 +110,7 @@ RecordedStart DecodeStart(std::string_view bytes) {
 
 RunOptions ReplayOptions(const RunOptions& recorded, const RunOptions& given) {
     for (const std::string& name : given.given) {
-        if (std::find(kReplayOptions.begin(), kReplayOptions.end(), name) ==
-            kReplayOptions.end()) {
+        if (std::find(kReplayOptions.begin(), kReplayOptions.end(), name) == kReplayOptions.end()) {
             throw UsageError("option " + name + ": a replay takes it from the recording");
         }
     }

@@ -26,8 +26,8 @@ std::string Quoted(const std::string& line) {
 Replay::Replay(const std::string& file) : file_(file) {
     try {
         std::vector<engine::TapeEntry> entries = engine::ReadTape(file);
-        if (entries.empty() || entries.front().channel != static_cast<std::uint8_t>(
-                                                             engine::TapeChannel::Start)) {
+        if (entries.empty() ||
+            entries.front().channel != static_cast<std::uint8_t>(engine::TapeChannel::Start)) {
             throw engine::TapeError("damaged: the run's set-up is missing");
         }
         start_ = DecodeStart(entries.front().bytes);

@@ -430,8 +430,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (replay) {
             nativeConfig = replay->start().nativeConfig;
         } else if (!options.nativeFile.empty()) {
-            nativeConfig = ReadFile(options.nativeFile, "native configuration",
-                                    kMaxNativeConfigBytes);
+            nativeConfig =
+                ReadFile(options.nativeFile, "native configuration", kMaxNativeConfigBytes);
         }
         if (nativeConfig) {
             ConfigureNative(replay ? options.replayFile : options.nativeFile, *nativeConfig);

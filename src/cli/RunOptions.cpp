@@ -300,7 +300,7 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             throw UsageError("option " + name + " needs a value");
         }
         option->set(options, value);
-        options.given.push_back(std::string(option->name));
+        options.given.emplace_back(option->name);
     }
     if (options.package.empty() && !options.help) {
         throw UsageError("missing PACKAGE (see vantrel run --help)");

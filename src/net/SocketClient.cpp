@@ -123,7 +123,9 @@ struct SocketClient::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    bool replaying() const { return tape != nullptr && tape->mode() == engine::RunTape::Mode::Replay; }
+    bool replaying() const {
+        return tape != nullptr && tape->mode() == engine::RunTape::Mode::Replay;
+    }
 
     void Post(EProtocolType id, std::shared_ptr<ByteBuffer> buffer) {
         Emit({static_cast<std::int32_t>(id), std::move(buffer), nullptr, 0, 0, false});

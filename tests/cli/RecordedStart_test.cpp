@@ -58,7 +58,7 @@ TEST(RecordedStart, DataFolderIsRestoredOnlyIntoAnEmptyFolderAndBelowIt) {
     EXPECT_EQ(dir.Read("fresh/vantrel/lua/a.lua"), "x");
     EXPECT_EQ(dir.Read("fresh/settings.json"), "{}");
     EXPECT_THROW(RestoreDataFolder({}, (dir / "fresh").string()), UsageError);
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string("../outside.txt"), std::string("a/../../outside.txt"),
           (dir / "outside.txt").string()}) {
         EXPECT_THROW(RestoreDataFolder({file(bad, "x")}, (dir / ("d" + bad.substr(0, 1))).string()),

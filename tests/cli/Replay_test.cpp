@@ -2,12 +2,11 @@
 // a content server, then replayed with both gone, writes the same journal, log and frames; a
 // replay of changed scripts names them and where the runs part; a recording that is empty, cut
 // short, foreign or of another version is refused before the game starts.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -131,14 +130,20 @@ class Replay : public ::testing::Test {
         content.Mount("/content", (dir / "content").string());
         dir.Write("native.json", R"({ "java": { "methods": { "*.GetGameServer": { "returns": ")" +
                                      chat.address() + R"(" } } } })");
-        const auto recorded = RunVantrel(
-            {"run", (dir / "hello.apk").string(), "--data", (dir / "data").string(), "--update-url",
-             content.url("/content/update_control.txt"), "--native", (dir / "native.json").string(),
-             "--fixed-dt", "0.05", "--fps", "0", "--frames", "400", "--record",
-             (dir / "run.tape").string(), "--journal", (dir / "recorded.jsonl").string(), "--log",
-             (dir / "recorded.log").string(), "--capture", (dir / "recorded-frames").string(),
-             "--every", "25"},
-            dir.path().string());
+        const auto recorded =
+            RunVantrel({"run",          (dir / "hello.apk").string(),
+                        "--data",       (dir / "data").string(),
+                        "--update-url", content.url("/content/update_control.txt"),
+                        "--native",     (dir / "native.json").string(),
+                        "--fixed-dt",   "0.05",
+                        "--fps",        "0",
+                        "--frames",     "400",
+                        "--record",     (dir / "run.tape").string(),
+                        "--journal",    (dir / "recorded.jsonl").string(),
+                        "--log",        (dir / "recorded.log").string(),
+                        "--capture",    (dir / "recorded-frames").string(),
+                        "--every",      "25"},
+                       dir.path().string());
         ASSERT_EQ(recorded.status, 0) << recorded.output;
         const std::string log = dir.Read("recorded.log");
         ASSERT_NE(log.find("hello: echo 'hello, server' 42"), std::string::npos) << log;

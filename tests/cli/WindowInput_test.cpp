@@ -62,9 +62,9 @@ TEST(WindowInput, ScriptLinesReadBackAsTheSameInput) {
         script += InputScriptLine(7, c.action) + "\n";
     }
     // What a script cannot say is kept as a comment.
-    script += InputScriptLine(
-                  7, {InjectedInput{Kind::Scroll, -1, {5, 6}, {0, 30}, KeyCode::None, {}}}) +
-              "\n";
+    script +=
+        InputScriptLine(7, {InjectedInput{Kind::Scroll, -1, {5, 6}, {0, 30}, KeyCode::None, {}}}) +
+        "\n";
     script += InputScriptLine(7, {InjectedInput{Kind::KeyUp, 0, {}, {}, KeyCode::A, {}}}) + "\n";
     const std::vector<InputEvent> events = ParseInputScript(script, "window.txt");
     ASSERT_EQ(events.size(), cases.size());

@@ -39,9 +39,9 @@ Session Play(std::int32_t port) {
     BodyLimit maxBody{std::size_t{1} << 20};
     SocketClient client(
         [&](const NetworkEvent& e) {
-            const auto body = e.received ? e.Body()
-                                         : (e.payload ? e.payload->Data()
-                                                      : std::span<const std::uint8_t>());
+            const auto body =
+                e.received ? e.Body()
+                           : (e.payload ? e.payload->Data() : std::span<const std::uint8_t>());
             session.events.push_back(
                 {engine::Time::frameCount(), e.id, Bytes(body.begin(), body.end())});
         },

@@ -219,7 +219,7 @@ std::function<void(const InjectedInput&)>& Observer() {
     return observer;
 }
 
-void Observe(InjectedInput input) {
+void Observe(const InjectedInput& input) {
     if (Observer()) {
         Observer()(input);
     }

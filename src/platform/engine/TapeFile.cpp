@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kMagic = "vantrel-replay ";
 // The channel of the end mark; no recorded fact uses it.
 constexpr std::uint8_t kEndChannel = 0;
-// Entries are compressed in batches of about this many bytes.
+// Entries are compressed in batches of about this many bytes, at the fastest level: a frame
+// must not wait for its recording, and frame times and clock readings shrink well at any level.
 constexpr std::size_t kBatchBytes = std::size_t{64} * 1024;
 // The largest recording read back, before and after decompression: far beyond a long session,
 // small enough that a wrong file cannot exhaust memory.
@@ -104,7 +105,7 @@ TapeWriter::TapeWriter(const std::filesystem::path& path)
     }
     file_ << kMagic << kTapeVersion << '\n';
     auto* zs = new z_stream{};
-    if (deflateInit(zs, Z_DEFAULT_COMPRESSION) != Z_OK) {
+    if (deflateInit(zs, Z_BEST_SPEED) != Z_OK) {
         delete zs;
         throw TapeError("cannot start compressing");
     }
@@ -212,8 +213,8 @@ TapeOut& TapeOut::Uint(std::uint64_t value) {
 
 TapeOut& TapeOut::Int(std::int64_t value) {
     // Zigzag: small negative numbers stay short.
-    PutUint(bytes_, (static_cast<std::uint64_t>(value) << 1) ^
-                        static_cast<std::uint64_t>(value >> 63));
+    PutUint(bytes_,
+            (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
     return *this;
 }
 

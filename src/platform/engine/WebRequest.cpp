@@ -9,10 +9,11 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <system_error>
 #include <map>
+#include <system_error>
 #include <unordered_map>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RunTape.h"
 #include "platform/engine/WholeFile.h"
@@ -68,6 +69,21 @@ std::string Trim(std::string_view s) {
         s.remove_suffix(1);
     }
     return std::string(s);
+}
+
+// A file outside the data folder and the package is the world outside the run, which a
+// replay may no longer have: its read goes on the tape like an HTTP reply.
+bool ReadsOutsideTheRun(const std::string& url) {
+    if (!StartsWith(url, kFileScheme)) {
+        return false;
+    }
+    const std::string path =
+        std::filesystem::path(url.substr(kFileScheme.size())).lexically_normal().string();
+    const auto within = [&path](const std::string& root) {
+        return !root.empty() && (path == root || path.starts_with(root + "/"));
+    };
+    const DeviceFacts& facts = Application::facts();
+    return !within(facts.persistentDataPath) && !within(facts.dataPath);
 }
 
 std::string SizeLimitError(const std::string& what, std::uint64_t maxBytes) {
@@ -353,20 +369,23 @@ void WebRequest::Send() {
     }
     sent_ = true;
     WebState& s = State();
-    if (StartsWith(url_, kFileScheme) || StartsWith(url_, kJarScheme)) {
-        s.local.push_back(shared_from_this());
-        return;
-    }
-    if (!StartsWith(url_, "http://") && !StartsWith(url_, "https://")) {
+    const bool local = StartsWith(url_, kFileScheme) || StartsWith(url_, kJarScheme);
+    if (!local && !StartsWith(url_, "http://") && !StartsWith(url_, "https://")) {
         Finish("unsupported URL: " + url_);
         return;
     }
-    if (RunTape* tape = RunTape::active()) {
+    RunTape* tape = RunTape::active();
+    if (tape != nullptr && (!local || ReadsOutsideTheRun(url_))) {
         tapeId_ = tape->NextNumber();
+        onTape_ = true;
         if (tape->mode() == RunTape::Mode::Replay) {
             s.replayed[tapeId_] = shared_from_this();
             return;
         }
+    }
+    if (local) {
+        s.local.push_back(shared_from_this());
+        return;
     }
     CURL* curl = curl_easy_init();
     curl_ = curl;
@@ -458,10 +477,13 @@ void WebRequest::DriveAll() {
     WebState& s = State();
     auto local = std::move(s.local);
     s.local.clear();
+    RunTape* tape = RunTape::active();
     for (const auto& r : local) {
         r->ReadLocal();
+        if (tape != nullptr && r->onTape_) {
+            WebTape::RecordReply(*r, *tape);
+        }
     }
-    RunTape* tape = RunTape::active();
     if (tape != nullptr && tape->mode() == RunTape::Mode::Replay) {
         while (const auto entry = tape->Due(TapeChannel::Web)) {
             WebTape::Play(s, *entry);

@@ -66,8 +66,9 @@ extern "C" long syscall(long number, ...) {  // NOLINT(cert-dcl50-cpp): forwards
     va_end(args);
     if (number == SYS_getrandom && vantrel::lua::detail::t_seed != nullptr) {
         const auto size = static_cast<std::size_t>(a[1]);
-        vantrel::lua::detail::FillFromSeed(*vantrel::lua::detail::t_seed,
-                                           reinterpret_cast<unsigned char*>(a[0]), size);
+        // The call's first argument is the buffer's address.
+        auto* buffer = reinterpret_cast<unsigned char*>(a[0]);  // NOLINT(performance-no-int-to-ptr)
+        vantrel::lua::detail::FillFromSeed(*vantrel::lua::detail::t_seed, buffer, size);
         return static_cast<long>(size);
     }
     using Syscall = long (*)(long, ...);

@@ -1,5 +1,6 @@
-// HTTP requests on a run's tape: a replay gets the recorded reply (status, headers, body, error)
-// in the frame the recorded run got it, with the server gone.
+// HTTP requests and reads of files outside the run on its tape: a replay gets the recorded reply
+// (status, headers, body, error) in the frame the recorded run got it, with the server and the
+// file gone.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -51,8 +52,9 @@ class WebRequestTape : public testing::EngineTest {
                     all = false;
                     continue;
                 }
-                outcomes[i] = {Time::frameCount(), r.responseCode(), r.error(), r.text(),
-                               r.GetResponseHeader("X-Tag"), outcomes[i].progress};
+                outcomes[i] = {
+                    Time::frameCount(),           r.responseCode(),    r.error(), r.text(),
+                    r.GetResponseHeader("X-Tag"), outcomes[i].progress};
             }
             if (all) {
                 break;
@@ -67,25 +69,34 @@ TEST_F(WebRequestTape, ReplayGivesTheRecordedRepliesInTheirFrames) {
     std::vector<Outcome> recorded;
     {
         HttpTestServer server;
-        server.Route("/ok", {200, std::string(300 * 1024, 'x'), {{"X-Tag", "first"}}, 16 * 1024,
+        server.Route("/ok", {200,
+                             std::string(300 * 1024, 'x'),
+                             {{"X-Tag", "first"}},
+                             16 * 1024,
                              std::chrono::milliseconds(2)});
         server.Route("/missing", {404, "no such thing", {{"X-Tag", "gone"}}});
         RunTape tape(std::make_unique<TapeWriter>(dir / "web.tape"));
         const ActiveTape active(&tape);
-        recorded = Fetch({server.url("/ok"), server.url("/missing"), "http://127.0.0.1:" +
-                          std::to_string(HttpTestServer::UnusedPort()) + "/refused"});
+        dir.Write("outside.txt", "read from outside the run");
+        recorded = Fetch(
+            {server.url("/ok"), server.url("/missing"), "file://" + (dir / "outside.txt").string(),
+             "http://127.0.0.1:" + std::to_string(HttpTestServer::UnusedPort()) + "/refused"});
         tape.Close();
     }
     ASSERT_EQ(recorded[0].code, 200);
     ASSERT_EQ(recorded[1].error, "HTTP/1.1 404 Not Found");
-    ASSERT_FALSE(recorded[2].error.empty());
+    ASSERT_EQ(recorded[2].body, "read from outside the run");
+    ASSERT_FALSE(recorded[3].error.empty());
+    // The file is gone by the replay, as a content folder of a run may be.
+    std::filesystem::remove(dir / "outside.txt");
 
     Engine::Instance().Reset();
     Time::SetFixedStep(0.1);
     RunTape tape(ReadTape(dir / "web.tape"));
     const ActiveTape active(&tape);
     const std::vector<Outcome> replayed =
-        Fetch({"http://127.0.0.1:1/ok", "http://127.0.0.1:1/missing", "http://127.0.0.1:1/x"});
+        Fetch({"http://127.0.0.1:1/ok", "http://127.0.0.1:1/missing",
+               "file://" + (dir / "outside.txt").string(), "http://127.0.0.1:1/x"});
     for (std::size_t i = 0; i < recorded.size(); ++i) {
         EXPECT_EQ(replayed[i].doneFrame, recorded[i].doneFrame) << i;
         EXPECT_EQ(replayed[i].code, recorded[i].code) << i;
