@@ -101,19 +101,14 @@ struct SocketClient::Impl {
     Impl(EventSink s, const BodyLimit& limit)
         : sink(std::move(s)),
           maxBody(limit),
-          tape(engine::RunTape::active()),
+          releaseHook(engine::Engine::Instance().AddHook(engine::FramePhase::FrameStart,
+                                                         [this] { ReleaseHeld(); })),
+          tapePrefix(TapePrefix()),
           work(asio::make_work_guard(io)),
-          thread([this] { io.run(); }) {
-        if (tape != nullptr) {
-            releaseHook = engine::Engine::Instance().AddHook(engine::FramePhase::FrameStart,
-                                                             [this] { ReleaseHeld(); });
-        }
-    }
+          thread([this] { io.run(); }) {}
 
     ~Impl() {
-        if (tape != nullptr) {
-            engine::Engine::Instance().RemoveHook(releaseHook);
-        }
+        engine::Engine::Instance().RemoveHook(releaseHook);
         Close();
         work.reset();
         io.stop();
@@ -123,7 +118,20 @@ struct SocketClient::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
+    // A client made while a run is recorded or replayed takes part in it under a number of its
+    // own; one made before stays live.
+    static std::string TapePrefix() {
+        engine::RunTape* tape = engine::RunTape::active();
+        return tape != nullptr ? engine::TapeOut().Uint(tape->NextNumber()).str() : std::string();
+    }
+
+    // The run's tape, if one is in use now and the client takes part in it.
+    engine::RunTape* Tape() const {
+        return tapePrefix.empty() ? nullptr : engine::RunTape::active();
+    }
+
     bool replaying() const {
+        const engine::RunTape* tape = Tape();
         return tape != nullptr && tape->mode() == engine::RunTape::Mode::Replay;
     }
 
@@ -135,7 +143,7 @@ struct SocketClient::Impl {
     // goes on the tape there, so that a replay hands it over in the same frame; a replay takes
     // it from the tape only.
     void Emit(NetworkEvent event) {
-        if (tape == nullptr) {
+        if (Tape() == nullptr) {
             sink(std::move(event));
             return;
         }
@@ -144,7 +152,7 @@ struct SocketClient::Impl {
 
     // A log line of a background thread, which a recorded run writes at a frame's start.
     void Report(engine::LogLevel level, const std::string& text) {
-        if (tape == nullptr) {
+        if (Tape() == nullptr) {
             engine::Log::Write(level, text);
             return;
         }
@@ -160,16 +168,19 @@ struct SocketClient::Impl {
     }
 
     void ReleaseHeld() {
+        engine::RunTape* tape = Tape();
         std::vector<Held> due;
         if (replaying()) {
-            while (const auto entry = tape->Due(engine::TapeChannel::Socket)) {
+            while (const auto entry = tape->Due(engine::TapeChannel::Socket, tapePrefix)) {
                 due.push_back(Decode(*entry));
             }
         } else {
             const std::lock_guard lock(heldLock);
             due.swap(held);
             for (const Held& h : due) {
-                tape->Put(engine::TapeChannel::Socket, Encode(h));
+                if (tape != nullptr) {
+                    tape->Put(engine::TapeChannel::Socket, tapePrefix + Encode(h));
+                }
             }
         }
         for (Held& h : due) {
@@ -184,13 +195,14 @@ struct SocketClient::Impl {
     // Whether a connection is up, as the main thread sees it; a replay answers as the recorded
     // run did.
     bool Connected() {
+        engine::RunTape* tape = Tape();
         if (replaying()) {
-            const auto recorded = tape->Next(engine::TapeChannel::SocketState);
+            const auto recorded = tape->Next(engine::TapeChannel::SocketState, tapePrefix);
             return recorded && *recorded == "1";
         }
         const bool up = IsUp();
         if (tape != nullptr) {
-            tape->Put(engine::TapeChannel::SocketState, up ? "1" : "0");
+            tape->Put(engine::TapeChannel::SocketState, tapePrefix + (up ? "1" : "0"));
         }
         return up;
     }
@@ -363,7 +375,7 @@ struct SocketClient::Impl {
 
     void Write(std::vector<std::uint8_t> message) {
         // On a recorded or replayed run the answer to "connected?" is the tape's.
-        const bool up = tape != nullptr ? Connected() : IsUp();
+        const bool up = Tape() != nullptr ? Connected() : IsUp();
         if (!up) {
             engine::Log::Error("client.connected----->>false");
             OnDisconnected(DisType::Exception, "client.Connected is false");
@@ -419,8 +431,8 @@ struct SocketClient::Impl {
 
     EventSink sink;
     const BodyLimit& maxBody;
-    engine::RunTape* tape;  // the run's recording, if any, from the client's creation
-    int releaseHook = -1;
+    int releaseHook;         // hands over what was held for the start of a frame
+    std::string tapePrefix;  // the client's number on the run's tape; empty: live
     std::mutex heldLock;
     std::vector<Held> held;  // guarded by heldLock
     asio::io_context io;

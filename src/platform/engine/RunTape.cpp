@@ -75,6 +75,32 @@ std::optional<std::string> RunTape::Due(TapeChannel channel) {
     return bytes;
 }
 
+std::optional<std::string> RunTape::Next(TapeChannel channel, std::string_view prefix) {
+    return Take(channel, prefix, false);
+}
+
+std::optional<std::string> RunTape::Due(TapeChannel channel, std::string_view prefix) {
+    return Take(channel, prefix, true);
+}
+
+std::optional<std::string> RunTape::Take(TapeChannel channel, std::string_view prefix,
+                                         bool dueOnly) {
+    const std::lock_guard lock(mutex_);
+    auto& queue = entries_[Index(channel)];
+    const std::uint64_t now = Time::frameCount();
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (dueOnly && it->frame > now) {
+            break;
+        }
+        if (it->bytes.starts_with(prefix)) {
+            std::string bytes = it->bytes.substr(prefix.size());
+            queue.erase(it);
+            return bytes;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<TapeEntry> RunTape::TakeAll(TapeChannel channel) {
     const std::lock_guard lock(mutex_);
     auto& queue = entries_[Index(channel)];

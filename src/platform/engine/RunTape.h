@@ -62,6 +62,12 @@ class RunTape {
     /// @brief Playback: the next entry of `channel` when it was recorded in the current frame
     /// or earlier.
     std::optional<std::string> Due(TapeChannel channel);
+    /// @brief Playback: the next entry of `channel` that starts with `prefix` (the number of
+    /// one of several things that share the channel), whatever its frame; the prefix is cut off.
+    std::optional<std::string> Next(TapeChannel channel, std::string_view prefix);
+    /// @brief Playback: the next entry of `channel` recorded in the current frame or earlier
+    /// that starts with `prefix`; the prefix is cut off.
+    std::optional<std::string> Due(TapeChannel channel, std::string_view prefix);
     /// @brief Playback: every entry of `channel` left.
     std::vector<TapeEntry> TakeAll(TapeChannel channel);
     /// @brief The next number for a thing the run makes that the tape refers to (a web
@@ -75,6 +81,8 @@ class RunTape {
     static double Reading(TapeChannel channel, const std::function<double()>& live);
 
   private:
+    std::optional<std::string> Take(TapeChannel channel, std::string_view prefix, bool dueOnly);
+
     Mode mode_;
     std::mutex mutex_;
     std::unique_ptr<TapeWriter> writer_;
