@@ -374,24 +374,30 @@ struct SocketClient::Impl {
     }
 
     void Write(std::vector<std::uint8_t> message) {
-        // On a recorded or replayed run the answer to "connected?" is the tape's.
-        const bool up = Tape() != nullptr ? Connected() : IsUp();
-        if (!up) {
-            engine::Log::Error("client.connected----->>false");
-            OnDisconnected(DisType::Exception, "client.Connected is false");
+        // On a recorded or replayed run the answer to "connected?" is the tape's: it is asked
+        // once, and a connection lost since then has its loss report on the way.
+        const bool taped = Tape() != nullptr;
+        if (taped && !Connected()) {
+            NotConnected();
             return;
         }
         if (replaying()) {
             return;  // nobody listens
         }
         const std::lock_guard lock(clientLock);
-        // A connection lost since the question above has its loss report on the way.
         if (client && client->connected) {
             client->writes.push_back(std::move(message));
             if (client->writes.size() == 1) {
                 StartWrite(client);
             }
+        } else if (!taped) {
+            NotConnected();
         }
+    }
+
+    void NotConnected() {
+        engine::Log::Error("client.connected----->>false");
+        OnDisconnected(DisType::Exception, "client.Connected is false");
     }
 
     bool IsUp() const {
