@@ -18,7 +18,7 @@ extern "C" {
 
 #include "app/CApp.h"
 #include "app/CLuaManager.h"
-#include "cli/HostWiring.h"
+#include "cli/Host.h"
 #include "net/CNetworkManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -33,31 +33,33 @@ namespace fs = std::filesystem;
 using namespace vantrel;
 
 /// A started host whose main script has an empty update.
-class Host {
+class StartedHost {
   public:
-    Host() {
+    StartedHost() {
         dir_ = fs::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "vantrel/lua/framework");
         std::ofstream(dir_ / "vantrel/lua/framework/luaMain.lua")
             << "luaMain = {}\nfunction luaMain:update() end\n";
         engine::Application::facts().persistentDataPath = dir_.string();
         engine::Time::SetFixedStep(0.01);
-        cli::WireHost();
         auto object = engine::SceneObject::Create("App");
-        app_ = object->AddComponent<CApp>();
+        app_ = object->AddComponent<CApp>(host_.appHooks());
         engine::Engine::Instance().RunFrame();
     }
-    ~Host() { fs::remove_all(dir_); }
+    ~StartedHost() { fs::remove_all(dir_); }
 
     CApp& app() { return *app_; }
 
   private:
     fs::path dir_;
+    cli::Host host_;
     std::shared_ptr<CApp> app_;
 };
 
-Host& TheHost() {
-    static Host host;
+StartedHost& TheHost() {
+    // The engine is made first, so that it outlives the host, which takes its scene down.
+    engine::Engine::Instance();
+    static StartedHost host;
     return host;
 }
 

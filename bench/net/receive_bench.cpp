@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -28,10 +29,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/CLuaManager.h"
+#include "cli/Host.h"
 #include "net/ByteBuffer.h"
 #include "net/CNetworkManager.h"
 #include "net/LoopbackServer.h"
-#include "net/NetBindings.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
 #include "support/RatioReporter.h"
@@ -88,32 +91,6 @@ class BatchServer {
     vantrel::testing::Bytes batch_;
 };
 
-/// Hands the messages to the benchmark's Lua state, as the Lua manager does in the game.
-class BenchScripts : public vantrel::INetworkEvents {
-  public:
-    explicit BenchScripts(vantrel::lua::LuaState& state) : state_(state) {
-        CNetworkManager::SetEventTarget(this);
-    }
-    ~BenchScripts() override { CNetworkManager::SetEventTarget(nullptr); }
-    BenchScripts(const BenchScripts&) = delete;
-    BenchScripts& operator=(const BenchScripts&) = delete;
-
-    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override {
-        vantrel::CallWithReadBuffer(state_, function, body);
-    }
-    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override {
-        vantrel::CallWithBuffer(state_, function, buffer);
-    }
-    void OnConnectServer(int) override {}
-    void OnDisconnectServer(int) override {}
-    void OnUserDisconnectServer(int) override {}
-    void OnReconnectServer(int) override {}
-    void OnConnectException(const std::string&) override {}
-
-  private:
-    vantrel::lua::LuaState& state_;
-};
-
 BatchServer& Server() {
     // Never destroyed: its thread serves until the process ends.
     static auto* server = new BatchServer();
@@ -121,6 +98,7 @@ BatchServer& Server() {
 }
 
 constexpr const char* kGameScript = R"(
+    luaMain = {}
     count, sum = 0, 0
     ProtocolManager = {}
     function ProtocolManager.recieve(buf)
@@ -132,13 +110,39 @@ constexpr const char* kGameScript = R"(
     end
 )";
 
+/// A host whose main script is the game script, started as the runner starts it, with its data
+/// directory in a temporary folder.
+class BenchHost {
+  public:
+    BenchHost()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("vantrel-receive-bench-" + std::to_string(getpid()))) {
+        vantrel::engine::Log::SetStderr(false);
+        std::filesystem::create_directories(dir_ / "vantrel/lua/framework");
+        std::ofstream(dir_ / "vantrel/lua/framework/luaMain.lua") << kGameScript;
+        host_.emplace();
+        vantrel::engine::Application::facts().persistentDataPath = dir_.string();
+        host_->luaManager().InitStart();
+    }
+    ~BenchHost() {
+        host_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    BenchHost(const BenchHost&) = delete;
+    BenchHost& operator=(const BenchHost&) = delete;
+
+    vantrel::lua::LuaState& lua() { return host_->luaManager().GetLuaState(); }
+    CNetworkManager& net() { return host_->networkManager(); }
+
+  private:
+    std::filesystem::path dir_;
+    std::optional<vantrel::cli::Host> host_;
+};
+
 /// The game's side of the host path: a Lua state with the game script, connected to the server.
 class HostClient {
   public:
-    HostClient() : scripts_(lua_) {
-        vantrel::engine::Log::SetStderr(false);
-        vantrel::RegisterNetBindings(lua_);
-        lua_.DoString(kGameScript);
+    HostClient() {
         net_.Init();
         net_.SendConect("127.0.0.1", Server().port());
         // Waits without spinning: under callgrind every Update counts, an empty one too.
@@ -169,9 +173,9 @@ class HostClient {
     }
 
   private:
-    vantrel::lua::LuaState lua_;
-    BenchScripts scripts_;
-    CNetworkManager& net_ = CNetworkManager::Inst();
+    BenchHost host_;
+    vantrel::lua::LuaState& lua_ = host_.lua();
+    CNetworkManager& net_ = host_.net();
     std::int64_t target_ = 0;
 };
 
@@ -185,11 +189,8 @@ void BM_Host(benchmark::State& state) {
 
 // The main-thread half alone: events already queued, Update delivers them to the script.
 void BM_HostDispatchOnly(benchmark::State& state) {
-    vantrel::lua::LuaState lua;
-    const BenchScripts scripts(lua);
-    vantrel::RegisterNetBindings(lua);
-    lua.DoString(kGameScript);
-    CNetworkManager& net = CNetworkManager::Inst();
+    BenchHost host;
+    CNetworkManager& net = host.net();
     ByteBuffer body;
     body.WriteInt(7);
     body.WriteString("player");

@@ -1,6 +1,7 @@
 // The application host's ways up to the folders above it: the script registration of every
 // folder, the resource manager's start, the network dispatch of each frame and analytics
-// events. The runner wires them before the first frame; a hook left empty is skipped.
+// events. The host's owner fills them and hands them to `CLuaManager` and `CApp` when it makes
+// them; a hook left empty is skipped.
 #pragma once
 
 #include <functional>
@@ -22,9 +23,6 @@ struct AppHooks {
     std::function<void()> dispatchNetwork;
     /// @brief Sends an analytics event by name.
     std::function<void(const std::string&)> analyticsEvent;
-
-    /// @brief The hooks in use.
-    static AppHooks& Current();
 };
 
 }  // namespace vantrel

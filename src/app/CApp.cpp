@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/AppConst.h"
-#include "app/AppHooks.h"
 #include "app/CLuaManager.h"
 #include "app/NativeCall.h"
 #include "app/ReportedCall.h"
@@ -97,7 +96,7 @@ void CApp::StartFramework() {
     if (!CLuaManager::Inst().InitStart()) {
         return;  // started already: the framework is up, or coming up below this call
     }
-    if (const auto& startResources = AppHooks::Current().startResources) {
+    if (const auto& startResources = hooks_.startResources) {
         startResources();
     }
     isInitFramework = true;
@@ -106,7 +105,7 @@ void CApp::StartFramework() {
 void CApp::Update() {
     if (isInitFramework) {
         CLuaManager::Inst().Update();
-        if (const auto& dispatchNetwork = AppHooks::Current().dispatchNetwork) {
+        if (const auto& dispatchNetwork = hooks_.dispatchNetwork) {
             dispatchNetwork();
         }
     }
@@ -162,7 +161,7 @@ engine::Routine CApp::GetServerTime(std::string url, std::string jsonData, Heade
         luaFunc.Call(request->text());
     } else {
         luaFunc.Call(std::string());
-        if (const auto& analyticsEvent = AppHooks::Current().analyticsEvent) {
+        if (const auto& analyticsEvent = hooks_.analyticsEvent) {
             analyticsEvent("dot_158");
         }
     }

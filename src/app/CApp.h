@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/AppHooks.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
@@ -22,6 +24,10 @@ class CApp : public engine::Component {
   public:
     /// @brief Request headers (name to value).
     using Headers = std::map<std::string, std::string>;
+
+    /// @brief A host that reaches the folders above it through `hooks` (the host's owner gives
+    /// them).
+    explicit CApp(AppHooks hooks) : hooks_(std::move(hooks)) {}
 
     /// @brief The live host, or null before its first frame.
     static CApp* Inst();
@@ -59,6 +65,9 @@ class CApp : public engine::Component {
     void OnApplicationQuit() override;
     void OnDestroy() override;
     bool ReceiveMessage(std::string_view method, std::string_view arg) override;
+
+  private:
+    AppHooks hooks_;
 };
 
 }  // namespace vantrel

@@ -2,8 +2,8 @@
 #include "app/CLuaManager.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include "app/AppHooks.h"
 #include "app/LuaConst.h"
 #include "app/ReportedCall.h"
 #include "platform/engine/Log.h"
@@ -14,16 +14,15 @@
 namespace vantrel {
 
 struct CLuaManager::Impl {
+    AppHooks hooks;
     std::unique_ptr<lua::LuaState> lua;
     lua::LuaTable luaMainTable;
     lua::LuaTable luaAudioMgr;
 };
 
 namespace {
-std::unique_ptr<CLuaManager>& Instance() {
-    static std::unique_ptr<CLuaManager> instance;
-    return instance;
-}
+
+CLuaManager* g_instance = nullptr;
 
 /// Creates the binding's per-frame loop object for `state` unless one exists; it survives
 /// scene changes.
@@ -38,19 +37,24 @@ void EnsureFrameLoopObject(lua::LuaState& state) {
 
 }  // namespace
 
-CLuaManager::CLuaManager() : impl_(std::make_unique<Impl>()) {}
-CLuaManager::~CLuaManager() = default;
-
-CLuaManager& CLuaManager::Inst() {
-    auto& instance = Instance();
-    if (!instance) {
-        instance.reset(new CLuaManager());
+CLuaManager::CLuaManager(AppHooks hooks) {
+    if (g_instance != nullptr) {
+        throw std::logic_error("CLuaManager: a Lua manager lives already; take it down first");
     }
-    return *instance;
+    impl_ = std::make_unique<Impl>();
+    impl_->hooks = std::move(hooks);
+    g_instance = this;
 }
 
-void CLuaManager::Reset() {
-    Instance().reset();
+CLuaManager::~CLuaManager() {
+    g_instance = nullptr;
+}
+
+CLuaManager& CLuaManager::Inst() {
+    if (g_instance == nullptr) {
+        throw std::logic_error("CLuaManager.Inst: no host is running");
+    }
+    return *g_instance;
 }
 
 lua::LuaState& CLuaManager::GetLuaState() {
@@ -76,7 +80,7 @@ bool CLuaManager::InitStart() {
     impl_->lua = std::make_unique<lua::LuaState>();
     lua::LuaState& state = *impl_->lua;
     state.AddSearchPath(LuaConst::luaResDir());
-    if (const auto& registerBindings = AppHooks::Current().registerBindings) {
+    if (const auto& registerBindings = impl_->hooks.registerBindings) {
         registerBindings(state);
     }
     EnsureFrameLoopObject(state);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AppHooks.h"
+
 namespace vantrel::lua {
 class LuaState;
 class LuaTable;
@@ -15,10 +17,19 @@ class LuaValue;
 
 namespace vantrel {
 
-/// @brief The one Lua manager of the app (main thread only).
+/// @brief The one Lua manager of the app (main thread only); the host's owner makes it.
 class CLuaManager {
   public:
-    /// @brief The instance, created on first use.
+    /// @brief Becomes the instance; `hooks.registerBindings` registers the host classes with the
+    /// state that `InitStart` creates.
+    /// @throws std::logic_error while another Lua manager lives.
+    explicit CLuaManager(AppHooks hooks);
+    ~CLuaManager();
+    CLuaManager(const CLuaManager&) = delete;
+    CLuaManager& operator=(const CLuaManager&) = delete;
+
+    /// @brief The instance of the running host.
+    /// @throws std::logic_error when no host is running.
     static CLuaManager& Inst();
 
     /// @brief The Lua state; throws std::logic_error before `InitStart`.
@@ -26,8 +37,8 @@ class CLuaManager {
     /// @brief True once `InitStart` has created the state.
     bool HasLuaState() const;
 
-    /// @brief Creates the state, registers the host classes (`AppHooks::registerBindings`, wired
-    /// by the runner), runs "framework/luaMain.lua",
+    /// @brief Creates the state, registers the host classes (`AppHooks::registerBindings`),
+    /// runs "framework/luaMain.lua",
     /// calls `luaMain.start` and keeps the table returned by `luaMain.getAudioManager()`.
     /// Once the state exists, a further call logs an error and returns false, changing nothing.
     bool InitStart();
@@ -58,16 +69,7 @@ class CLuaManager {
     /// @brief The audio table, empty until `getAudioManager` returned one.
     const lua::LuaTable& luaAudioMgr() const;
 
-    /// @brief Drops the instance and its state so that the next `Inst()` starts afresh (tests and
-    /// repeated runs in one process; the app itself never closes its state).
-    static void Reset();
-
-    CLuaManager(const CLuaManager&) = delete;
-    CLuaManager& operator=(const CLuaManager&) = delete;
-    ~CLuaManager();
-
   private:
-    CLuaManager();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,6 +1,5 @@
-// The runner's wiring of the host: the application host and the Lua manager sit below the
-// folders they drive (resources, server connection, SDK facades, utilities, scheduler), so the
-// runner hands them their way up before the first frame.
+// What the host registers from every folder: the script classes of a new Lua state and the
+// component types of templates and scripts.
 #pragma once
 
 namespace vantrel::lua {
@@ -18,10 +17,5 @@ void RegisterHostBindings(lua::LuaState& state);
 /// @brief Adds the component types of the host's folders (beside the toolkit's own) to
 /// `registry`, for templates and scripts.
 void RegisterHostFields(ui::ComponentRegistry& registry);
-
-/// @brief Puts the host's component types in the field registry, wires the application host's hooks
-/// (registration, resource manager, network dispatch, analytics) and sends the connection
-/// events to the Lua manager.
-void WireHost();
 
 }  // namespace vantrel::cli

@@ -17,7 +17,8 @@
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
 #include "cli/FrameOutput.h"
-#include "cli/HostWiring.h"
+#include "cli/Host.h"
+#include "cli/HotReload.h"
 #include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
 #include "cli/LogTape.h"
@@ -188,9 +189,10 @@ constexpr const char* kUpdateGaveUp =
 /// Everything one run holds.
 class Runner {
   public:
-    Runner(RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
+    Runner(Host& host, RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
            std::ostream& err, WindowInputRecorder* windowInput)
-        : options_(std::move(options)),
+        : host_(host),
+          options_(std::move(options)),
           input_(std::move(input), options_.inputFile),
           output_(output),
           err_(err),
@@ -202,6 +204,10 @@ class Runner {
         if (options_.strict) {
             strict.emplace();
         }
+        std::optional<HotReload> reload;
+        if (options_.watch) {
+            reload.emplace(AppConst::DevelopmentResDir);
+        }
         BuildStartScene();
         SignalGuard signals;
         auto& engine = engine::Engine::Instance();
@@ -209,6 +215,9 @@ class Runner {
         while (!g_signalled) {
             TakeWindowInput();
             input_.ApplyDue();
+            if (reload) {
+                Reported([&] { reload->Step(); });
+            }
             Reported([&] { engine.RunFrame(); });
             output_.AfterFrame(engine.frameCount() - 1);
             WatchProgress();
@@ -284,17 +293,16 @@ class Runner {
             return;
         }
         hooksChecked_ = true;
-        const std::vector<std::string> defined = CLuaManager::Inst().luaMainTable().StringKeys();
+        const std::vector<std::string> defined = host_.luaManager().luaMainTable().StringKeys();
         for (const std::string& warning : MisspelledHookWarnings(defined)) {
             err_ << "vantrel run: --dev: " << warning << "\n";
         }
     }
 
     void BuildStartScene() {
-        WireHost();
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
-        app->AddComponent<CApp>();
+        app->AddComponent<CApp>(host_.appHooks());
         AddSdkSceneObjects();
         if (options_.dev) {
             // No update screen: nothing is extracted or checked, the host starts at once.
@@ -349,6 +357,7 @@ class Runner {
         return options_.seconds && engine::Time::time() >= *options_.seconds;
     }
 
+    Host& host_;
     RunOptions options_;
     InputPlayer input_;
     FrameOutput& output_;
@@ -390,6 +399,14 @@ std::unique_ptr<engine::RunTape> StartRecording(const RunOptions& options, const
 }  // namespace
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Everything the run sets below, in the engine and the native side too, goes with the host.
+    std::optional<Host> host;
+    try {
+        host.emplace();
+    } catch (const std::logic_error& e) {
+        err << "vantrel run: " << e.what() << "\n";
+        return 1;
+    }
     RunOptions options;
     Package package;
     std::string platform;
@@ -508,12 +525,20 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "vantrel run: --dev: " << warning << "\n";
         }
     }
+    // The statistics come last, whether the run ended well or not.
+    const auto printStats = [&] {
+        for (const std::string& line : output->StatsLines()) {
+            out << line << "\n";
+        }
+    };
     int status = 0;
     try {
-        status = Runner(std::move(options), std::move(input), *output, err,
+        status = Runner(*host, std::move(options), std::move(input), *output, err,
                         windowInput ? &*windowInput : nullptr)
                      .Run();
+        printStats();
     } catch (const std::exception& e) {
+        printStats();
         err << "vantrel run: " << e.what() << "\n";
         status = 1;
     }

@@ -143,6 +143,11 @@ const std::vector<RunOption>& Options() {
          "straight from the package's StreamingAssets/ (or Raw/); script\n"
          "files that its files.txt does not list are named on stderr",
          SetOn<&RunOptions::dev>},
+        {"--watch", "", "Running",
+         "with --dev: load changed scripts and UI templates below lua/ and\n"
+         "ui/ again while the game runs, then call luaMain:onReload(names)\n"
+         "(docs/first-package.md)",
+         SetOn<&RunOptions::watch>},
         {"--strict", "", "Running",
          "fail fast: end the run with status 1, after the quit path, at the\n"
          "first script error, a missing main script, a missing luaMain or\n"
@@ -220,6 +225,11 @@ const std::vector<RunOption>& Options() {
          "back key, typing goes to the focused input field, and closing the\n"
          "window quits the game",
          SetOn<&RunOptions::window>},
+        {"--stats", "", "Screen and drawing",
+         "at the end, print for each phase of a frame that ran (scripts, UI\n"
+         "rebuild, draw, encode, present) a line \"stats: PHASE median X ms\n"
+         "p99 Y ms\"",
+         SetOn<&RunOptions::stats>},
         {"--record", "FILE", "Record and replay",
          "record everything that makes this run differ from another (frame\n"
          "times, input, server bytes, web replies, the data folder at the\n"
@@ -304,6 +314,9 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     }
     if (options.package.empty() && !options.help) {
         throw UsageError("missing PACKAGE (see vantrel run --help)");
+    }
+    if (options.watch && !options.dev) {
+        throw UsageError("option --watch needs --dev");
     }
     if (options.captureEvery && options.captureDir.empty()) {
         throw UsageError("option --every needs --capture DIR");

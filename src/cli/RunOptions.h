@@ -30,6 +30,8 @@ struct RunOptions {
     bool strict = false;
     /// @brief Run the scripts and resources straight from a package directory.
     bool dev = false;
+    /// @brief With `dev`: reload changed scripts and UI templates while the game runs.
+    bool watch = false;
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::optional<double> fixedDt;
@@ -49,6 +51,8 @@ struct RunOptions {
     std::optional<std::uint64_t> captureEvery;
     /// @brief Shows the frames in a desktop window that takes mouse and keyboard input.
     bool window = false;
+    /// @brief Prints the median and 99th percentile of each phase of a frame at the end.
+    bool stats = false;
     /// @brief Where the run is recorded for a replay; empty: not recorded.
     std::string recordFile;
     /// @brief The recording to play again; empty: a live run.

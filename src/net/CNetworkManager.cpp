@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "app/CLuaManager.h"
 #include "net/ByteKit.h"
+#include "net/NetBindings.h"
 #include "net/SocketClient.h"
 #include "net/Utf8.h"
 #include "platform/engine/Log.h"
@@ -32,7 +34,7 @@ std::string ReasonText(const std::shared_ptr<ByteBuffer>& payload) {
 }  // namespace
 
 std::mutex CNetworkManager::lockObject;
-INetworkEvents* CNetworkManager::eventTarget_ = nullptr;
+CNetworkManager* CNetworkManager::instance_ = nullptr;
 zor::mgr::BodyLimit CNetworkManager::maxBodySize_{kDefaultMaxBodySize};
 
 std::int32_t CNetworkManager::MaxBodySize() {
@@ -49,12 +51,17 @@ void CNetworkManager::SetMaxBodySize(std::int32_t bytes) {
 }
 
 CNetworkManager& CNetworkManager::Inst() {
-    // Lives until the process ends: completion threads may still post while statics unwind.
-    static auto* instance = new CNetworkManager();
-    return *instance;
+    if (instance_ == nullptr) {
+        throw std::logic_error("CNetworkManager.Inst: no host is running");
+    }
+    return *instance_;
 }
 
-CNetworkManager::CNetworkManager() = default;
+void CNetworkManager::SetInst(CNetworkManager* manager) {
+    instance_ = manager;
+}
+
+CNetworkManager::CNetworkManager(CLuaManager& scripts) : scripts_(scripts) {}
 
 CNetworkManager::~CNetworkManager() {
     if (socketClient) {
@@ -142,40 +149,29 @@ void CNetworkManager::Update() {
 }
 
 void CNetworkManager::Handle(const NetworkEvent& event) {
-    INetworkEvents* target = eventTarget_;
     const std::int32_t id = event.id;
     switch (id) {
         case kReceivedMessage:
             Deliver(event);
             return;
         case static_cast<std::int32_t>(EProtocolType::Connect):
-            if (target != nullptr) {
-                target->OnConnectServer(id);
-            }
+            scripts_.OnConnectServer(id);
             return;
         case static_cast<std::int32_t>(EProtocolType::Exception):
-            if (target != nullptr) {
-                target->OnConnectException(ReasonText(event.payload));
-            }
+            scripts_.OnConnectException(ReasonText(event.payload));
             return;
         case static_cast<std::int32_t>(EProtocolType::ConnectFailed):
-            if (target != nullptr) {
-                target->OnDisconnectServer(id);
-            }
+            scripts_.OnDisconnectServer(id);
             return;
         case static_cast<std::int32_t>(EProtocolType::Reconnect):
             engine::Log::Info("reconnect success");
-            if (target != nullptr) {
-                target->OnReconnectServer(id);
-            }
+            scripts_.OnReconnectServer(id);
             return;
         case static_cast<std::int32_t>(EProtocolType::UserDisconnect):
             if (socketClient) {
                 socketClient->Close();
             }
-            if (target != nullptr) {
-                target->OnUserDisconnectServer(id);
-            }
+            scripts_.OnUserDisconnectServer(id);
             return;
         default:
             return;  // unknown ids are dropped
@@ -183,18 +179,18 @@ void CNetworkManager::Handle(const NetworkEvent& event) {
 }
 
 void CNetworkManager::Deliver(const NetworkEvent& event) {
-    INetworkEvents* target = eventTarget_;
-    if (target == nullptr) {
+    if (!scripts_.HasLuaState()) {
         return;
     }
+    lua::LuaState& state = scripts_.GetLuaState();
     // CallMessageRecieve(protocolManager, protocolRecieve, payload), without building the name
     // for every message. A failing script function must not hold back the events behind it.
     static const std::string kReceiver = std::string(protocolManager) + "." + protocolRecieve;
     try {
         if (event.received) {
-            target->OnMessage(kReceiver, event.Body());
+            CallWithReadBuffer(state, kReceiver, event.Body());
         } else {
-            target->OnMessage(kReceiver, event.payload);
+            CallWithBuffer(state, kReceiver, event.payload);
         }
     } catch (const lua::ScriptError& e) {
         engine::Log::Error(e.what());
@@ -203,8 +199,8 @@ void CNetworkManager::Deliver(const NetworkEvent& event) {
 
 void CNetworkManager::CallMessageRecieve(const std::string& moudle, const std::string& funcName,
                                          const std::shared_ptr<ByteBuffer>& buffer) {
-    if (eventTarget_ != nullptr) {
-        eventTarget_->OnMessage(moudle + "." + funcName, buffer);
+    if (scripts_.HasLuaState()) {
+        CallWithBuffer(scripts_.GetLuaState(), moudle + "." + funcName, buffer);
     }
 }
 

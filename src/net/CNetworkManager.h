@@ -12,21 +12,26 @@
 
 #include "net/ByteBuffer.h"
 #include "net/EProtocolType.h"
-#include "net/INetworkEvents.h"
 #include "net/NetworkEvent.h"
 #include "net/SocketClient.h"
 
 namespace vantrel {
 
-/// @brief The network manager: owns the socket client and delivers its events on `Update`.
+class CLuaManager;
+
+/// @brief The network manager: owns the socket client and delivers its events on `Update` to the
+/// scripts of the Lua manager it was made for.
 class CNetworkManager {
   public:
     /// @brief Script table and function that receive every message.
     static constexpr const char* protocolManager = "ProtocolManager";
     static constexpr const char* protocolRecieve = "recieve";
 
-    /// @brief The single instance, made on first use (main thread).
+    /// @brief The instance of the running host (main thread).
+    /// @throws std::logic_error when no host is running.
     static CNetworkManager& Inst();
+    /// @brief Makes `manager` the instance (the host's owner; null when the host goes).
+    static void SetInst(CNetworkManager* manager);
 
     /// @brief What MaxBodySize is until the scripts change it: 16 MiB.
     static constexpr std::int32_t kDefaultMaxBodySize = 16 * 1024 * 1024;
@@ -37,10 +42,10 @@ class CNetworkManager {
     /// @throws std::invalid_argument outside 0..536870911, the bodies a length field can name.
     static void SetMaxBodySize(std::int32_t bytes);
 
-    /// @brief Where every manager delivers its events (the Lua manager); none: they are dropped.
-    static void SetEventTarget(INetworkEvents* target) { eventTarget_ = target; }
-
-    CNetworkManager();
+    /// @brief A manager whose messages go to the script function `ProtocolManager.recieve` in the
+    /// Lua state of `scripts` (dropped while it has none) and whose connection events go to its
+    /// entries into the main table.
+    explicit CNetworkManager(CLuaManager& scripts);
     ~CNetworkManager();
     CNetworkManager(const CNetworkManager&) = delete;
     CNetworkManager& operator=(const CNetworkManager&) = delete;
@@ -78,7 +83,7 @@ class CNetworkManager {
 
     // Guards the queues of all managers; taken after the socket client's own lock, never before.
     static std::mutex lockObject;
-    static INetworkEvents* eventTarget_;
+    static CNetworkManager* instance_;
     static zor::mgr::BodyLimit maxBodySize_;
 
     std::vector<NetworkEvent> events;  // guarded by lockObject
@@ -89,6 +94,7 @@ class CNetworkManager {
     // Set (under lockObject) while `events` holds something: an idle Update takes no lock.
     std::atomic<bool> pending_{false};
     std::unique_ptr<zor::mgr::SocketClient> socketClient;
+    CLuaManager& scripts_;
 };
 
 }  // namespace vantrel

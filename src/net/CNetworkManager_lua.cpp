@@ -1,8 +1,10 @@
 // Script binding of CNetworkManager and the event ids, and the calls that hand messages to script
 // functions.
 #include <cstring>
+#include <memory>
 #include <new>
 
+#include "app/CLuaManager.h"
 #include "net/CNetworkManager.h"
 #include "net/NetBindings.h"
 #include "platform/lua/LuaClass.h"
@@ -21,7 +23,7 @@ void RegisterNetworkManager(lua::LuaState& state) {
 
     lua::Class<CNetworkManager>(state, "CNetworkManager")
         .Doc("The scripts' door to the game server; events arrive through Update.")
-        .Constructor<>()
+        .Factory([] { return std::make_shared<CNetworkManager>(CLuaManager::Inst()); })
         .Doc("A separate manager with its own connection; its events reach the same scripts.")
         .StaticProperty("Inst", [] { return &CNetworkManager::Inst(); })
         .Doc("The one manager of the game.")

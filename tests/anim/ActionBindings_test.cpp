@@ -13,15 +13,14 @@
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
 #include "support/DocumentedExample.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
 
-class ActionScriptTest : public ::testing::Test {
+class ActionScriptTest : public test::TestHost {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
         engine::Time::SetFixedStep(0.25);
         lua::RegisterEngineBindings(state);
         RegisterAnimBindings(state);
@@ -31,11 +30,6 @@ class ActionScriptTest : public ::testing::Test {
             mgr = CActionMgr.Instance
             mgr:Init()
         )lua");
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();  // the scheduler's trees go before the state
-        engine::Time::SetFixedStep(0);
-        engine::Log::SetStderr(true);
     }
     std::string Journal() {
         return state.CallGlobalFor<std::string>("table.concat", state.GetTable("journal"),
@@ -49,7 +43,6 @@ class ActionScriptTest : public ::testing::Test {
         }
         return "";
     }
-    static void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
 
     engine::LogCapture log;
     lua::LuaState state;

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -23,14 +24,12 @@ constexpr const char* kNotInit = "[error] CActionMgr Error : not init";
 constexpr const char* kNotIncluded =
     "[error] CActionMgr Error : the action is not included in list";
 
-class CActionMgrTest : public ::testing::Test {
+class CActionMgrTest : public test::TestHost {
   protected:
     void SetUp() override {
-        engine::Engine::Instance().Reset();
         engine::Time::SetFixedStep(0.25);
         mgr = CActionMgr::Instance();
     }
-    void TearDown() override { engine::Time::SetFixedStep(0); }
 
     // Runs `n` frames, numbering them in the journal from the next frame on.
     void Frames(int n) {

@@ -19,6 +19,7 @@
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
+#include "support/TestHost.h"
 #include "ui/UIRichText.h"
 
 namespace vantrel {
@@ -29,11 +30,9 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-class MotionHelperTest : public ::testing::Test {
+class MotionHelperTest : public test::TestHost {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
         engine::Time::SetFixedStep(0.05);
         tween::TweenManager::Instance().KillAll();
         tween::TweenManager::Instance().SeedRandom(3);
@@ -49,10 +48,7 @@ class MotionHelperTest : public ::testing::Test {
     }
     void TearDown() override {
         tween::TweenManager::Instance().KillAll();
-        engine::Engine::Instance().Reset();
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedStep(0);
-        engine::Log::SetStderr(true);
+        TestHost::TearDown();
     }
     void Run(const std::string& code) { state->DoString(code); }
     std::string Journal() {
@@ -67,7 +63,6 @@ class MotionHelperTest : public ::testing::Test {
         }
         return "";
     }
-    static void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
     engine::RectTransform& rect() { return *go->rectTransform(); }
 
     engine::LogCapture log;

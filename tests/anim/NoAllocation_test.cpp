@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "support/CountedAllocations.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -30,9 +31,10 @@ void StartTrees(CActionMgr& mgr, int& calls) {
         CSequenceContainer::Allocate()->Append(CEventAction::Allocate(call)), 2));
 }
 
-TEST(SchedulerAllocation, AWarmSchedulerAllocatesNothingPerFrame) {
+class SchedulerAllocation : public test::TestHost {};
+
+TEST_F(SchedulerAllocation, AWarmSchedulerAllocatesNothingPerFrame) {
     engine::Engine& engine = engine::Engine::Instance();
-    engine.Reset();
     engine::Time::SetFixedStep(0.25);
     auto mgr = CActionMgr::Instance();
     mgr->Init();
@@ -61,7 +63,6 @@ TEST(SchedulerAllocation, AWarmSchedulerAllocatesNothingPerFrame) {
     EXPECT_EQ(calls - callsBefore, 1000 + 250 * 4) << "the trees really ran";
     mgr->StopAction(forever);
     forever->Dispose();
-    engine::Time::SetFixedStep(0);
 }
 
 }  // namespace

@@ -16,16 +16,14 @@
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
 #include "support/DocumentedExample.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
 
-class TweenScriptTest : public ::testing::Test {
+class TweenScriptTest : public test::TestHost {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
         tween::TweenManager::Instance().KillAll();
         lua::RegisterEngineBindings(state);
         RegisterAnimBindings(state);
@@ -37,16 +35,12 @@ class TweenScriptTest : public ::testing::Test {
     void TearDown() override {
         tween::TweenManager::Instance().KillAll();
         tween::TweenManager::Instance().settings() = tween::TweenSettings{};
-        engine::Engine::Instance().Reset();
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedStep(0);
-        engine::Log::SetStderr(true);
+        TestHost::TearDown();
     }
     std::string Journal() {
         return state.CallGlobalFor<std::string>("table.concat", state.GetTable("journal"),
                                                 std::string(" "));
     }
-    static void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
 
     engine::LogCapture log;
     lua::LuaState state;

@@ -7,18 +7,17 @@
 #include <functional>
 #include <thread>
 
-#include "app/AppFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
 #include "support/HttpTestServer.h"
+#include "support/TestHost.h"
 
 namespace vantrel::test {
 namespace {
 
-class CAppRequestsTest : public AppFixture {
+class CAppRequestsTest : public TestHost {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
         WriteMain(R"(
             luaMain = {}
             calls = 0
@@ -87,11 +86,14 @@ TEST_F(CAppRequestsTest, GetServerTimeFailureGivesEmptyTextAndAnEvent) {
     for (const std::string& url :
          {server_.url("/missing"),
           "http://127.0.0.1:" + std::to_string(HttpTestServer::UnusedPort()) + "/time"}) {
-        events_.clear();
+        native::Journal::Shared().Clear();
         Start(url, R"(calls = 0; result = nil; CGameUtils.GetServerTime(url, "x", {}, reply))");
         ASSERT_GE(RunUntilReply(2000), 0) << url;
         EXPECT_EQ(Result(), "");
-        EXPECT_EQ(events_, std::vector<std::string>{"dot_158"}) << url;
+        const auto sent = native::Journal::Shared().lines();
+        ASSERT_EQ(sent.size(), 1U) << url;
+        EXPECT_NE(sent[0].find(R"("method":"UmCustomEvent","arg":"dot_158")"), std::string::npos)
+            << sent[0];
     }
 }
 
@@ -192,7 +194,7 @@ TEST_F(CAppRequestsTest, ADownloadWhoseProgressKeepsRisingNeverTimesOut) {
 }
 
 TEST_F(CAppRequestsTest, RoutinesNeedARunningHost) {
-    engine::Engine::Instance().Reset();
+    CApp::Inst()->sceneObject().Destroy();
     EXPECT_EQ(CApp::Inst(), nullptr);
     EXPECT_THROW(Lua().DoString(R"(CGameUtils.GetServerTime("http://x", "", {}, reply))"),
                  lua::ScriptError);

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "app/AppBindings.h"
-#include "app/AppFixture.h"
 #include "platform/lua/LuaState.h"
+#include "support/TestHost.h"
 
 namespace vantrel::test {
 namespace {
 
 using engine::RuntimePlatform;
 
-class CFrameworkUtilsTest : public AppFixture {};
+class CFrameworkUtilsTest : public TestHost {};
 
 TEST_F(CFrameworkUtilsTest, PathsFollowThePlatform) {
     auto& facts = engine::Application::facts();

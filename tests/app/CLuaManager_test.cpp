@@ -7,14 +7,15 @@
 
 #include <algorithm>
 
-#include "app/AppFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
+#include "platform/native/JavaSide.h"
+#include "support/TestHost.h"
 
 namespace vantrel::test {
 namespace {
 
-class CLuaManagerTest : public AppFixture {};
+class CLuaManagerTest : public TestHost {};
 
 TEST_F(CLuaManagerTest, EntriesBeforeStartUpDoNothing) {
     CLuaManager& manager = CLuaManager::Inst();

@@ -100,6 +100,7 @@ TEST_F(DevRunTest, DevNamesScriptsThatFilesTxtDoesNotList) {
                                 "function luaMain:start() Application.Quit() end\n"
                                 "function luaMain:OnConnectServer() end\n"
                                 "function luaMain:onReconnectServer() end\n"
+                                "function luaMain:OnReload() end\n"
                                 "function luaMain:update() end\n");
     run = Run(package, {"--data", (dir_ / "d").string(), "--dev"});
     ASSERT_EQ(run.status, 0) << run.output;
@@ -110,6 +111,7 @@ TEST_F(DevRunTest, DevNamesScriptsThatFilesTxtDoesNotList) {
              "luaMain.onConnectServer?",
              "luaMain.onReconnectServer is no hook the host calls; did you mean "
              "luaMain.OnReconnectServer?",
+             "luaMain.OnReload is no hook the host calls; did you mean luaMain.onReload?",
          }) {
         EXPECT_NE(run.output.find("vantrel run: --dev: " + warning), std::string::npos)
             << warning << "\n"

@@ -122,6 +122,7 @@ TEST(RunOptions, RefusesBadCommandLines) {
         {{"p", "--capture", ""}, "--capture needs a folder"},
         {{"p", "--capture", "d", "--every", "0"}, "1 or more frames"},
         {{"p", "--every", "3"}, "--every needs --capture DIR"},
+        {{"p", "--watch"}, "--watch needs --dev"},
     };
     for (const auto& [args, message] : cases) {
         try {

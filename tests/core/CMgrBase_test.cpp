@@ -8,6 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -21,8 +22,9 @@ struct TestMgr : CMgrBase {
     }
 };
 
-TEST(CMgrBase, ManagersShareOnePersistentRootMadeAgainWhenDestroyed) {
-    engine::Engine::Instance().Reset();
+class CMgrBaseTest : public test::TestHost {};
+
+TEST_F(CMgrBaseTest, ManagersShareOnePersistentRootMadeAgainWhenDestroyed) {
     auto a = TestMgr::Make("A");
     auto b = TestMgr::Make("B");
     SceneObject* root = a->sceneObject().parent();

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/NullTest.h"
 #include "platform/engine/SceneObject.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -19,12 +20,9 @@ using engine::SceneObject;
 
 constexpr const char* kRepeat = "[error] recycle obj is null or repeat recycle";
 
-class SceneObjectPoolTest : public ::testing::Test {
+class SceneObjectPoolTest : public test::TestHost {
   protected:
-    void SetUp() override {
-        engine::Engine::Instance().Reset();
-        templ = SceneObject::Create("Bullet");
-    }
+    void SetUp() override { templ = SceneObject::Create("Bullet"); }
     engine::LogCapture log;
     SceneObjectPtr templ;
 };

@@ -15,6 +15,8 @@
 #include "LoopbackServer.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaError.h"
+#include "platform/lua/LuaState.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -22,40 +24,27 @@ namespace {
 using testing::Bytes;
 using testing::LoopbackServer;
 
-/// Records every call the manager makes into the scripts, in order; `onMessage` (when set) runs
-/// inside each message call, with the message's text.
-class ScriptCalls : public INetworkEvents {
-  public:
-    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override {
-        Message(function, std::string(body.begin(), body.end()), true);
-    }
-    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override {
-        const auto data = buffer ? buffer->Data() : std::span<const std::uint8_t>();
-        Message(function, std::string(data.begin(), data.end()), false);
-    }
-    void Message(std::string_view function, const std::string& text, bool isFresh) {
-        fresh.push_back(isFresh);
-        if (onMessage) {
-            onMessage(text);
-            return;
-        }
-        calls.push_back(std::string(function) + " " + text);
-    }
-    void OnConnectServer(int netState) override { Add("onConnectServer", netState); }
-    void OnDisconnectServer(int netState) override { Add("onDisconnectServer", netState); }
-    void OnUserDisconnectServer(int netState) override { Add("onUserDisconnectServer", netState); }
-    void OnReconnectServer(int netState) override { Add("OnReconnectServer", netState); }
-    void OnConnectException(const std::string& reason) override {
-        calls.push_back("OnConnectException " + reason);
-    }
-    void Add(const char* name, int n) {
-        calls.push_back(std::string(name) + " " + std::to_string(n));
-    }
-
-    std::vector<std::string> calls;
-    std::vector<bool> fresh;  // per message: made from received bytes
-    std::function<void(const std::string&)> onMessage;
-};
+/// The scripts note every call the manager makes into them in `calls`, in order; `onMessage`
+/// (when a test sets it) runs inside each message call instead, with the message's text.
+constexpr const char* kRecordingMain = R"lua(
+    luaMain = {}
+    calls = {}
+    function note(text) calls[#calls + 1] = text end
+    for _, name in ipairs({"onConnectServer", "onDisconnectServer", "onUserDisconnectServer",
+                           "OnReconnectServer", "OnConnectException"}) do
+        luaMain[name] = function(self, value)
+            assert(self == luaMain)
+            note(name .. " " .. tostring(value))
+        end
+    end
+    ProtocolManager = {}
+    function ProtocolManager.recieve(buffer)
+        local bytes = {}
+        for i = 1, buffer:GetStreamLen() do bytes[i] = string.char(buffer:ReadByte()) end
+        local text = table.concat(bytes)
+        if onMessage then onMessage(text) else note("ProtocolManager.recieve " .. text) end
+    end
+)lua";
 
 std::shared_ptr<ByteBuffer> Reason(std::optional<std::string_view> text) {
     auto b = std::make_shared<ByteBuffer>();
@@ -63,14 +52,13 @@ std::shared_ptr<ByteBuffer> Reason(std::optional<std::string_view> text) {
     return b;
 }
 
-class NetworkManagerTest : public ::testing::Test {
+class NetworkManagerTest : public test::TestHost {
   protected:
-    NetworkManagerTest() {
-        engine::Log::SetStderr(false);
-        CNetworkManager::SetEventTarget(&scripts);
-        manager.Init();
-    }
-    ~NetworkManagerTest() override { CNetworkManager::SetEventTarget(nullptr); }
+    NetworkManagerTest() { manager.Init(); }
+
+    /// The calls noted by the scripts so far.
+    std::vector<std::string> Calls() { return ScriptStrings("calls"); }
+    void ClearCalls() { state.DoString("calls = {}"); }
 
     static std::shared_ptr<ByteBuffer> Text(std::string_view text) {
         return std::make_shared<ByteBuffer>(Bytes(text.begin(), text.end()));
@@ -78,9 +66,9 @@ class NetworkManagerTest : public ::testing::Test {
 
     /// Runs Update until `count` script calls were made (events arrive from another thread).
     void UpdateUntil(std::size_t count) {
-        for (int i = 0; i < 5000 && scripts.calls.size() < count; ++i) {
+        for (int i = 0; i < 5000 && Calls().size() < count; ++i) {
             manager.Update();
-            if (scripts.calls.size() < count) {
+            if (Calls().size() < count) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
@@ -90,13 +78,13 @@ class NetworkManagerTest : public ::testing::Test {
         manager.SendConect("127.0.0.1", server.port());
         ASSERT_TRUE(server.Accept());
         UpdateUntil(1);
-        ASSERT_EQ(scripts.calls, std::vector<std::string>{"onConnectServer 101"});
-        scripts.calls.clear();
+        ASSERT_EQ(Calls(), std::vector<std::string>{"onConnectServer 101"});
+        ClearCalls();
     }
 
     LoopbackServer server;
-    ScriptCalls scripts;
-    CNetworkManager manager;
+    lua::LuaState& state = StartScripts(kRecordingMain);
+    CNetworkManager& manager = host_.networkManager();
 };
 
 TEST_F(NetworkManagerTest, DeliversEventsInPostedOrderInOneUpdate) {
@@ -111,63 +99,61 @@ TEST_F(NetworkManagerTest, DeliversEventsInPostedOrderInOneUpdate) {
     manager.AddEvent(102, nullptr);
     const engine::LogCapture log;
     manager.Update();
-    EXPECT_EQ(scripts.calls, (std::vector<std::string>{
-                                 "onConnectServer 101",
-                                 "ProtocolManager.recieve a",
-                                 "ProtocolManager.recieve b",
-                                 "onDisconnectServer 103",
-                                 "OnReconnectServer 104",
-                                 "OnConnectException " + std::string(130, 'r'),
-                                 "OnConnectException ",
-                                 "OnConnectException ",
-                             }));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "onConnectServer 101",
+                           "ProtocolManager.recieve a",
+                           "ProtocolManager.recieve b",
+                           "onDisconnectServer 103",
+                           "OnReconnectServer 104",
+                           "OnConnectException " + std::string(130, 'r'),
+                           "OnConnectException ",
+                           "OnConnectException ",
+                       }));
     EXPECT_TRUE(log.Has("[info] reconnect success"));
-    scripts.calls.clear();
+    ClearCalls();
     manager.Update();
-    EXPECT_TRUE(scripts.calls.empty());
+    EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(NetworkManagerTest, EventsPostedDuringUpdateArriveInTheSameCall) {
-    scripts.onMessage = [this](const std::string&) {
-        scripts.calls.emplace_back("message");
-        manager.AddEvent(101, nullptr);
-    };
+    state.DoString(R"(
+        function onMessage() note("message"); CNetworkManager.Inst:AddEvent(101, nil) end
+    )");
     manager.AddEvent(0, std::make_shared<ByteBuffer>(Bytes{}));
     manager.Update();
-    EXPECT_EQ(scripts.calls, (std::vector<std::string>{"message", "onConnectServer 101"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"message", "onConnectServer 101"}));
 }
 
 // A handler that calls Update itself goes on with the same queue: everything already queued
 // comes first, then what the handler posted, each once.
 TEST_F(NetworkManagerTest, NestedUpdateKeepsThePostingOrder) {
-    scripts.onMessage = [this](const std::string& text) {
-        scripts.calls.push_back(text);
-        if (text == "a") {
-            manager.AddEvent(0, Text("c"));
-            manager.Update();
-        }
-    };
+    state.DoString(R"(
+        function onMessage(text)
+            note(text)
+            if text == "a" then
+                CNetworkManager.Inst:AddEvent(0, ByteBuffer.new("c"))
+                CNetworkManager.Inst:Update()
+            end
+        end
+    )");
     manager.AddEvent(0, Text("a"));
     manager.AddEvent(0, Text("b"));
     manager.AddEvent(103, nullptr);
     manager.Update();
-    EXPECT_EQ(scripts.calls, (std::vector<std::string>{"a", "b", "onDisconnectServer 103", "c"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a", "b", "onDisconnectServer 103", "c"}));
 }
 
 // A failing connection entry's error reaches the caller; the events behind it come with the next
 // Update, in order, even when nothing new was posted in between. A failing message function is
 // logged and the next event follows at once.
 TEST_F(NetworkManagerTest, FailingHandlers) {
-    struct Failing : ScriptCalls {
-        void OnConnectServer(int) override { throw lua::ScriptError("connect handler failed"); }
-    } failing;
-    failing.onMessage = [&failing](const std::string& text) {
-        if (text == "bad") {
-            throw lua::ScriptError("message handler failed");
-        }
-        failing.calls.push_back(text);
-    };
-    CNetworkManager::SetEventTarget(&failing);
+    state.DoString(R"(
+        function luaMain:onConnectServer() error("connect handler failed") end
+        function onMessage(text)
+            if text == "bad" then error("message handler failed") end
+            note(text)
+        end
+    )");
     const engine::LogCapture log;
     for (const char* text : {"a", "bad", "b"}) {
         manager.AddEvent(0, Text(text));
@@ -175,14 +161,14 @@ TEST_F(NetworkManagerTest, FailingHandlers) {
     manager.AddEvent(101, nullptr);
     manager.AddEvent(0, Text("c"));
     EXPECT_THROW(manager.Update(), lua::ScriptError);
-    EXPECT_EQ(failing.calls, (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(log.Has("[error] message handler failed"));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(log.Contains("message handler failed"));
     manager.Update();
-    EXPECT_EQ(failing.calls, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(NetworkManagerTest, CallMessageRecieveRaisesTheScriptError) {
-    scripts.onMessage = [](const std::string&) { throw lua::ScriptError("recieve failed"); };
+    state.DoString(R"(function onMessage() error("recieve failed") end)");
     EXPECT_THROW(manager.CallMessageRecieve("ProtocolManager", "recieve", Text("x")),
                  lua::ScriptError);
 }
@@ -211,28 +197,19 @@ TEST_F(NetworkManagerTest, SendWithoutConnectionArrivesAsException) {
     b.WriteByte(1);
     manager.SendMessage(b);
     manager.Update();
-    EXPECT_EQ(scripts.calls,
-              (std::vector<std::string>{"OnConnectException client.Connected is false"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"OnConnectException client.Connected is false"}));
 }
 
 TEST_F(NetworkManagerTest, UserDisconnectClosesThenTellsTheScripts) {
     Connect();
-    bool connectedDuringCall = true;
-    struct Probe : ScriptCalls {
-        CNetworkManager* manager = nullptr;
-        bool* connected = nullptr;
-        void OnUserDisconnectServer(int netState) override {
-            *connected = manager->IsConnected();
-            ScriptCalls::OnUserDisconnectServer(netState);
-        }
-    } probe;
-    probe.manager = &manager;
-    probe.connected = &connectedDuringCall;
-    CNetworkManager::SetEventTarget(&probe);
+    state.DoString(R"(
+        function luaMain:onUserDisconnectServer(n)
+            note("onUserDisconnectServer " .. n .. " " .. tostring(CNetworkManager.Inst:IsConnected()))
+        end
+    )");
     manager.AddEvent(105, nullptr);
     manager.Update();
-    EXPECT_EQ(probe.calls, std::vector<std::string>{"onUserDisconnectServer 105"});
-    EXPECT_FALSE(connectedDuringCall);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"onUserDisconnectServer 105 false"});
     EXPECT_TRUE(server.PeerClosed());
 }
 
@@ -240,15 +217,16 @@ TEST_F(NetworkManagerTest, ReceivesAndReconnects) {
     Connect();
     server.Send({0x82, 'h', 'i', 0x1F});
     UpdateUntil(2);
-    ASSERT_EQ(scripts.calls.size(), 2U);
-    EXPECT_EQ(scripts.calls[0], "ProtocolManager.recieve hi");
-    EXPECT_EQ(scripts.calls[1],
-              "OnConnectException Zor.Mgr.SocketClient readLength, invalid number:1");
+    auto calls = Calls();
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(calls[0], "ProtocolManager.recieve hi");
+    EXPECT_EQ(calls[1], "OnConnectException Zor.Mgr.SocketClient readLength, invalid number:1");
     manager.SendReconnect();
     ASSERT_TRUE(server.Accept());
     UpdateUntil(3);
-    ASSERT_EQ(scripts.calls.size(), 3U);
-    EXPECT_EQ(scripts.calls[2], "OnReconnectServer 104");
+    calls = Calls();
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls[2], "OnReconnectServer 104");
     EXPECT_TRUE(manager.IsConnected());
 }
 
@@ -262,47 +240,66 @@ TEST_F(NetworkManagerTest, MaxBodySizeEndsAConnectionWithALargerFrame) {
     Connect();
     server.Send({0x82, 'h', 'i', 0x83});
     UpdateUntil(2);
-    EXPECT_EQ(scripts.calls,
+    EXPECT_EQ(Calls(),
               (std::vector<std::string>{
                   "ProtocolManager.recieve hi",
                   "OnConnectException Zor.Mgr.SocketClient readLength, body too large:3"}));
     EXPECT_FALSE(manager.IsConnected());
 }
 
-// Only a message from the connection is handed over as bytes: a buffer a caller posts or passes
-// may be known to the scripts already.
-TEST_F(NetworkManagerTest, OnlyMessagesFromTheConnectionAreFresh) {
+// A message from the connection arrives as a buffer of its own; a buffer a caller posts or
+// passes arrives as the very value the scripts may know already.
+TEST_F(NetworkManagerTest, PostedBuffersArriveAsTheCallersValue) {
     Connect();
     server.Send({0x82, 'h', 'i'});
     UpdateUntil(1);
-    manager.AddEvent(0, Text("x"));
-    manager.Update();
-    manager.CallMessageRecieve("ProtocolManager", "recieve", Text("y"));
-    EXPECT_EQ(scripts.calls,
-              (std::vector<std::string>{"ProtocolManager.recieve hi", "ProtocolManager.recieve x",
-                                        "ProtocolManager.recieve y"}));
-    EXPECT_EQ(scripts.fresh, (std::vector<bool>{true, false, false}));
+    state.DoString(R"(
+        posted = ByteBuffer.new("x")
+        function onMessage(text) note(text .. " " .. tostring(rawequal(lastBuffer, posted))) end
+        local recieve = ProtocolManager.recieve
+        function ProtocolManager.recieve(buffer) lastBuffer = buffer; recieve(buffer) end
+        CNetworkManager.Inst:AddEvent(0, posted)
+        CNetworkManager.Inst:Update()
+        posted.Position = 0
+        CNetworkManager.Inst:CallMessageRecieve("ProtocolManager", "recieve", posted)
+    )");
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"ProtocolManager.recieve hi", "x true", "x true"}));
 }
 
-// Every manager delivers to the one target, also one the scripts made.
-TEST(NetworkManagerRoute, EveryInstanceDelivers) {
-    ScriptCalls scripts;
-    CNetworkManager::SetEventTarget(&scripts);
-    CNetworkManager other;
+// Every manager delivers to the scripts of the host, also one the scripts made.
+TEST_F(NetworkManagerTest, EveryInstanceDelivers) {
+    CNetworkManager other(host_.luaManager());
     other.AddEvent(0, std::make_shared<ByteBuffer>(Bytes{'m'}));
     other.AddEvent(101, nullptr);
     other.Update();
-    CNetworkManager::SetEventTarget(nullptr);
-    EXPECT_EQ(scripts.calls,
-              (std::vector<std::string>{"ProtocolManager.recieve m", "onConnectServer 101"}));
+    state.DoString(R"(
+        local made = CNetworkManager.new()
+        made:AddEvent(0, ByteBuffer.new("n"))
+        made:Update()
+    )");
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ProtocolManager.recieve m", "onConnectServer 101",
+                                                 "ProtocolManager.recieve n"}));
 }
 
-TEST(NetworkManagerBeforeInit, RefusesToWork) {
-    CNetworkManager manager;
-    EXPECT_THROW(manager.IsConnected(), std::logic_error);
+// Before the scripts start, messages are dropped and connection events reach no table.
+class NetworkManagerBeforeScripts : public test::TestHost {};
+
+TEST_F(NetworkManagerBeforeScripts, DropsEvents) {
+    CNetworkManager& manager = host_.networkManager();
+    manager.AddEvent(0, std::make_shared<ByteBuffer>(Bytes{'m'}));
+    manager.AddEvent(101, nullptr);
+    manager.Update();
+    manager.CallMessageRecieve("ProtocolManager", "recieve", nullptr);
+    EXPECT_FALSE(host_.luaManager().HasLuaState());
+}
+
+TEST_F(NetworkManagerTest, RefusesToWorkBeforeInit) {
+    CNetworkManager fresh(host_.luaManager());
+    EXPECT_THROW(fresh.IsConnected(), std::logic_error);
     ByteBuffer b;
-    EXPECT_THROW(manager.SendMessage(b), std::logic_error);
-    manager.Update();  // an empty queue needs no client
+    EXPECT_THROW(fresh.SendMessage(b), std::logic_error);
+    fresh.Update();  // an empty queue needs no client
 }
 
 }  // namespace

@@ -16,21 +16,24 @@
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class NetBindingsTest : public ::testing::Test, public INetworkEvents {
-  protected:
-    NetBindingsTest() {
-        engine::Log::SetStderr(false);
-        RegisterNetBindings(state);
-        CNetworkManager::SetEventTarget(this);
-    }
-    ~NetBindingsTest() override { CNetworkManager::SetEventTarget(nullptr); }
+/// The main table notes the connection events it gets in `hostCalls`.
+constexpr const char* kRecordingMain = R"lua(
+    luaMain = {}
+    hostCalls = {}
+    for _, name in ipairs({"onConnectServer", "onUserDisconnectServer"}) do
+        luaMain[name] = function(self, n) hostCalls[#hostCalls + 1] = name .. " " .. n end
+    end
+)lua";
 
+class NetBindingsTest : public test::TestHost {
+  protected:
     void Run(const std::string& code) {
         try {
             state.DoString(code);
@@ -39,24 +42,10 @@ class NetBindingsTest : public ::testing::Test, public INetworkEvents {
         }
     }
 
-    void OnMessage(std::string_view function, std::span<const std::uint8_t> body) override {
-        CallWithReadBuffer(state, function, body);
-    }
-    void OnMessage(std::string_view function, const std::shared_ptr<ByteBuffer>& buffer) override {
-        CallWithBuffer(state, function, buffer);
-    }
-    void OnConnectServer(int n) override {
-        calls.push_back("onConnectServer " + std::to_string(n));
-    }
-    void OnDisconnectServer(int) override {}
-    void OnUserDisconnectServer(int n) override {
-        calls.push_back("onUserDisconnectServer " + std::to_string(n));
-    }
-    void OnReconnectServer(int) override {}
-    void OnConnectException(const std::string&) override {}
+    /// The connection events the main table got so far.
+    std::vector<std::string> Calls() { return ScriptStrings("hostCalls"); }
 
-    lua::LuaState state;
-    std::vector<std::string> calls;
+    lua::LuaState& state = StartScripts(kRecordingMain);
 };
 
 TEST_F(NetBindingsTest, ScriptsBuildAndReadEveryValue) {
@@ -219,7 +208,7 @@ TEST_F(NetBindingsTest, ScriptsPostUserDisconnect) {
         net:AddEvent(EProtocolType.UserDisconnect, ByteBuffer.new())
         net:Update()
     )");
-    EXPECT_EQ(calls,
+    EXPECT_EQ(Calls(),
               (std::vector<std::string>{"onConnectServer 101", "onUserDisconnectServer 105"}));
 }
 
@@ -298,7 +287,7 @@ TEST_F(NetBindingsTest, ScriptMadeManagerAndCallMessageRecieve) {
         assert(not ok and string.find(tostring(err), "fails 9", 1, true), tostring(err))
         net:CallMessageRecieve("ProtocolManager", "missing", ByteBuffer.new("\9"))
     )");
-    EXPECT_EQ(calls, std::vector<std::string>{"onConnectServer 101"});
+    EXPECT_EQ(Calls(), std::vector<std::string>{"onConnectServer 101"});
 }
 
 // The reads run compiled in the script; whatever they cannot serve goes to the bound methods, so a

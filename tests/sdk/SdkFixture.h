@@ -1,5 +1,5 @@
-// Test fixture for the SDK facades: a Lua state with a recording script table, a fresh vendor
-// desk and native side, the journal as JSON values and the captured log.
+// Test fixture for the SDK facades: a fresh host whose scripts hold a recording table, a fresh
+// vendor desk, the journal as JSON values and the captured log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,25 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
 #include "platform/vendor/VendorDesk.h"
+#include "support/TestHost.h"
 
 namespace vantrel::test {
 
 using Json = nlohmann::json;
 
-class SdkTest : public ::testing::Test {
+class SdkTest : public TestHost {
   protected:
     void SetUp() override {
-        engine::Engine::Instance().Reset();
         vendor::Configure("");
-        native::JavaSide::Instance().Reset();
-        native::Journal::Shared().Clear();
-        state = std::make_unique<lua::LuaState>();
         // Every function of `t` records "name arg1 arg2 ..." (self checked) in `calls`.
         state->DoString(R"lua(
             calls = {}
@@ -51,8 +47,7 @@ class SdkTest : public ::testing::Test {
         ResetStatics();
         vendor::Configure("");
         table.Reset();
-        state.reset();
-        engine::Engine::Instance().Reset();
+        TestHost::TearDown();
     }
 
     /// Puts the static state of the facade under test back to its start-up values.
@@ -60,11 +55,7 @@ class SdkTest : public ::testing::Test {
 
     /// The script calls recorded so far, then forgotten.
     std::vector<std::string> TakeCalls() {
-        const lua::LuaTable calls = state->GetTable("calls");
-        std::vector<std::string> out;
-        for (std::size_t i = 1; i <= calls.Length(); ++i) {
-            out.push_back(calls.GetIndex<std::string>(static_cast<int>(i)));
-        }
+        std::vector<std::string> out = ScriptStrings("calls");
         state->DoString("calls = {}");
         return out;
     }
@@ -107,8 +98,8 @@ class SdkTest : public ::testing::Test {
         return out;
     }
 
+    lua::LuaState* state = &StartScripts();
     engine::LogCapture log;
-    std::unique_ptr<lua::LuaState> state;
     lua::LuaTable table;
 };
 

@@ -10,25 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "app/AppHooks.h"
 #include "app/CLuaManager.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Dropdown.h"
-#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
-#include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
-#include "support/TempDir.h"
-#include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -37,28 +30,16 @@ using engine::SceneObject;
 
 // The scripts run in the Lua manager's state, whose audio manager writes each sound it is asked
 // for into `heard`, beside the calls of the bound functions.
-class CUIBaseTest : public ::testing::Test {
+class CUIBaseTest : public test::TestHost {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-        CLuaManager::Reset();
-        AppHooks::Current().registerBindings = [](lua::LuaState& s) {
-            lua::RegisterEngineBindings(s);
-            lua::RegisterUiBindings(s);
-            RegisterWidgetFields(ui::ComponentRegistry::Instance());
-            RegisterWidgetBindings(s);
-        };
-        engine::Application::facts().persistentDataPath = root_.path().string();
-        root_.Write("vantrel/lua/framework/luaMain.lua", R"(
+        StartScripts(R"(
             heard = {}
             luaMain = {}
             local audio = {}
             function audio:playSound(name, force) heard[#heard + 1] = name .. "/" .. tostring(force) end
             function luaMain.getAudioManager() return audio end
         )");
-        CLuaManager::Inst().InitStart();
         Lua(R"(
             panelObject = SceneObject.CreateUI("panel")
             panel = panelObject:AddComponent("CUIBase")
@@ -74,12 +55,6 @@ class CUIBaseTest : public ::testing::Test {
             end
             function record(...) got = describe(...); heard[#heard + 1] = "called" end
         )");
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        CLuaManager::Reset();
-        AppHooks::Current() = AppHooks{};
-        engine::Log::SetStderr(true);
     }
     lua::LuaState& State() { return CLuaManager::Inst().GetLuaState(); }
     void Lua(const std::string& code) { State().DoString(code, "=(test)"); }

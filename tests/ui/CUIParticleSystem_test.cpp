@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -21,14 +22,8 @@ using engine::ParticleSystem;
 using engine::SceneObject;
 using engine::Time;
 
-class CUIParticleSystemTest : public testing::Test {
+class CUIParticleSystemTest : public test::TestHost {
   protected:
-    void SetUp() override {
-        Engine::Instance().Reset();
-        Time::SetFixedStep(0.1);
-    }
-    void TearDown() override { Engine::Instance().Reset(); }
-
     /// One particle at the origin that lives 2 s, neither moving nor turning.
     static std::shared_ptr<SceneObject> Effect(float rotation = 0.0f) {
         auto o = SceneObject::CreateUI("fx");
@@ -64,7 +59,7 @@ TEST_F(CUIParticleSystemTest, RealTimeIsTheOnlyClock) {
     // Whatever the time scale, and also after the scripts play the system again, the particle
     // ages by exactly the real time that passed: the system never steps itself on game time.
     for (const float scale : {0.0f, 1.0f, 2.0f}) {
-        Engine::Instance().Reset();
+        RestartHost();
         Time::SetFixedStep(0.125);
         Time::SetTimeScale(scale);
         auto o = Effect();

@@ -16,6 +16,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
+#include "support/TestHost.h"
 #include "ui/WidgetBindings.h"
 #include "ui/WidgetFields.h"
 
@@ -36,10 +37,9 @@ Gradient RedToBlue() {
     return g;
 }
 
-class UIGradientTest : public testing::Test {
+class UIGradientTest : public test::TestHost {
   protected:
     void SetUp() override {
-        Engine::Instance().Reset();
         auto o = engine::SceneObject::CreateUI("bar");
         o->rectTransform()->SetSizeDelta({200, 100});
         image = o->AddComponent<ui::Image>();
@@ -47,8 +47,6 @@ class UIGradientTest : public testing::Test {
         effect = o->AddComponent<UIGradient>();
         effect->SetGradient(RedToBlue());
     }
-    void TearDown() override { Engine::Instance().Reset(); }
-
     /// The colour of the mesh's vertex nearest to the local point `at`.
     Color32 At(engine::Vector2 at) {
         Engine::Instance().RunFrame();
@@ -122,13 +120,12 @@ TEST(Gradient, BlendsColourAndAlphaKeysApartAndHoldsBeyondTheEnds) {
     }
 }
 
-TEST(UIGradientScript, ScriptsSetTheGradientAndTheDirection) {
-    Engine::Instance().Reset();
-    lua::LuaState state;
-    lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
-    RegisterWidgetBindings(state);
+class UIGradientScript : public test::TestHost {
+  protected:
+    lua::LuaState& state = StartScripts();
+};
+
+TEST_F(UIGradientScript, ScriptsSetTheGradientAndTheDirection) {
     auto image = engine::SceneObject::CreateUI("bar")->AddComponent<ui::Image>();
     state.SetGlobal("image", image);
     state.DoString(R"(
@@ -148,7 +145,6 @@ TEST(UIGradientScript, ScriptsSetTheGradientAndTheDirection) {
         effect.sceneObject:Destroy()
         assert(not pcall(function() effect.Offset = 1 end))
     )");
-    Engine::Instance().Reset();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
+#include "support/TestHost.h"
 #include "ui/WidgetBindings.h"
 #include "ui/WidgetFields.h"
 
@@ -28,19 +29,14 @@ using engine::Time;
 
 constexpr double kStep = 0.02;
 
-class UIMoneyTest : public testing::Test {
+class UIMoneyTest : public test::TestHost {
   protected:
     void SetUp() override {
-        Engine::Instance().Reset();
         Time::SetFixedStep(kStep);
         auto o = engine::SceneObject::CreateUI("gold");
         text = o->AddComponent<ui::Text>();
         money = o->AddComponent<UIMoney>();
         money->moneyText = text;
-    }
-    void TearDown() override {
-        Time::SetTimeScale(1.0f);
-        Engine::Instance().Reset();
     }
 
     /// Runs `seconds` of frames and returns each newly shown text with the game time of the
@@ -136,14 +132,13 @@ TEST_F(UIMoneyTest, AmountsStopAtTheEndsOfTheRange) {
     EXPECT_EQ(text->text(), "2147483647");
 }
 
-TEST(UIMoneyScript, ScriptsDriveTheCounterAndSurviveALostText) {
-    Engine::Instance().Reset();
+class UIMoneyScript : public test::TestHost {
+  protected:
+    lua::LuaState& state = StartScripts();
+};
+
+TEST_F(UIMoneyScript, ScriptsDriveTheCounterAndSurviveALostText) {
     Time::SetFixedStep(kStep);
-    lua::LuaState state;
-    lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
-    RegisterWidgetBindings(state);
     state.DoString(R"(
         local o = SceneObject.CreateUI("gold")
         local text = o:AddComponent("Text")
@@ -165,7 +160,6 @@ TEST(UIMoneyScript, ScriptsDriveTheCounterAndSurviveALostText) {
         assert(not pcall(function() money:goldAnim(1, 1) end))
     )");
     Engine::Instance().RunFrames(2);
-    Engine::Instance().Reset();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
@@ -19,11 +20,8 @@ namespace {
 using engine::Engine;
 using engine::SceneObject;
 
-class UIRichTextTest : public testing::Test {
+class UIRichTextTest : public test::TestHost {
   protected:
-    void SetUp() override { Engine::Instance().Reset(); }
-    void TearDown() override { Engine::Instance().Reset(); }
-
     template <class T = UIRichText>
     static std::shared_ptr<T> Make(const std::string& markup, engine::Vector2 size = {400, 200}) {
         auto o = SceneObject::CreateUI("rich");

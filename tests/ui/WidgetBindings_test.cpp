@@ -11,22 +11,15 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
+#include "support/TestHost.h"
 #include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
 
-class WidgetBindingsTest : public testing::Test {
+class WidgetBindingsTest : public test::TestHost {
   protected:
-    void SetUp() override {
-        engine::Engine::Instance().Reset();
-        lua::RegisterEngineBindings(state);
-        lua::RegisterUiBindings(state);
-        RegisterWidgetFields(ui::ComponentRegistry::Instance());
-        RegisterWidgetBindings(state);
-    }
-    void TearDown() override { engine::Engine::Instance().Reset(); }
-    lua::LuaState state;
+    lua::LuaState& state = StartScripts();
 };
 
 TEST_F(WidgetBindingsTest, ScriptsReadAndWriteTheSharedCharacterTable) {

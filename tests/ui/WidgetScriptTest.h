@@ -1,45 +1,24 @@
-// Test fixture for the widgets as scripts use them: an empty scene with a fixed 0.1 s frame
-// step, a log capture, and a Lua state with the engine's, the toolkit's and the widgets'
-// classes.
+// Test fixture for the widgets as scripts use them: a fresh host with its scripts started, a
+// fixed 0.1 s frame step and a log capture.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/ui/FieldRegistry.h"
-#include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
-#include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
+#include "support/TestHost.h"
 
 namespace vantrel::testing {
 
-class WidgetScriptTest : public ::testing::Test {
+class WidgetScriptTest : public test::TestHost {
   protected:
-    void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-        lua::RegisterEngineBindings(state);
-        lua::RegisterUiBindings(state);
-        RegisterWidgetFields(ui::ComponentRegistry::Instance());
-        RegisterWidgetBindings(state);
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
-    }
-    static void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
     /// Runs a chunk of test code.
     void Lua(const std::string& code) { state.DoString(code, "=(test)"); }
 
+    lua::LuaState& state = StartScripts();
     engine::LogCapture log;
-    lua::LuaState state;
 };
 
 }  // namespace vantrel::testing

@@ -13,22 +13,18 @@
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
 #include "support/TempDir.h"
+#include "support/TestHost.h"
 #include "update/UpdateBindings.h"
 
 namespace vantrel {
 namespace {
 
-class ResourceManagerTest : public testing::Test {
+class ResourceManagerTest : public test::TestHost {
   protected:
     void SetUp() override {
-        engine::Engine::Instance().Reset();
-        lua::RegisterEngineBindings(lua_);
-        RegisterUpdateBindings(lua_);
-        CResourceManager::Init();
+        host_.appHooks().startResources();
         lua_.SetGlobal("DIR", dir_.path().string());
     }
-    void TearDown() override { engine::Engine::Instance().Reset(); }
-    void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
     /// @brief A script expression's value in Lua's text form.
     std::string Lua(const std::string& expr) {
         lua_.DoString("probe = tostring(" + expr + ")");
@@ -36,7 +32,7 @@ class ResourceManagerTest : public testing::Test {
     }
 
     vantrel::test::TempDir dir_{"res"};
-    lua::LuaState lua_;
+    lua::LuaState& lua_ = StartScripts();
     engine::LogCapture log_;
 };
 

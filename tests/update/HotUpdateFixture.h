@@ -24,6 +24,7 @@
 #include "platform/engine/WholeFile.h"
 #include "support/HttpTestServer.h"
 #include "support/TempDir.h"
+#include "support/TestHost.h"
 #include "update/UpdateScreen.h"
 
 namespace vantrel {
@@ -40,13 +41,12 @@ class RecordedAnalytics : public IUpdateAnalytics {
     std::vector<std::string> calls;
 };
 
-class HotUpdateTest : public testing::Test {
+class HotUpdateTest : public test::TestHost {
   protected:
     void SetUp() override {
         AppConst::UpdateMode = true;
         analytics_->calls.clear();
     }
-    void TearDown() override { engine::Engine::Instance().Reset(); }
 
     fs::path dataDir() const { return root_ / "persist" / "vantrel"; }
     fs::path packageDir() const { return root_ / "app" / "Raw"; }
@@ -73,11 +73,11 @@ class HotUpdateTest : public testing::Test {
                       res + lineEnd + "http://unused" + lineEnd + "http://store/new" + lineEnd});
     }
 
-    /// @brief A fresh engine on iOS (plain file copies) with the settings kept in a file that
+    /// @brief A fresh host on iOS (plain file copies) with the settings kept in a file that
     /// survives restarts, and the update screen built.
     void StartApp(engine::RuntimePlatform platform = engine::RuntimePlatform::IOS,
                   engine::SystemLanguage language = engine::SystemLanguage::English) {
-        engine::Engine::Instance().Reset();
+        RestartHost();
         engine::Time::SetFixedStep(1.0 / 30.0);
         engine::Settings::SetPath((root_ / "settings.json").string());
         auto& facts = engine::Application::facts();
@@ -157,7 +157,6 @@ class HotUpdateTest : public testing::Test {
         return failure;
     }
 
-    vantrel::test::TempDir root_{"hot"};
     test::HttpTestServer server_;
     std::shared_ptr<engine::SceneObject> app_;
     std::shared_ptr<CHotUpdateManager> manager_;

@@ -11,13 +11,14 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Slider.h"
+#include "support/TestHost.h"
 
 namespace vantrel {
 namespace {
 
-TEST(UpdateScreenTest, TemplateGivesTheManagerItsPartsAndDraws) {
-    engine::Log::SetStderr(false);
-    engine::Engine::Instance().Reset();
+class UpdateScreenTest : public test::TestHost {};
+
+TEST_F(UpdateScreenTest, TemplateGivesTheManagerItsPartsAndDraws) {
     engine::Application::facts().screenWidth = 720;
     engine::Application::facts().screenHeight = 1280;
     auto app = engine::SceneObject::Create("App");
@@ -43,8 +44,6 @@ TEST(UpdateScreenTest, TemplateGivesTheManagerItsPartsAndDraws) {
     const auto fill = engine::SceneObject::FindByName("UpdateScreen/progressBar/Fill Area/Fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_FLOAT_EQ(fill->rectTransform()->anchorMax().x, 0.25f);
-    engine::Engine::Instance().Reset();
-    engine::Log::SetStderr(true);
 }
 
 }  // namespace

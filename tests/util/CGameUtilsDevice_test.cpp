@@ -165,21 +165,13 @@ TEST_F(DeviceTest, ObjectsPassOnlyWhenTheyAreSceneObjects) {
 }
 
 TEST_F(DeviceTest, CallMethodDropsTheCloneMarkFromTheModuleName) {
-    Application::facts().persistentDataPath = dir_.string();
-    std::filesystem::create_directories(dir_ / "vantrel/lua/framework");
-    std::ofstream(dir_ / "vantrel/lua/framework/luaMain.lua") << R"(
-        luaMain = {}
-        Hero = {hit = function(args) return {args[1] + args[2], "hit"} end}
-    )";
-    CLuaManager::Reset();
-    CLuaManager::Inst().InitStart();
+    Run(R"(Hero = {hit = function(args) return {args[1] + args[2], "hit"} end})");
     const auto result = CGameUtils::CallMethod("Hero(Clone)(Clone)", "hit", {2, 3});
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 2u);
     EXPECT_EQ((*result)[0].AsInteger(), 5);
     EXPECT_EQ((*result)[1].AsString(), "hit");
     EXPECT_FALSE(CGameUtils::CallMethod("Villain(Clone)", "hit", {}));
-    CLuaManager::Reset();
 }
 
 TEST_F(DeviceTest, AnimationEventRestartsTheEffectChild) {

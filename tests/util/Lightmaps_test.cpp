@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "support/TestHost.h"
 #include "util/CTemplateLightmapData.h"
 #include "util/ReloadingShader.h"
 #include "util/TemplateLightmapData.h"
@@ -20,17 +20,8 @@ using engine::MeshRenderer;
 using engine::SceneObject;
 using engine::Texture2D;
 
-class LightmapsTest : public testing::Test {
+class LightmapsTest : public test::TestHost {
   protected:
-    void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
-    }
-
     /// An inactive template with two lightmapped renderers using its textures 0 and 1.
     template <class Data>
     std::shared_ptr<SceneObject> MakeTemplate(std::shared_ptr<Data>& data) {

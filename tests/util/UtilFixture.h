@@ -1,6 +1,5 @@
-// A fresh engine, native side and Lua state with the engine's and this folder's classes for
-// each test, a temporary folder, and a runner for script chunks that fails the test with the
-// script's error.
+// A fresh host with its scripts started for each test, a temporary folder, and a runner for
+// script chunks that fails the test with the script's error.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,40 +7,19 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/ui/FieldRegistry.h"
-#include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
 #include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
 #include "support/TempDir.h"
-#include "util/UtilBindings.h"
-#include "util/UtilFields.h"
+#include "support/TestHost.h"
 
 namespace vantrel::test {
 
-class UtilFixture : public ::testing::Test {
+class UtilFixture : public TestHost {
   protected:
-    void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-        native::JavaSide::Instance().Reset();
-        native::Journal::Shared().Clear();
-        lua::RegisterEngineBindings(lua_);
-        RegisterUtilFields(ui::ComponentRegistry::Instance());
-        RegisterUtilBindings(lua_);
-        lua_.SetGlobal("DIR", dir_.string());
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        native::JavaSide::Instance().Reset();
-        native::Journal::Shared().Clear();
-        engine::Log::SetStderr(true);
-    }
+    void SetUp() override { lua_.SetGlobal("DIR", dir_.string()); }
 
     /// Runs `code`; a script error fails the test with its message.
     void Run(const std::string& code) {
@@ -61,7 +39,7 @@ class UtilFixture : public ::testing::Test {
         return "";
     }
 
-    lua::LuaState lua_;
+    lua::LuaState& lua_ = StartScripts();
     TempDir temp_{"util"};
     const std::filesystem::path& dir_ = temp_.path();
     engine::LogCapture log_;

@@ -2,6 +2,7 @@
 #include "platform/lua/ScriptLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -23,15 +24,21 @@ std::string FolderName(const std::string& dir) {
     return p.filename().string();
 }
 
-/// `require`'s searcher: "a.b" is "a/b.lua" or "a/b/init.lua" below a search folder.
-int SearchModule(lua_State* L) {
-    std::string file = luaL_checkstring(L, 1);
+/// The files that hold module `name`, in the order they are tried: "a.b" is "a/b.lua", then
+/// "a/b/init.lua".
+std::array<std::string, 2> ModuleFiles(std::string_view name) {
+    std::string file(name);
     std::replace(file.begin(), file.end(), '.', '/');
+    return {file + ".lua", file + "/init.lua"};
+}
+
+/// `require`'s searcher: the first of ModuleFiles below a search folder.
+int SearchModule(lua_State* L) {
     const LuaState* state = LuaState::From(L);
     const std::vector<std::string> none;
     const std::vector<std::string>& dirs = state != nullptr ? state->searchPaths() : none;
     std::string tried;
-    for (const std::string& candidate : {file + ".lua", file + "/init.lua"}) {
+    for (const std::string& candidate : ModuleFiles(luaL_checkstring(L, 1))) {
         if (const std::optional<ScriptFile> found = FindScript(dirs, candidate)) {
             if (!LoadScript(L, *found)) {
                 return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s",
@@ -61,6 +68,15 @@ std::optional<ScriptFile> FindScript(const std::vector<std::string>& dirs,
         if (fs::is_regular_file(candidate, ec)) {
             return ScriptFile{candidate.string(),
                               (fs::path(FolderName(dir)) / relative).generic_string()};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptFile> FindModule(const std::vector<std::string>& dirs, std::string_view name) {
+    for (const std::string& candidate : ModuleFiles(name)) {
+        if (std::optional<ScriptFile> found = FindScript(dirs, candidate)) {
+            return found;
         }
     }
     return std::nullopt;

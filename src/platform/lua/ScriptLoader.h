@@ -28,6 +28,10 @@ struct ScriptFile {
 std::optional<ScriptFile> FindScript(const std::vector<std::string>& dirs,
                                      std::string_view relative);
 
+/// @brief The file that `require(name)` loads: "a.b" as "a/b.lua" or else "a/b/init.lua",
+/// each over `dirs`.
+std::optional<ScriptFile> FindModule(const std::vector<std::string>& dirs, std::string_view name);
+
 /// @brief The search folders as messages list them ("/data/lua, /pkg/lua").
 std::string ListSearchPaths(const std::vector<std::string>& dirs);
 

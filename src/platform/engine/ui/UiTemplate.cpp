@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WholeFile.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/LoadedTemplates.h"
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplateNodes.h"
 #include "platform/engine/ui/UiTemplateReader.h"
@@ -70,7 +71,9 @@ std::shared_ptr<UiTemplate> UiTemplate::LoadFromFile(const std::string& path) {
         }
         throw TemplateError(path, "", "cannot be read");
     }
-    return Parse(text, path, UiAssets::FromDirectory(DirectoryOf(path)));
+    auto loaded = Parse(text, path, UiAssets::FromDirectory(DirectoryOf(path)));
+    LoadedTemplates::Track(path, loaded);
+    return loaded;
 }
 
 std::shared_ptr<UiTemplate> UiTemplate::LoadFromBundle(
@@ -82,6 +85,10 @@ std::shared_ptr<UiTemplate> UiTemplate::LoadFromBundle(
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     return Parse(text, file, UiAssets::FromBundle(bundle));
+}
+
+void UiTemplate::Adopt(const UiTemplate& newer) {
+    data_ = std::make_shared<Data>(Data{data_->file, newer.data_->nodes});
 }
 
 const std::string& UiTemplate::file() const {

@@ -59,6 +59,9 @@ class UiTemplate {
 
     /// @brief Builds a copy under `parent` (null: at the scene root) and returns its root.
     std::shared_ptr<engine::SceneObject> Instantiate(engine::SceneObject* parent) const;
+    /// @brief Takes the content of `newer`, the same file read again; copies built from now on
+    /// follow it (the file keeps its name as this template was loaded).
+    void Adopt(const UiTemplate& newer);
     const std::string& file() const;
     /// @brief The name of the template's root object.
     const std::string& rootName() const;

@@ -1,0 +1,138 @@
+// The host's parts in the order they are made; members go in the reverse order.
+#include "cli/Host.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "app/AppHooks.h"
+#include "app/CApp.h"
+#include "app/CLuaManager.h"
+#include "cli/HostWiring.h"
+#include "net/CNetworkManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/CameraDrawing.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/FieldRegistry.h"
+#include "platform/native/JavaSide.h"
+#include "sdk/CSDKManager.h"
+#include "sdk/CUMengSDK.h"
+#include "update/CResourceManager.h"
+
+namespace vantrel::cli {
+namespace {
+
+bool g_hostLives = false;
+
+/// Refuses a second host while one lives; the first member made, the last to go.
+class OneHost {
+  public:
+    OneHost() {
+        if (g_hostLives) {
+            throw std::logic_error(
+                "a host is running already in this process; take it down "
+                "before making another");
+        }
+        g_hostLives = true;
+    }
+    ~OneHost() { g_hostLives = false; }
+    OneHost(const OneHost&) = delete;
+    OneHost& operator=(const OneHost&) = delete;
+};
+
+/// The engine's and the native side's state: empty when the host is made (whatever ran in the
+/// process before), cleared again when it goes. Whoever makes the host sets the device facts,
+/// settings and native configuration after.
+class EngineState {
+  public:
+    EngineState() { Clear(); }
+    ~EngineState() { Clear(); }
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
+
+  private:
+    static void Clear() {
+        engine::Engine::Instance().Reset();
+        native::JavaSide::Instance().Reset();
+    }
+};
+
+/// The registries and engine services the host's folders add to: the component types of
+/// templates and scripts, the canvases drawn by cameras, and the UI raycast behind presses.
+class Registries {
+  public:
+    Registries() {
+        RegisterHostFields(ui::ComponentRegistry::Instance());
+        ui::DrawCanvasesInCameraRenders();
+        ui::EventSystem::Install();
+    }
+};
+
+/// Makes the network manager the instance while it lives; the body limit that the scripts may
+/// have changed goes back to its default with it.
+class NetworkInst {
+  public:
+    explicit NetworkInst(CNetworkManager& manager) { CNetworkManager::SetInst(&manager); }
+    ~NetworkInst() {
+        CNetworkManager::SetInst(nullptr);
+        CNetworkManager::SetMaxBodySize(CNetworkManager::kDefaultMaxBodySize);
+    }
+    NetworkInst(const NetworkInst&) = delete;
+    NetworkInst& operator=(const NetworkInst&) = delete;
+};
+
+/// The scene and what the scripts left in the host's statics, destroyed while the managers
+/// still live: components call them and hold handles into the Lua state.
+class Scene {
+  public:
+    Scene() = default;
+    ~Scene() {
+        engine::Engine::Instance().Reset();
+        CResourceManager::inst.reset();
+        CApp::SetApplicationPauseLuaTable({});
+        CSDKManager::luaTable = {};
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+};
+
+}  // namespace
+
+struct Host::Parts {
+    explicit Parts(AppHooks appHooks)
+        : hooks(std::move(appHooks)), lua(hooks), network(lua), networkInst(network) {
+        hooks.dispatchNetwork = [this] { network.Update(); };
+    }
+
+    OneHost one;
+    EngineState engineState;
+    Registries registries;
+    AppHooks hooks;
+    CLuaManager lua;
+    CNetworkManager network;
+    NetworkInst networkInst;
+    Scene scene;
+};
+
+Host::Host() {
+    AppHooks hooks;
+    hooks.registerBindings = &RegisterHostBindings;
+    hooks.startResources = &CResourceManager::Init;
+    hooks.analyticsEvent = &CUMengSDK::CustomEvent;
+    parts_ = std::make_unique<Parts>(std::move(hooks));
+}
+
+Host::~Host() = default;
+
+const AppHooks& Host::appHooks() const {
+    return parts_->hooks;
+}
+
+CLuaManager& Host::luaManager() {
+    return parts_->lua;
+}
+
+CNetworkManager& Host::networkManager() {
+    return parts_->network;
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,43 @@
+// The host: the one owner of what a run of the game holds. It makes the registries, the Lua
+// manager and the network manager in one order and takes them, the scene and the engine's state
+// down in the reverse one, so that one process can run one host after another (the runner's
+// runs, every test). The static accessors (`CLuaManager::Inst()`, `CNetworkManager::Inst()`)
+// point into the host that lives.
+#pragma once
+
+#include <memory>
+
+namespace vantrel {
+struct AppHooks;
+class CLuaManager;
+class CNetworkManager;
+}  // namespace vantrel
+
+namespace vantrel::cli {
+
+/// @brief Everything one run of the game holds (main thread only; one at a time).
+class Host {
+  public:
+    /// @brief Makes the host: an empty engine and native side, the component types in the field
+    /// registry, the canvases drawn by cameras, the event system, the Lua manager, then the
+    /// network manager. The device facts, settings and native configuration are set after.
+    /// @throws std::logic_error while another host lives.
+    Host();
+    /// @brief Destroys the scene (its components hold script handles and call the managers),
+    /// then the network manager, the Lua manager with its state, and resets the engine's and
+    /// the native side's state.
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// @brief The hooks the application host component (`CApp`) is made with.
+    const AppHooks& appHooks() const;
+    CLuaManager& luaManager();
+    CNetworkManager& networkManager();
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vantrel::cli

@@ -1,0 +1,91 @@
+// The host: every folder's classes reach the scripts, the application host's hooks lead to the
+// folders above it, and one host follows another in one process, never two at once.
+#include "cli/Host.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/AppHooks.h"
+#include "cli/HostWiring.h"
+#include "net/CNetworkManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lua/LuaState.h"
+#include "platform/native/Journal.h"
+#include "support/TestHost.h"
+#include "update/CResourceManager.h"
+
+namespace vantrel::test {
+namespace {
+
+class HostTest : public TestHost {};
+
+TEST_F(HostTest, EveryFolderIsRegistered) {
+    lua::LuaState& state = StartScripts("luaMain = {}\n");
+    state.DoString(R"(
+        for _, name in ipairs({"SceneObject", "CApp", "CLuaManager", "CFrameworkUtils",
+                               "CGameUtils", "ByteBuffer", "CNetworkManager", "CResourceManager",
+                               "CLoadInfo", "CSDKManager", "CQxGameSDK", "CUMengSDK",
+                               "CActionMgr"}) do
+            assert(_G[name] ~= nil, name .. " is not registered")
+        end
+        assert(CLuaManager.Inst ~= nil and CNetworkManager.Inst ~= nil)
+    )");
+}
+
+TEST_F(HostTest, HooksReachTheFoldersAboveTheHost) {
+    const AppHooks& hooks = host_.appHooks();
+    hooks.analyticsEvent("dot_158");
+    const auto lines = native::Journal::Shared().lines();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find(R"("method":"UmCustomEvent","arg":"dot_158")"), std::string::npos)
+        << lines[0];
+
+    EXPECT_EQ(CResourceManager::inst, nullptr);
+    hooks.startResources();
+    EXPECT_NE(CResourceManager::inst, nullptr);
+    hooks.dispatchNetwork();  // an empty queue: nothing to deliver, nothing to fail
+}
+
+TEST_F(HostTest, TheAccessorsPointIntoTheLivingHost) {
+    EXPECT_EQ(&CLuaManager::Inst(), &host_.luaManager());
+    EXPECT_EQ(&CNetworkManager::Inst(), &host_.networkManager());
+}
+
+TEST_F(HostTest, ASecondHostIsRefusedWhileOneLives) {
+    try {
+        cli::Host second;
+        FAIL() << "a second host was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("a host is running already"), std::string::npos)
+            << e.what();
+    }
+    // The refusal left the first host whole.
+    EXPECT_EQ(&CLuaManager::Inst(), &host_.luaManager());
+    StartScripts("luaMain = {}\n").DoString("assert(CNetworkManager.Inst ~= nil)");
+}
+
+TEST(HostLifetime, HostsFollowOneAnotherAndLeaveNothingBehind) {
+    engine::Log::SetStderr(false);
+    for (int run = 0; run < 2; ++run) {
+        {
+            const cli::Host host;
+            EXPECT_TRUE(engine::Engine::Instance().roots().empty()) << run;
+            EXPECT_FALSE(CLuaManager::Inst().HasLuaState()) << run;
+            EXPECT_EQ(CNetworkManager::MaxBodySize(), CNetworkManager::kDefaultMaxBodySize);
+            engine::SceneObject::Create("Left")->DontDestroyOnLoad();
+            host.appHooks().startResources();
+            CNetworkManager::SetMaxBodySize(2);
+        }
+        EXPECT_THROW(CLuaManager::Inst(), std::logic_error);
+        EXPECT_THROW(CNetworkManager::Inst(), std::logic_error);
+        EXPECT_TRUE(engine::Engine::Instance().roots().empty());
+        EXPECT_EQ(CResourceManager::inst, nullptr);
+    }
+    engine::Log::SetStderr(true);
+}
+
+}  // namespace
+}  // namespace vantrel::test
