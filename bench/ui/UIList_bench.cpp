@@ -18,7 +18,6 @@
 #include "support/RatioReporter.h"
 #include "ui/UIList.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 
 namespace {
 

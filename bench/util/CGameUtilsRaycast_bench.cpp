@@ -22,7 +22,6 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "util/UtilBindings.h"
-#include "util/UtilFields.h"
 
 namespace vantrel {
 namespace {

@@ -22,11 +22,9 @@
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 #include "update/CResourceManager.h"
 #include "update/UpdateBindings.h"
 #include "util/UtilBindings.h"
-#include "util/UtilFields.h"
 
 namespace vantrel::cli {
 namespace {
@@ -81,7 +79,7 @@ void RegisterHostFields(ui::ComponentRegistry& registry) {
 }
 
 void WireHost() {
-    // Templates and the script classes find the widgets' and utilities' fields in the registry.
+    // Templates find the widgets' and utilities' fields in the registry.
     RegisterHostFields(ui::ComponentRegistry::Instance());
     AppHooks& hooks = AppHooks::Current();
     hooks.registerBindings = &RegisterHostBindings;

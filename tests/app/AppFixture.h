@@ -24,7 +24,6 @@
 #include "platform/native/Journal.h"
 #include "support/TempDir.h"
 #include "util/UtilBindings.h"
-#include "util/UtilFields.h"
 
 namespace vantrel::test {
 

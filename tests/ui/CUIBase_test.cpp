@@ -28,7 +28,6 @@
 #include "platform/lua/UiBindings.h"
 #include "support/TempDir.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {

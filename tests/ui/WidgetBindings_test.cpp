@@ -11,7 +11,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
-#include "ui/WidgetFields.h"
+#include "ui/WidgetBindings.h"
 
 namespace vantrel {
 namespace {

@@ -15,7 +15,6 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 
 namespace vantrel::testing {
 

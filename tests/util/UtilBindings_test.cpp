@@ -12,7 +12,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
-#include "util/UtilFields.h"
+#include "util/UtilBindings.h"
 
 namespace vantrel {
 namespace {

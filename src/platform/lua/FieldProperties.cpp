@@ -3,10 +3,10 @@
 
 namespace vantrel::lua {
 
-const ui::ComponentType& RegisteredType(const char* name) {
-    const ui::ComponentType* t = ui::ComponentRegistry::Instance().Find(name);
+const ui::ComponentType& RegisteredType(std::type_index type) {
+    const ui::ComponentType* t = ui::ComponentRegistry::Instance().Find(type);
     if (t == nullptr) {
-        throw std::logic_error(std::string("no UI component type ") + name);
+        throw std::logic_error(std::string("no UI component type for ") + type.name());
     }
     return *t;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -14,16 +15,17 @@
 
 namespace vantrel::lua {
 
-/// @brief The registered component type `name`; throws std::logic_error when there is none.
-const ui::ComponentType& RegisteredType(const char* name);
+/// @brief The registered component type of class `type`; throws std::logic_error when there is
+/// none.
+const ui::ComponentType& RegisteredType(std::type_index type);
 
-/// @brief Adds a script property for each own editor field of the registered type `typeName`
-/// (its bases' fields belong to the bases' classes). The registry entry must outlive `cls`.
+/// @brief Adds a script property for each of `fields`, a type's own editor fields (its bases'
+/// fields belong to the bases' classes), which must outlive `cls`.
 template <class T>
-void FieldProperties(Class<T>& cls, const char* typeName) {
+void FieldProperties(Class<T>& cls, const std::vector<ui::FieldInfo>& fields) {
     using engine::SceneObject;
     using ui::FieldKind;
-    for (const ui::FieldInfo& field : RegisteredType(typeName).fields) {
+    for (const ui::FieldInfo& field : fields) {
         const ui::FieldInfo* f = &field;
         const char* name = f->name.c_str();
         switch (f->kind) {
@@ -98,11 +100,12 @@ void FieldProperties(Class<T>& cls, const char* typeName) {
                         return engine::IsNull(o) ? nullptr : o;
                     },
                     [f](T& c, engine::Component* o) {
-                        const auto* wanted =
-                            ui::ComponentRegistry::Instance().Find(f->componentType);
+                        const auto& registry = ui::ComponentRegistry::Instance();
+                        const auto* wanted = registry.Find(f->componentType);
                         if (o != nullptr && (wanted == nullptr || !wanted->is(*o))) {
-                            throw std::invalid_argument(f->name + ": expected a " +
-                                                        f->componentType);
+                            throw std::invalid_argument(
+                                f->name + ": expected a " +
+                                std::string(registry.NameOf(f->componentType)));
                         }
                         f->set(c, o != nullptr ? o->shared_from_this() : nullptr);
                     });
@@ -175,13 +178,14 @@ void FieldProperties(Class<T>& cls, const char* typeName) {
     }
 }
 
-/// @brief The script class `name` of a registered component type, described by the type's doc,
-/// with a property per own editor field.
+/// @brief The script class of the registered component type of T, under the type's name and
+/// described by its doc, with a property per own editor field.
 template <class T>
-Class<T> ComponentClass(LuaState& state, const char* name) {
-    Class<T> cls(state, name);
-    cls.Doc(RegisteredType(name).doc.c_str());
-    FieldProperties(cls, name);
+Class<T> ComponentClass(LuaState& state) {
+    const ui::ComponentType& type = RegisteredType(typeid(T));
+    Class<T> cls(state, type.name.c_str());
+    cls.Doc(type.doc.c_str());
+    FieldProperties(cls, type.fields);
     return cls;
 }
 

@@ -107,7 +107,7 @@ void RegisterTextures(LuaState& state) {
 void RegisterCamera(LuaState& state) {
     // The editor fields (depth, clear flags, background, culling mask, projection) come from
     // the field registry.
-    ComponentClass<Camera>(state, "Camera")
+    ComponentClass<Camera>(state)
         .Base<engine::Component>()
         .StaticProperty("main", &Camera::main)
         .Doc("The first enabled camera, or nil.")
@@ -136,16 +136,16 @@ void RegisterCamera(LuaState& state) {
 
 void RegisterPhysicsObjects(LuaState& state) {
     // Shapes, rigid bodies, meshes and renderers take their properties from the field registry.
-    ComponentClass<engine::Collider>(state, "Collider")
+    ComponentClass<engine::Collider>(state)
         .Base<engine::Component>()
         .Property("attachedRigidbody", &engine::Collider::attachedRigidbody)
         .Doc("The rigid body on this object or the nearest parent that has one, or nil.");
-    ComponentClass<engine::BoxCollider>(state, "BoxCollider").Base<engine::Collider>();
-    ComponentClass<engine::SphereCollider>(state, "SphereCollider").Base<engine::Collider>();
-    ComponentClass<engine::CapsuleCollider>(state, "CapsuleCollider").Base<engine::Collider>();
-    ComponentClass<engine::MeshCollider>(state, "MeshCollider").Base<engine::Collider>();
-    ComponentClass<engine::Rigidbody>(state, "Rigidbody").Base<engine::Component>();
-    ComponentClass<engine::MeshFilter>(state, "MeshFilter")
+    ComponentClass<engine::BoxCollider>(state).Base<engine::Collider>();
+    ComponentClass<engine::SphereCollider>(state).Base<engine::Collider>();
+    ComponentClass<engine::CapsuleCollider>(state).Base<engine::Collider>();
+    ComponentClass<engine::MeshCollider>(state).Base<engine::Collider>();
+    ComponentClass<engine::Rigidbody>(state).Base<engine::Component>();
+    ComponentClass<engine::MeshFilter>(state)
         .Base<engine::Component>()
         .Method("SetMesh",
                 [](engine::MeshFilter& f, const std::vector<Vector3>& vertices,
@@ -171,8 +171,8 @@ void RegisterPhysicsObjects(LuaState& state) {
                       return f.sharedMesh ? static_cast<int>(f.sharedMesh->triangleCount()) : 0;
                   })
         .Doc("Triangles of the mesh (0 without one).");
-    ComponentClass<engine::Renderer>(state, "Renderer").Base<engine::Component>();
-    ComponentClass<engine::MeshRenderer>(state, "MeshRenderer").Base<engine::Renderer>();
+    ComponentClass<engine::Renderer>(state).Base<engine::Component>();
+    ComponentClass<engine::MeshRenderer>(state).Base<engine::Renderer>();
     Class<engine::PolygonCollider>(state, "PolygonCollider")
         .Base<engine::Component>()
         .Doc("A flat outline in its object's local space (not hit by 3D ray casts).")

@@ -95,31 +95,31 @@ void RegisterSprites(LuaState& state) {
 }
 
 void RegisterGraphics(LuaState& state) {
-    ComponentClass<ui::Graphic>(state, "Graphic")
+    ComponentClass<ui::Graphic>(state)
         .Base<engine::Component>()
         .Method("SetVerticesDirty", &ui::Graphic::SetVerticesDirty)
         .Doc("Rebuilds the mesh in this frame's rebuild pass.");
-    ComponentClass<ui::MaskableGraphic>(state, "MaskableGraphic").Base<ui::Graphic>();
-    ComponentClass<ui::Image>(state, "Image")
+    ComponentClass<ui::MaskableGraphic>(state).Base<ui::Graphic>();
+    ComponentClass<ui::Image>(state)
         .Base<ui::MaskableGraphic>()
         .Method("SetNativeSize", &ui::Image::SetNativeSize)
         .Doc("Sizes the rectangle to the sprite.");
-    ComponentClass<ui::Text>(state, "Text").Base<ui::MaskableGraphic>();
-    ComponentClass<ui::Shadow>(state, "Shadow").Base<engine::Component>();
-    ComponentClass<ui::Outline>(state, "Outline").Base<ui::Shadow>();
+    ComponentClass<ui::Text>(state).Base<ui::MaskableGraphic>();
+    ComponentClass<ui::Shadow>(state).Base<engine::Component>();
+    ComponentClass<ui::Outline>(state).Base<ui::Shadow>();
 }
 
 void RegisterLayout(LuaState& state) {
-    ComponentClass<ui::Canvas>(state, "Canvas")
+    ComponentClass<ui::Canvas>(state)
         .Base<engine::Component>()
         .Property("scaleFactor", &ui::Canvas::scaleFactor)
         .Doc("The scale applied by the last fit (the canvas scaler's factor, or 1).");
-    ComponentClass<ui::CanvasScaler>(state, "CanvasScaler")
+    ComponentClass<ui::CanvasScaler>(state)
         .Base<engine::Component>()
         .Property("scaleFactor", &ui::CanvasScaler::scaleFactor)
         .Doc("The scale for the device's screen.");
-    ComponentClass<ui::CanvasGroup>(state, "CanvasGroup").Base<engine::Component>();
-    ComponentClass<ui::RectMask>(state, "RectMask").Base<engine::Component>();
+    ComponentClass<ui::CanvasGroup>(state).Base<engine::Component>();
+    ComponentClass<ui::RectMask>(state).Base<engine::Component>();
     Class<ui::EventSystem>(state, "EventSystem")
         .Doc("What the pointer hits.")
         .StaticProperty("dragThreshold", &ui::EventSystem::dragThreshold,
@@ -133,20 +133,20 @@ void RegisterLayout(LuaState& state) {
 }
 
 void RegisterControls(LuaState& state) {
-    ComponentClass<ui::Selectable>(state, "Selectable")
+    ComponentClass<ui::Selectable>(state)
         .Base<engine::Component>()
         .Property("isInteractable", &ui::Selectable::IsInteractable)
         .Doc("Interactable, live and allowed by the canvas groups above.");
-    auto button = ComponentClass<ui::Button>(state, "Button");
+    auto button = ComponentClass<ui::Button>(state);
     button.Base<ui::Selectable>().Method("Press", &ui::Button::Press).Doc("Clicks the button.");
     AddListeners<ui::Button>(button, &ui::Button::onClick, "on a click");
 
-    auto toggle = ComponentClass<ui::Toggle>(state, "Toggle");
+    auto toggle = ComponentClass<ui::Toggle>(state);
     toggle.Base<ui::Selectable>()
         .Method("SetIsOn", &ui::Toggle::SetIsOn)
         .Doc("Sets the state; listeners hear of a change.", "on");
     AddListeners(toggle, &ui::Toggle::onValueChanged, "with the new state");
-    ComponentClass<ui::ToggleGroup>(state, "ToggleGroup")
+    ComponentClass<ui::ToggleGroup>(state)
         .Base<engine::Component>()
         .Method("AnyTogglesOn", &ui::ToggleGroup::AnyTogglesOn)
         .Doc("True when a live toggle of the group is on.")
@@ -155,7 +155,7 @@ void RegisterControls(LuaState& state) {
         .Method("ActiveToggles", &ui::ToggleGroup::ActiveToggles)
         .Doc("The live toggles of the group that are on.");
 
-    auto slider = ComponentClass<ui::Slider>(state, "Slider");
+    auto slider = ComponentClass<ui::Slider>(state);
     slider.Base<ui::Selectable>()
         .Property("normalizedValue", &ui::Slider::normalizedValue, &ui::Slider::SetNormalizedValue)
         .Doc("The value as a fraction of the range (0 when the range is empty).")
@@ -163,9 +163,9 @@ void RegisterControls(LuaState& state) {
         .Doc("Sets the value; listeners hear of a change.", "value");
     AddListeners(slider, &ui::Slider::onValueChanged, "with the new value");
 
-    ComponentClass<ui::InputField>(state, "InputField").Base<ui::Selectable>();
+    ComponentClass<ui::InputField>(state).Base<ui::Selectable>();
 
-    auto dropdown = ComponentClass<ui::Dropdown>(state, "Dropdown");
+    auto dropdown = ComponentClass<ui::Dropdown>(state);
     dropdown.Base<ui::Selectable>()
         .Method("AddOptions", &ui::Dropdown::AddOptions)
         .Doc("Adds options with these texts.", "texts")
@@ -191,7 +191,7 @@ void RegisterControls(LuaState& state) {
         .Doc("The list is open.");
     AddListeners(dropdown, &ui::Dropdown::onValueChanged, "with the new index");
 
-    auto view = ComponentClass<ui::ScrollView>(state, "ScrollView");
+    auto view = ComponentClass<ui::ScrollView>(state);
     view.Base<engine::Component>()
         .Property("normalizedPosition", &ui::ScrollView::normalizedPosition,
                   &ui::ScrollView::SetNormalizedPosition)

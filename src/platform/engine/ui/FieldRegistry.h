@@ -83,9 +83,9 @@ struct FieldInfo {
     /// @brief Enum fields: the names of the values enumFirst, enumFirst + 1, ...
     std::vector<std::string> enumNames;
     int enumFirst = 0;
-    /// @brief Component and component list fields: the registered type name the targets must
-    /// be (or derive from).
-    std::string componentType;
+    /// @brief Component and component list fields: the type the targets must be (or derive
+    /// from).
+    std::type_index componentType = typeid(void);
     /// @brief Record fields: the fields of one record (bool, int, float, string or enum; only
     /// their name, kind, doc and enum names count) and the values of a new record.
     std::vector<FieldInfo> recordFields;
@@ -98,8 +98,8 @@ struct FieldInfo {
 struct ComponentType {
     std::string name;
     std::string doc;
-    /// @brief The registered base type's name ("" for none): its fields come first.
-    std::string base;
+    /// @brief The base class (void for none); when it is registered, its fields come first.
+    std::type_index base = typeid(void);
     std::type_index type = typeid(void);
     /// @brief True when a component is of this type or derives from it.
     std::function<bool(const engine::Component&)> is;
@@ -122,14 +122,18 @@ class ComponentRegistry {
     void Register(ComponentType type);
     /// @brief The type named `name`, or null.
     const ComponentType* Find(std::string_view name) const;
+    /// @brief The entry of the class `type`, or null.
+    const ComponentType* Find(std::type_index type) const;
+    /// @brief The registered name of the class `type` ("" when it is not registered).
+    std::string_view NameOf(std::type_index type) const;
     /// @brief The most derived registered type of `c`, or null.
     const ComponentType* TypeOf(const engine::Component& c) const;
     /// @brief The fields of `type` with those of its bases first.
     std::vector<const FieldInfo*> FieldsOf(const ComponentType& type) const;
     /// @brief The field `name` of `type` or of a base, or null.
     const FieldInfo* FindField(const ComponentType& type, std::string_view name) const;
-    /// @brief True when `type` is `ancestor` or derives from it.
-    bool Derives(const ComponentType& type, std::string_view ancestor) const;
+    /// @brief True when `type` is the class `ancestor` or derives from it.
+    bool Derives(const ComponentType& type, std::type_index ancestor) const;
     /// @brief Every type in order of registration (entries never move once registered).
     const std::deque<ComponentType>& types() const { return types_; }
 
@@ -217,14 +221,13 @@ FieldInfo EnumField(std::string name, std::string doc, std::vector<std::string> 
     return f;
 }
 
-/// @brief A field of T referring to a C (registered as `typeName`) on an object of the tree.
+/// @brief A field of T referring to a C on an object of the tree.
 template <class T, class C, class Get, class Set>
-FieldInfo ComponentField(std::string name, std::string typeName, std::string doc, Get get,
-                         Set set) {
+FieldInfo ComponentField(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldKind::Component;
-    f.componentType = std::move(typeName);
+    f.componentType = typeid(C);
     f.doc = std::move(doc);
     f.get = [get](const engine::Component& c) -> FieldValue {
         return std::shared_ptr<engine::Component>(get(dynamic_cast<const T&>(c)));
@@ -236,16 +239,15 @@ FieldInfo ComponentField(std::string name, std::string typeName, std::string doc
     return f;
 }
 
-/// @brief A field of T listing C components (registered as `typeName`) on objects of the
-/// tree, read by `get(const T&)` (a range of std::shared_ptr<C>) and written by
-/// `set(T&, std::vector<std::shared_ptr<C>>)` (entries that are no C are null).
+/// @brief A field of T listing C components on objects of the tree, read by `get(const T&)` (a
+/// range of std::shared_ptr<C>) and written by `set(T&, std::vector<std::shared_ptr<C>>)`
+/// (entries that are no C are null).
 template <class T, class C, class Get, class Set>
-FieldInfo ComponentListField(std::string name, std::string typeName, std::string doc, Get get,
-                             Set set) {
+FieldInfo ComponentListField(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldKind::ComponentList;
-    f.componentType = std::move(typeName);
+    f.componentType = typeid(C);
     f.doc = std::move(doc);
     f.get = [get](const engine::Component& c) -> FieldValue {
         std::vector<std::shared_ptr<engine::Component>> out;
@@ -289,13 +291,15 @@ FieldInfo RecordsField(std::string name, std::string doc, std::vector<FieldInfo>
     return f;
 }
 
-/// @brief The UI component type entry of T with `fields`; `create` is false for abstract types.
-template <class T>
-ComponentType TypeEntry(std::string name, std::string base, std::string doc,
-                        std::vector<FieldInfo> fields, bool create = true) {
+/// @brief The UI component type entry of T (derived from B, or from no registered class when B
+/// is void) with `fields`; `create` is false for abstract types.
+template <class T, class B = void>
+ComponentType TypeEntry(std::string name, std::string doc, std::vector<FieldInfo> fields,
+                        bool create = true) {
+    static_assert(std::is_void_v<B> || std::is_base_of_v<B, T>, "not a base class");
     ComponentType t;
     t.name = std::move(name);
-    t.base = std::move(base);
+    t.base = typeid(B);
     t.doc = std::move(doc);
     t.type = typeid(T);
     t.is = [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
@@ -309,11 +313,9 @@ ComponentType TypeEntry(std::string name, std::string base, std::string doc,
 }
 
 /// @brief The type entry of a scene component T, which any object may carry.
-template <class T>
-ComponentType SceneTypeEntry(std::string name, std::string base, std::string doc,
-                             std::vector<FieldInfo> fields) {
-    ComponentType t =
-        TypeEntry<T>(std::move(name), std::move(base), std::move(doc), std::move(fields));
+template <class T, class B = void>
+ComponentType SceneTypeEntry(std::string name, std::string doc, std::vector<FieldInfo> fields) {
+    ComponentType t = TypeEntry<T, B>(std::move(name), std::move(doc), std::move(fields));
     t.uiOnly = false;
     return t;
 }

@@ -1,13 +1,17 @@
 // The editor fields of the engine's scene components: cameras, rigid bodies, colliders, meshes
-// and renderers. Any scene object may carry them, UI objects included.
+// and renderers. Any scene object may carry them, UI objects included. Particle systems and
+// flat outlines serve UI widgets and go on UI objects only.
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/PolygonCollider.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitFields.h"
 
 namespace vantrel::ui {
@@ -19,7 +23,7 @@ using engine::Vector3;
 void RegisterCamera(ComponentRegistry& r) {
     using engine::Camera;
     r.Register(SceneTypeEntry<Camera>(
-        "Camera", "",
+        "Camera",
         "A view of the scene from its object, looking along +z; the first enabled one is "
         "Camera.main.",
         {
@@ -71,7 +75,7 @@ void RegisterColliders(ComponentRegistry& r) {
     using engine::Collider;
     using engine::SphereCollider;
     r.Register(SceneTypeEntry<engine::Rigidbody>(
-        "Rigidbody", "", "Marks its object as a physics body (ray casts report it).",
+        "Rigidbody", "Marks its object as a physics body (ray casts report it).",
         {
             Field<engine::Rigidbody, float>(
                 "mass", "Mass (1); queries do not use it.",
@@ -87,27 +91,27 @@ void RegisterColliders(ComponentRegistry& r) {
                 [](engine::Rigidbody& b, bool v) { b.useGravity = v; }),
         }));
     r.Register(SceneTypeEntry<Collider>(
-        "Collider", "", "The shape of a scene object that ray casts hit, on its object's layer.",
+        "Collider", "The shape of a scene object that ray casts hit, on its object's layer.",
         {
             Field<Collider, bool>(
                 "isTrigger", "A trigger; queries hit triggers like solid colliders (false).",
                 [](const Collider& c) { return c.isTrigger; },
                 [](Collider& c, bool v) { c.isTrigger = v; }),
         }));
-    r.Register(
-        SceneTypeEntry<BoxCollider>("BoxCollider", "Collider", "A box in its object's space.",
-                                    {
-                                        Field<BoxCollider, Vector3>(
-                                            "center", "The box's centre (0, 0, 0).",
-                                            [](const BoxCollider& c) { return c.center(); },
-                                            [](BoxCollider& c, Vector3 v) { c.SetCenter(v); }),
-                                        Field<BoxCollider, Vector3>(
-                                            "size", "The box's edge lengths (1, 1, 1).",
-                                            [](const BoxCollider& c) { return c.size(); },
-                                            [](BoxCollider& c, Vector3 v) { c.SetSize(v); }),
-                                    }));
-    r.Register(SceneTypeEntry<SphereCollider>(
-        "SphereCollider", "Collider",
+    r.Register(SceneTypeEntry<BoxCollider, Collider>(
+        "BoxCollider", "A box in its object's space.",
+        {
+            Field<BoxCollider, Vector3>(
+                "center", "The box's centre (0, 0, 0).",
+                [](const BoxCollider& c) { return c.center(); },
+                [](BoxCollider& c, Vector3 v) { c.SetCenter(v); }),
+            Field<BoxCollider, Vector3>(
+                "size", "The box's edge lengths (1, 1, 1).",
+                [](const BoxCollider& c) { return c.size(); },
+                [](BoxCollider& c, Vector3 v) { c.SetSize(v); }),
+        }));
+    r.Register(SceneTypeEntry<SphereCollider, Collider>(
+        "SphereCollider",
         "A sphere in its object's space; the largest axis of the object's scale scales it.",
         {
             Field<SphereCollider, Vector3>(
@@ -119,8 +123,8 @@ void RegisterColliders(ComponentRegistry& r) {
                 [](const SphereCollider& c) { return c.radius(); },
                 [](SphereCollider& c, float v) { c.SetRadius(v); }),
         }));
-    r.Register(SceneTypeEntry<CapsuleCollider>(
-        "CapsuleCollider", "Collider", "A capsule along one axis of its object.",
+    r.Register(SceneTypeEntry<CapsuleCollider, Collider>(
+        "CapsuleCollider", "A capsule along one axis of its object.",
         {
             Field<CapsuleCollider, Vector3>(
                 "center", "The capsule's centre (0, 0, 0).",
@@ -139,8 +143,8 @@ void RegisterColliders(ComponentRegistry& r) {
                 [](const CapsuleCollider& c) { return c.direction(); },
                 [](CapsuleCollider& c, int v) { c.SetDirection(v); }),
         }));
-    r.Register(SceneTypeEntry<engine::MeshCollider>(
-        "MeshCollider", "Collider",
+    r.Register(SceneTypeEntry<engine::MeshCollider, Collider>(
+        "MeshCollider",
         "The triangles of the mesh of its object's MeshFilter, taken when it wakes; hits report "
         "the triangle.",
         {}));
@@ -174,7 +178,7 @@ std::shared_ptr<engine::Mesh> OwnMesh(const engine::MeshFilter& f) {
 void RegisterMeshes(ComponentRegistry& r) {
     using engine::MeshFilter;
     r.Register(SceneTypeEntry<MeshFilter>(
-        "MeshFilter", "", "Holds the triangle mesh of its object.",
+        "MeshFilter", "Holds the triangle mesh of its object.",
         {
             RecordsField<MeshFilter>(
                 "vertices", "The vertices: {x, y, z, u, v} each (u, v: texture coordinates).",
@@ -219,7 +223,7 @@ void RegisterMeshes(ComponentRegistry& r) {
         }));
     using engine::Renderer;
     r.Register(SceneTypeEntry<Renderer>(
-        "Renderer", "", "Base of the components that draw, with their place in the lightmaps.",
+        "Renderer", "Base of the components that draw, with their place in the lightmaps.",
         {
             Field<Renderer, int>(
                 "lightmapIndex", "Position in the scene's lightmap set; -1 for none.",
@@ -244,8 +248,19 @@ void RegisterMeshes(ComponentRegistry& r) {
                     c.lightmapScaleOffset.w = v.y;
                 }),
         }));
-    r.Register(SceneTypeEntry<engine::MeshRenderer>(
-        "MeshRenderer", "Renderer", "Draws the mesh of its object's MeshFilter.", {}));
+    r.Register(SceneTypeEntry<engine::MeshRenderer, Renderer>(
+        "MeshRenderer", "Draws the mesh of its object's MeshFilter.", {}));
+}
+
+void RegisterUiParts(ComponentRegistry& r) {
+    r.Register(TypeEntry<engine::ParticleSystem>(
+        "ParticleSystem", "A particle emitter (its settings are script properties).", {}));
+    r.Register(TypeEntry<engine::PolygonCollider>(
+        "PolygonCollider", "A flat outline in the object's local space (UIImage's hit area).",
+        {
+            Field("points", "The outline, closed from the last point back to the first.",
+                  &engine::PolygonCollider::points),
+        }));
 }
 
 }  // namespace
@@ -254,6 +269,7 @@ void RegisterSceneFields(ComponentRegistry& registry) {
     RegisterCamera(registry);
     RegisterColliders(registry);
     RegisterMeshes(registry);
+    RegisterUiParts(registry);
 }
 
 }  // namespace vantrel::ui

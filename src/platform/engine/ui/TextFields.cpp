@@ -18,8 +18,8 @@ void SetFontByName(Text& t, const std::string& name) {
 }
 
 void RegisterText(ComponentRegistry& registry) {
-    registry.Register(TypeEntry<Text>(
-        "Text", "MaskableGraphic",
+    registry.Register(TypeEntry<Text, MaskableGraphic>(
+        "Text",
         "A graphic showing a string in a font; with rich text on, <b>, <i>, <size=N> and "
         "<color=...> style parts of it.",
         {
@@ -75,15 +75,15 @@ void RegisterText(ComponentRegistry& registry) {
 }
 
 void RegisterInputField(ComponentRegistry& registry) {
-    registry.Register(TypeEntry<InputField>(
-        "InputField", "Selectable", "An editable text shown through a Text.",
+    registry.Register(TypeEntry<InputField, Selectable>(
+        "InputField", "An editable text shown through a Text.",
         {
             ComponentField<InputField, Text>(
-                "textComponent", "Text", "The Text that shows the text.",
+                "textComponent", "The Text that shows the text.",
                 [](const InputField& f) { return f.textComponent(); },
                 [](InputField& f, const std::shared_ptr<Text>& t) { f.SetTextComponent(t); }),
             ComponentField<InputField, Graphic>(
-                "placeholder", "Graphic", "Shown while the text is empty.",
+                "placeholder", "Shown while the text is empty.",
                 [](const InputField& f) { return f.placeholder(); },
                 [](InputField& f, const std::shared_ptr<Graphic>& g) { f.SetPlaceholder(g); }),
             EnumField<InputField, ContentType>(

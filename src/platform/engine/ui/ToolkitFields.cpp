@@ -28,7 +28,7 @@ using engine::Vector2;
 
 void RegisterGraphics(ComponentRegistry& r) {
     r.Register(TypeEntry<Graphic>(
-        "Graphic", "", "Base of the UI components that draw.",
+        "Graphic", "Base of the UI components that draw.",
         {
             Field<Graphic, engine::Color>(
                 "color", "The tint (RGBA, 0..1).", [](const Graphic& g) { return g.color(); },
@@ -39,15 +39,15 @@ void RegisterGraphics(ComponentRegistry& r) {
                 [](Graphic& g, bool on) { g.SetRaycastTarget(on); }),
         },
         false));
-    r.Register(TypeEntry<MaskableGraphic>(
-        "MaskableGraphic", "Graphic", "A graphic that rectangular masks clip.",
+    r.Register(TypeEntry<MaskableGraphic, Graphic>(
+        "MaskableGraphic", "A graphic that rectangular masks clip.",
         {Field<MaskableGraphic, bool>(
             "maskable", "False: masks above do not clip it.",
             [](const MaskableGraphic& g) { return g.maskable(); },
             [](MaskableGraphic& g, bool on) { g.SetMaskable(on); })},
         false));
-    r.Register(TypeEntry<Image>(
-        "Image", "MaskableGraphic", "A sprite (or a plain rectangle) tinted by the colour.",
+    r.Register(TypeEntry<Image, MaskableGraphic>(
+        "Image", "A sprite (or a plain rectangle) tinted by the colour.",
         {
             Field<Image, std::shared_ptr<engine::Sprite>>(
                 "sprite", "The sprite, by asset name.", [](const Image& i) { return i.sprite(); },
@@ -86,7 +86,7 @@ void RegisterGraphics(ComponentRegistry& r) {
         }));
     RegisterTextFields(r);
     r.Register(TypeEntry<Shadow>(
-        "Shadow", "", "A mesh effect: an offset, tinted copy of the graphic behind it.",
+        "Shadow", "A mesh effect: an offset, tinted copy of the graphic behind it.",
         {
             Field<Shadow, engine::Color>(
                 "effectColor", "The copy's colour.",
@@ -101,22 +101,22 @@ void RegisterGraphics(ComponentRegistry& r) {
                 [](const Shadow& s) { return s.useGraphicAlpha(); },
                 [](Shadow& s, bool on) { s.SetUseGraphicAlpha(on); }),
         }));
-    r.Register(TypeEntry<Outline>("Outline", "Shadow",
-                                  "A mesh effect: four shadow copies around the graphic.", {}));
+    r.Register(TypeEntry<Outline, Shadow>(
+        "Outline", "A mesh effect: four shadow copies around the graphic.", {}));
 }
 
 void RegisterLayout(ComponentRegistry& r) {
     r.Register(TypeEntry<RectTransform>(
-        "RectTransform", "",
+        "RectTransform",
         "The rectangle of a UI object (written as the object's \"rect\", not as a component).", {},
         false));
-    r.Register(TypeEntry<Canvas>("Canvas", "", "The root of a UI tree drawn over the screen.",
+    r.Register(TypeEntry<Canvas>("Canvas", "The root of a UI tree drawn over the screen.",
                                  {Field<Canvas, int>(
                                      "sortingOrder", "Higher orders draw on top.",
                                      [](const Canvas& c) { return c.sortingOrder(); },
                                      [](Canvas& c, int o) { c.SetSortingOrder(o); })}));
     r.Register(TypeEntry<CanvasScaler>(
-        "CanvasScaler", "", "Scales a canvas for the screen size.",
+        "CanvasScaler", "Scales a canvas for the screen size.",
         {
             EnumField<CanvasScaler, ScaleMode>(
                 "scaleMode", "ConstantPixelSize or ScaleWithScreenSize.",
@@ -133,7 +133,7 @@ void RegisterLayout(ComponentRegistry& r) {
                 [](CanvasScaler& s, float m) { s.SetMatchWidthOrHeight(m); }),
         }));
     r.Register(TypeEntry<CanvasGroup>(
-        "CanvasGroup", "", "Alpha, interaction and hits for a subtree.",
+        "CanvasGroup", "Alpha, interaction and hits for a subtree.",
         {
             Field<CanvasGroup, float>(
                 "alpha", "Multiplies the alpha of everything below, 0..1.",
@@ -152,50 +152,46 @@ void RegisterLayout(ComponentRegistry& r) {
                 [](const CanvasGroup& g) { return g.ignoreParentGroups(); },
                 [](CanvasGroup& g, bool on) { g.SetIgnoreParentGroups(on); }),
         }));
-    r.Register(TypeEntry<RectMask>("RectMask", "",
-                                   "Clips drawing and hits below it to its rectangle.", {}));
+    r.Register(
+        TypeEntry<RectMask>("RectMask", "Clips drawing and hits below it to its rectangle.", {}));
 }
 
 void RegisterControls(ComponentRegistry& r) {
-    r.Register(TypeEntry<Selectable>("Selectable", "", "Base of the operable controls.",
+    r.Register(TypeEntry<Selectable>("Selectable", "Base of the operable controls.",
                                      {Field<Selectable, bool>(
                                          "interactable", "False: the pointer does not operate it.",
                                          [](const Selectable& s) { return s.interactable(); },
                                          [](Selectable& s, bool on) { s.SetInteractable(on); })},
                                      false));
-    r.Register(
-        TypeEntry<Button>("Button", "Selectable", "Runs its click listeners on a click.", {}));
-    r.Register(TypeEntry<Toggle>(
-        "Toggle", "Selectable", "An on/off control; exclusive within a toggle group.",
+    r.Register(TypeEntry<Button, Selectable>("Button", "Runs its click listeners on a click.", {}));
+    r.Register(TypeEntry<Toggle, Selectable>(
+        "Toggle", "An on/off control; exclusive within a toggle group.",
         {
             ComponentField<Toggle, Graphic>(
-                "graphic", "Graphic", "Shown while on.",
-                [](const Toggle& t) { return t.graphic(); },
+                "graphic", "Shown while on.", [](const Toggle& t) { return t.graphic(); },
                 [](Toggle& t, const std::shared_ptr<Graphic>& g) { t.SetGraphic(g); }),
             Field<Toggle, bool>(
                 "isOn", "The state.", [](const Toggle& t) { return t.isOn(); },
                 [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); }),
             ComponentField<Toggle, ToggleGroup>(
-                "group", "ToggleGroup", "The group it belongs to.",
-                [](const Toggle& t) { return t.group(); },
+                "group", "The group it belongs to.", [](const Toggle& t) { return t.group(); },
                 [](Toggle& t, const std::shared_ptr<ToggleGroup>& g) { t.SetGroup(g); }),
         }));
     r.Register(
-        TypeEntry<ToggleGroup>("ToggleGroup", "", "Makes its toggles exclusive.",
+        TypeEntry<ToggleGroup>("ToggleGroup", "Makes its toggles exclusive.",
                                {Field<ToggleGroup, bool>(
                                    "allowSwitchOff", "True: every toggle may be off.",
                                    [](const ToggleGroup& g) { return g.allowSwitchOff(); },
                                    [](ToggleGroup& g, bool on) { g.SetAllowSwitchOff(on); })}));
-    r.Register(TypeEntry<Slider>(
-        "Slider", "Selectable", "A value in a range, set by dragging.",
+    r.Register(TypeEntry<Slider, Selectable>(
+        "Slider", "A value in a range, set by dragging.",
         {
             ComponentField<Slider, RectTransform>(
-                "fillRect", "RectTransform", "Spans from the start to the value.",
+                "fillRect", "Spans from the start to the value.",
                 [](const Slider& s) { return s.fillRect(); },
                 [](Slider& s, const std::shared_ptr<RectTransform>& t) { s.SetFillRect(t); }),
             ComponentField<Slider, RectTransform>(
-                "handleRect", "RectTransform", "Sits at the value.",
-                [](const Slider& s) { return s.handleRect(); },
+                "handleRect", "Sits at the value.", [](const Slider& s) { return s.handleRect(); },
                 [](Slider& s, const std::shared_ptr<RectTransform>& t) { s.SetHandleRect(t); }),
             EnumField<Slider, SliderDirection>(
                 "direction", "Which way the value grows.",
@@ -217,14 +213,13 @@ void RegisterControls(ComponentRegistry& r) {
                 [](Slider& s, float v) { s.SetValueWithoutNotify(v); }),
         }));
     r.Register(TypeEntry<ScrollView>(
-        "ScrollView", "", "Moves a content rectangle inside a viewport.",
+        "ScrollView", "Moves a content rectangle inside a viewport.",
         {
             ComponentField<ScrollView, RectTransform>(
-                "content", "RectTransform", "The moved rectangle.",
-                [](const ScrollView& s) { return s.content(); },
+                "content", "The moved rectangle.", [](const ScrollView& s) { return s.content(); },
                 [](ScrollView& s, const std::shared_ptr<RectTransform>& t) { s.SetContent(t); }),
             ComponentField<ScrollView, RectTransform>(
-                "viewport", "RectTransform", "The visible area (none: the view's own).",
+                "viewport", "The visible area (none: the view's own).",
                 [](const ScrollView& s) { return s.viewport(); },
                 [](ScrollView& s, const std::shared_ptr<RectTransform>& t) { s.SetViewport(t); }),
             Field<ScrollView, bool>(
@@ -255,8 +250,8 @@ void RegisterControls(ComponentRegistry& r) {
                 [](const ScrollView& s) { return s.scrollSensitivity(); },
                 [](ScrollView& s, float v) { s.SetScrollSensitivity(v); }),
         }));
-    r.Register(TypeEntry<Dropdown>(
-        "Dropdown", "Selectable", "Chooses one of its options from a popup list.",
+    r.Register(TypeEntry<Dropdown, Selectable>(
+        "Dropdown", "Chooses one of its options from a popup list.",
         {
             Field<Dropdown, std::shared_ptr<engine::SceneObject>>(
                 "template", "The inactive object the list is copied from.",
@@ -265,19 +260,19 @@ void RegisterControls(ComponentRegistry& r) {
                     d.SetTemplate(o);
                 }),
             ComponentField<Dropdown, Text>(
-                "captionText", "Text", "Shows the chosen option.",
+                "captionText", "Shows the chosen option.",
                 [](const Dropdown& d) { return d.captionText(); },
                 [](Dropdown& d, const std::shared_ptr<Text>& t) { d.SetCaptionText(t); }),
             ComponentField<Dropdown, Image>(
-                "captionImage", "Image", "Shows the chosen option's sprite.",
+                "captionImage", "Shows the chosen option's sprite.",
                 [](const Dropdown& d) { return d.captionImage(); },
                 [](Dropdown& d, const std::shared_ptr<Image>& i) { d.SetCaptionImage(i); }),
             ComponentField<Dropdown, Text>(
-                "itemText", "Text", "The text in the template each item shows its option in.",
+                "itemText", "The text in the template each item shows its option in.",
                 [](const Dropdown& d) { return d.itemText(); },
                 [](Dropdown& d, const std::shared_ptr<Text>& t) { d.SetItemText(t); }),
             ComponentField<Dropdown, Image>(
-                "itemImage", "Image", "The image in the template each item shows its sprite in.",
+                "itemImage", "The image in the template each item shows its sprite in.",
                 [](const Dropdown& d) { return d.itemImage(); },
                 [](Dropdown& d, const std::shared_ptr<Image>& i) { d.SetItemImage(i); }),
             Field<Dropdown, std::vector<DropdownOption>>(

@@ -13,6 +13,7 @@
 #include "platform/engine/JsonNesting.h"
 #include "platform/engine/JsonSyntaxError.h"
 #include "platform/engine/NearestName.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/UiAssets.h"
@@ -285,7 +286,8 @@ class Reader {
             if ((field->kind == FieldKind::Component || field->kind == FieldKind::ComponentList) &&
                 !Carries(nodes_[*target], *field)) {
                 Fail(node.path,
-                     what + "no " + field->componentType + " on \"" + ref.targetPath + "\"");
+                     Cat(what, "no ", ComponentRegistry::Instance().NameOf(field->componentType),
+                         " on \"", ref.targetPath, "\""));
             }
             if (ref.element) {
                 std::get<Ref>(value).nodes[*ref.element] = target;
@@ -296,7 +298,7 @@ class Reader {
     }
 
     static bool Carries(const Node& node, const FieldInfo& field) {
-        if (field.componentType == "RectTransform") {
+        if (field.componentType == typeid(engine::RectTransform)) {
             return true;  // every template object has one
         }
         for (const auto& c : node.components) {
