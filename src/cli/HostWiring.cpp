@@ -17,8 +17,8 @@
 #include "platform/engine/ui/CameraDrawing.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/UiBindings.h"
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 #include "ui/WidgetBindings.h"
@@ -63,7 +63,7 @@ class LuaManagerEvents final : public INetworkEvents {
 
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterWidgetBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);

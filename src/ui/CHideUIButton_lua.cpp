@@ -1,6 +1,6 @@
 // Declaration of the object toggle.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/CHideUIButton.h"
 #include "ui/WidgetBindings.h"
 
@@ -15,8 +15,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<CHideUIButton>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& CHideUIButtonDeclaration() {
-    static const lua::Declared<CHideUIButton> declaration(
+const ui::ComponentDeclaration& CHideUIButtonDeclaration() {
+    static const ui::Declared<CHideUIButton> declaration(
         ui::TypeEntry<CHideUIButton>(
             "CHideUIButton", "OnHideUIBtnClick flips the own active flag of each object in objs.",
             {ui::Field("objs", "The objects to toggle, in order.", &CHideUIButton::objs)}),

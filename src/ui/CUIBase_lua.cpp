@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/CUIBase.h"
 #include "ui/WidgetBindings.h"
 
@@ -62,8 +62,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<CUIBase>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& CUIBaseDeclaration() {
-    static const lua::Declared<CUIBase> declaration(
+const ui::ComponentDeclaration& CUIBaseDeclaration() {
+    static const ui::Declared<CUIBase> declaration(
         ui::TypeEntry<CUIBase>("CUIBase",
                                "A scripted panel: runs start and afterStart of luaTab on its first "
                                "frame and binds controls to script functions.",

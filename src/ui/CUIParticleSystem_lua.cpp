@@ -1,7 +1,7 @@
 // Declarations of CUIParticleSystem and CRealTimeParticle, the two drivers of a particle
 // system that play it apart from game time.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/CUIParticleSystem.h"
 #include "ui/WidgetBindings.h"
 
@@ -23,9 +23,9 @@ void RealTimeMembers(lua::LuaState& /*state*/, lua::Class<CRealTimeParticle>& cl
 
 }  // namespace
 
-const lua::ComponentDeclaration& CUIParticleSystemDeclaration() {
+const ui::ComponentDeclaration& CUIParticleSystemDeclaration() {
     // The sprite is a template field only: scripts set up particles through the system itself.
-    static const lua::Declared<CUIParticleSystem, ui::MaskableGraphic> declaration(
+    static const ui::Declared<CUIParticleSystem, ui::MaskableGraphic> declaration(
         ui::TypeEntry<CUIParticleSystem, ui::MaskableGraphic>(
             "CUIParticleSystem",
             "Draws the particle system of its object as UI quads, playing on unscaled time.",
@@ -40,8 +40,8 @@ const lua::ComponentDeclaration& CUIParticleSystemDeclaration() {
     return declaration;
 }
 
-const lua::ComponentDeclaration& CRealTimeParticleDeclaration() {
-    static const lua::Declared<CRealTimeParticle> declaration(
+const ui::ComponentDeclaration& CRealTimeParticleDeclaration() {
+    static const ui::Declared<CRealTimeParticle> declaration(
         ui::TypeEntry<CRealTimeParticle>("CRealTimeParticle",
                                          "Keeps the particle system of its object playing on real "
                                          "time while the game is paused.",

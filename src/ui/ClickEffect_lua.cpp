@@ -1,7 +1,7 @@
 // Declaration of the press feedback.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ScrollView.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/ClickEffect.h"
 #include "ui/WidgetBindings.h"
 
@@ -15,9 +15,9 @@ void Members(lua::LuaState& /*state*/, lua::Class<ClickEffect>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& ClickEffectDeclaration() {
+const ui::ComponentDeclaration& ClickEffectDeclaration() {
     using Effect = ClickEffect;
-    static const lua::Declared<Effect, EventSender> declaration(
+    static const ui::Declared<Effect, EventSender> declaration(
         ui::TypeEntry<Effect, EventSender>(
             "ClickEffect",
             "Press feedback: scales the object down while pressed, or flashes its image; a "

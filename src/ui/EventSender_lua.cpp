@@ -1,6 +1,6 @@
 // Declaration of the pointer forwarding component.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/EventSender.h"
 #include "ui/WidgetBindings.h"
 
@@ -17,8 +17,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<EventSender>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& EventSenderDeclaration() {
-    static const lua::Declared<EventSender> declaration(
+const ui::ComponentDeclaration& EventSenderDeclaration() {
+    static const ui::Declared<EventSender> declaration(
         ui::TypeEntry<EventSender>("EventSender",
                                    "Forwards the pointer events of its object to the script table "
                                    "in luaTab; clicks and drags stop at its object.",

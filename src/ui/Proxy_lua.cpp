@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/Proxy.h"
 #include "ui/WidgetBindings.h"
 
@@ -46,8 +46,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<Proxy>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& ProxyDeclaration() {
-    static const lua::Declared<Proxy, EventSender> declaration(
+const ui::ComponentDeclaration& ProxyDeclaration() {
+    static const ui::Declared<Proxy, EventSender> declaration(
         ui::TypeEntry<Proxy, EventSender>(
             "Proxy",
             "An EventSender that also keeps named script callbacks for the events of a widget.",

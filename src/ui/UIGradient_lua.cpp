@@ -1,6 +1,6 @@
 // Declaration of UIGradient and its direction enumeration.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/UIGradient.h"
 #include "ui/WidgetBindings.h"
 
@@ -17,8 +17,8 @@ void RegisterDirections(lua::LuaState& state) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UIGradientDeclaration() {
-    static const lua::Declared<UIGradient> declaration(
+const ui::ComponentDeclaration& UIGradientDeclaration() {
+    static const ui::Declared<UIGradient> declaration(
         ui::TypeEntry<UIGradient>(
             "UIGradient", "Colours the vertices of the graphic on its object along a gradient.",
             {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
-#include "platform/lua/ComponentDeclaration.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "ui/UIImage.h"
 #include "ui/WidgetBindings.h"
 
@@ -34,8 +34,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIImage>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UIImageDeclaration() {
-    static const lua::Declared<UIImage, ui::Image> declaration(
+const ui::ComponentDeclaration& UIImageDeclaration() {
+    static const ui::Declared<UIImage, ui::Image> declaration(
         ui::TypeEntry<UIImage, ui::Image>(
             "UIImage",
             "An image hit only inside the polygon collider of its object, with a hole mask for "

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/engine/NullTest.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "platform/lua/LuaClass.h"
 #include "ui/UIList.h"
 #include "ui/WidgetBindings.h"
@@ -150,8 +150,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIList>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UIListDeclaration() {
-    static const lua::Declared<UIList, Proxy> declaration(
+const ui::ComponentDeclaration& UIListDeclaration() {
+    static const ui::Declared<UIList, Proxy> declaration(
         ui::TypeEntry<UIList, Proxy>(
             "UIList",
             "A scrolling list or grid that shows only the items inside its view, on pooled copies "

@@ -1,8 +1,8 @@
 // Declaration of UILoopEffect, with the script class of its configs.
 #include <stdexcept>
 
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/UILoopEffect.h"
 #include "ui/WidgetBindings.h"
 
@@ -64,8 +64,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<UILoopEffect>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UILoopEffectDeclaration() {
-    static const lua::Declared<UILoopEffect, EventSender> declaration(
+const ui::ComponentDeclaration& UILoopEffectDeclaration() {
+    static const ui::Declared<UILoopEffect, EventSender> declaration(
         ui::TypeEntry<UILoopEffect, EventSender>(
             "UILoopEffect",
             "Endless tween loops on its object (sway, bob, pulse, wobble, blink), started when it "

@@ -1,6 +1,6 @@
 // Declaration of UIMoney.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/UIMoney.h"
 #include "ui/WidgetBindings.h"
 
@@ -30,8 +30,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIMoney>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UIMoneyDeclaration() {
-    static const lua::Declared<UIMoney> declaration(
+const ui::ComponentDeclaration& UIMoneyDeclaration() {
+    static const ui::Declared<UIMoney> declaration(
         ui::TypeEntry<UIMoney>(
             "UIMoney", "A text that counts up from one amount to another in eight quick steps.",
             {ui::ComponentField("moneyText", "Where the amount is shown.", &UIMoney::moneyText)}),

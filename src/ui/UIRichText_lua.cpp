@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/lua/ComponentDeclaration.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "ui/UIRichText.h"
 #include "ui/WidgetBindings.h"
 
@@ -69,8 +69,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIRichText>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UIRichTextDeclaration() {
-    static const lua::Declared<UIRichText, ui::Text> declaration(
+const ui::ComponentDeclaration& UIRichTextDeclaration() {
+    static const ui::Declared<UIRichText, ui::Text> declaration(
         ui::TypeEntry<UIRichText, ui::Text>(
             "UIRichText",
             "A text whose markup may also hold <outline=size,precision,#colour>, "

@@ -1,6 +1,6 @@
 // Declaration of UITab.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/UITabs.h"
 #include "ui/WidgetBindings.h"
 
@@ -29,8 +29,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<UITab>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UITabDeclaration() {
-    static const lua::Declared<UITab, EventSender> declaration(
+const ui::ComponentDeclaration& UITabDeclaration() {
+    static const ui::Declared<UITab, EventSender> declaration(
         ui::TypeEntry<UITab, EventSender>(
             "UITab", "A tab of a UITabs bar.",
             {

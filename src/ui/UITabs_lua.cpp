@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "ui/UITabs.h"
 #include "ui/WidgetBindings.h"
 
@@ -34,8 +34,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<UITabs>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& UITabsDeclaration() {
-    static const lua::Declared<UITabs, Proxy> declaration(
+const ui::ComponentDeclaration& UITabsDeclaration() {
+    static const ui::Declared<UITabs, Proxy> declaration(
         ui::TypeEntry<UITabs, Proxy>(
             "UITabs", "A bar of tabs with one selected, raising \"onSelect\" and \"onDeselect\".",
             {ui::ComponentListField("tabs", "The tabs in order of place.", &UITabs::tabs)}),

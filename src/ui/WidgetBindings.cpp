@@ -1,7 +1,7 @@
 // The host's UI widgets, registered with the field registry and with a Lua state.
 #include "ui/WidgetBindings.h"
 
-#include "platform/lua/ComponentDeclaration.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
@@ -9,7 +9,7 @@ namespace vantrel {
 namespace {
 
 // A base class comes before the classes derived from it.
-using Declaration = const lua::ComponentDeclaration& (*)();
+using Declaration = const ui::ComponentDeclaration& (*)();
 constexpr Declaration kWidgets[] = {
     detail::UIRichTextDeclaration,
     detail::CUIParticleSystemDeclaration,

@@ -2,13 +2,13 @@
 #pragma once
 
 namespace vantrel::lua {
-class ComponentDeclaration;
 class LuaState;
-}  // namespace vantrel::lua
+}
 
 namespace vantrel::ui {
+class ComponentDeclaration;
 class ComponentRegistry;
-}
+}  // namespace vantrel::ui
 
 namespace vantrel {
 
@@ -23,22 +23,22 @@ void RegisterWidgetBindings(lua::LuaState& state);
 namespace detail {
 
 // One declaration per widget class, each in the `<Class>_lua.cpp` beside the class.
-const lua::ComponentDeclaration& UIRichTextDeclaration();
-const lua::ComponentDeclaration& CUIParticleSystemDeclaration();
-const lua::ComponentDeclaration& CRealTimeParticleDeclaration();
-const lua::ComponentDeclaration& EventSenderDeclaration();
-const lua::ComponentDeclaration& UIButtonDeclaration();
-const lua::ComponentDeclaration& ProxyDeclaration();
-const lua::ComponentDeclaration& CUIBaseDeclaration();
-const lua::ComponentDeclaration& ClickEffectDeclaration();
-const lua::ComponentDeclaration& CHideUIButtonDeclaration();
-const lua::ComponentDeclaration& UIMoneyDeclaration();
-const lua::ComponentDeclaration& UIGradientDeclaration();
-const lua::ComponentDeclaration& UIImageDeclaration();
-const lua::ComponentDeclaration& UILoopEffectDeclaration();
-const lua::ComponentDeclaration& UITabDeclaration();
-const lua::ComponentDeclaration& UITabsDeclaration();
-const lua::ComponentDeclaration& UIListDeclaration();
+const ui::ComponentDeclaration& UIRichTextDeclaration();
+const ui::ComponentDeclaration& CUIParticleSystemDeclaration();
+const ui::ComponentDeclaration& CRealTimeParticleDeclaration();
+const ui::ComponentDeclaration& EventSenderDeclaration();
+const ui::ComponentDeclaration& UIButtonDeclaration();
+const ui::ComponentDeclaration& ProxyDeclaration();
+const ui::ComponentDeclaration& CUIBaseDeclaration();
+const ui::ComponentDeclaration& ClickEffectDeclaration();
+const ui::ComponentDeclaration& CHideUIButtonDeclaration();
+const ui::ComponentDeclaration& UIMoneyDeclaration();
+const ui::ComponentDeclaration& UIGradientDeclaration();
+const ui::ComponentDeclaration& UIImageDeclaration();
+const ui::ComponentDeclaration& UILoopEffectDeclaration();
+const ui::ComponentDeclaration& UITabDeclaration();
+const ui::ComponentDeclaration& UITabsDeclaration();
+const ui::ComponentDeclaration& UIListDeclaration();
 
 }  // namespace detail
 

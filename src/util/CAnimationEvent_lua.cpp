@@ -1,6 +1,6 @@
 // Declaration of CAnimationEvent.
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "util/CAnimationEvent.h"
 #include "util/UtilBindings.h"
 
@@ -18,8 +18,8 @@ void Members(lua::LuaState& /*state*/, lua::Class<CAnimationEvent>& cls) {
 
 }  // namespace
 
-const lua::ComponentDeclaration& CAnimationEventDeclaration() {
-    static const lua::Declared<CAnimationEvent> declaration(
+const ui::ComponentDeclaration& CAnimationEventDeclaration() {
+    static const ui::Declared<CAnimationEvent> declaration(
         ui::SceneTypeEntry<CAnimationEvent>(
             "CAnimationEvent",
             "Restarts its effect object when an animation event calls "

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/MemberFields.h"
-#include "platform/lua/ComponentDeclaration.h"
 #include "util/CTemplateLightmapData.h"
 #include "util/TemplateLightmapData.h"
 #include "util/UtilBindings.h"
@@ -88,9 +88,9 @@ void MergingMembers(lua::LuaState& /*state*/, lua::Class<TemplateLightmapData>& 
 
 }  // namespace
 
-const lua::ComponentDeclaration& CTemplateLightmapDataDeclaration() {
+const ui::ComponentDeclaration& CTemplateLightmapDataDeclaration() {
     using Replacing = CTemplateLightmapData;
-    static const lua::Declared<Replacing> declaration(
+    static const ui::Declared<Replacing> declaration(
         ui::SceneTypeEntry<Replacing>(
             "CTemplateLightmapData",
             "Lightmaps of a template object: when a copy is created they become the scene's "
@@ -104,9 +104,9 @@ const lua::ComponentDeclaration& CTemplateLightmapDataDeclaration() {
     return declaration;
 }
 
-const lua::ComponentDeclaration& TemplateLightmapDataDeclaration() {
+const ui::ComponentDeclaration& TemplateLightmapDataDeclaration() {
     using Merging = TemplateLightmapData;
-    static const lua::Declared<Merging> declaration(
+    static const ui::Declared<Merging> declaration(
         ui::SceneTypeEntry<Merging>(
             "TemplateLightmapData",
             "Lightmaps of a template object: when a copy is created those the scene lacks are "

@@ -1,14 +1,14 @@
 // The utilities folder, registered with the field registry and with a Lua state.
 #include "util/UtilBindings.h"
 
-#include "platform/lua/ComponentDeclaration.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 
 namespace {
 
-using Declaration = const lua::ComponentDeclaration& (*)();
+using Declaration = const ui::ComponentDeclaration& (*)();
 constexpr Declaration kComponents[] = {
     detail::CAnimationEventDeclaration,      detail::CTemplateLightmapDataDeclaration,
     detail::TemplateLightmapDataDeclaration, detail::CUIReloadingShaderDeclaration,

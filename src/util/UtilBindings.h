@@ -2,13 +2,13 @@
 #pragma once
 
 namespace vantrel::lua {
-class ComponentDeclaration;
 class LuaState;
-}  // namespace vantrel::lua
+}
 
 namespace vantrel::ui {
+class ComponentDeclaration;
 class ComponentRegistry;
-}
+}  // namespace vantrel::ui
 
 namespace vantrel {
 
@@ -29,13 +29,13 @@ void RegisterCRayCastHitBinding(lua::LuaState& state);
 /// @brief Registers `CMathTools` (CMathTools_lua.cpp).
 void RegisterCMathToolsBinding(lua::LuaState& state);
 // One declaration per component class, each in the `<Class>_lua.cpp` beside the class.
-const lua::ComponentDeclaration& CAnimationEventDeclaration();
+const ui::ComponentDeclaration& CAnimationEventDeclaration();
 /// @brief With the script class `LightmapRendererInfo` (LightmapRendererInfo_lua.cpp).
-const lua::ComponentDeclaration& CTemplateLightmapDataDeclaration();
-const lua::ComponentDeclaration& TemplateLightmapDataDeclaration();
+const ui::ComponentDeclaration& CTemplateLightmapDataDeclaration();
+const ui::ComponentDeclaration& TemplateLightmapDataDeclaration();
 /// @brief The shader markers (ReloadingShader_lua.cpp).
-const lua::ComponentDeclaration& CUIReloadingShaderDeclaration();
-const lua::ComponentDeclaration& ReloadingShaderDeclaration();
+const ui::ComponentDeclaration& CUIReloadingShaderDeclaration();
+const ui::ComponentDeclaration& ReloadingShaderDeclaration();
 }  // namespace detail
 
 }  // namespace vantrel

@@ -23,9 +23,9 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "support/TempDir.h"
 #include "ui/WidgetBindings.h"
 
@@ -45,7 +45,7 @@ class CUIBaseTest : public ::testing::Test {
         CLuaManager::Reset();
         AppHooks::Current().registerBindings = [](lua::LuaState& s) {
             lua::RegisterEngineBindings(s);
-            lua::RegisterUiBindings(s);
+            ui::RegisterToolkitBindings(s);
             RegisterWidgetFields(ui::ComponentRegistry::Instance());
             RegisterWidgetBindings(s);
         };

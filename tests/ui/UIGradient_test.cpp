@@ -13,9 +13,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel {
@@ -125,7 +125,7 @@ TEST(UIGradientScript, ScriptsSetTheGradientAndTheDirection) {
     Engine::Instance().Reset();
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     auto image = engine::SceneObject::CreateUI("bar")->AddComponent<ui::Image>();

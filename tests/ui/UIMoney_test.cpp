@@ -14,9 +14,9 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel {
@@ -140,7 +140,7 @@ TEST(UIMoneyScript, ScriptsDriveTheCounterAndSurviveALostText) {
     Time::SetFixedStep(kStep);
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     state.DoString(R"(

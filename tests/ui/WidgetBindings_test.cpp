@@ -6,10 +6,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
 #include "ui/WidgetBindings.h"
 
@@ -21,7 +21,7 @@ class WidgetBindingsTest : public testing::Test {
     void SetUp() override {
         engine::Engine::Instance().Reset();
         lua::RegisterEngineBindings(state);
-        lua::RegisterUiBindings(state);
+        ui::RegisterToolkitBindings(state);
         RegisterWidgetFields(ui::ComponentRegistry::Instance());
         RegisterWidgetBindings(state);
     }
@@ -90,7 +90,7 @@ TEST_F(WidgetBindingsTest, ScriptsDriveUiParticlesAndMisuseRaises) {
 TEST(WidgetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "ui");

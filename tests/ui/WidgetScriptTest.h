@@ -11,9 +11,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::testing {
@@ -25,7 +25,7 @@ class WidgetScriptTest : public ::testing::Test {
         engine::Engine::Instance().Reset();
         engine::Time::SetFixedStep(0.1);
         lua::RegisterEngineBindings(state);
-        lua::RegisterUiBindings(state);
+        ui::RegisterToolkitBindings(state);
         RegisterWidgetFields(ui::ComponentRegistry::Instance());
         RegisterWidgetBindings(state);
     }

@@ -12,7 +12,6 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/UiTemplate.h"
-#include "platform/lua/UiBindings.h"
 #include "util/CAnimationEvent.h"
 #include "util/CTemplateLightmapData.h"
 #include "util/TemplateLightmapData.h"
@@ -23,11 +22,6 @@ namespace {
 
 class UtilFieldsTest : public test::UtilFixture {
   protected:
-    void SetUp() override {
-        UtilFixture::SetUp();
-        lua::RegisterUiBindings(lua_);
-    }
-
     struct ErrorCase {
         const char* code;
         const char* message;

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
@@ -31,6 +32,7 @@ class UtilFixture : public ::testing::Test {
         native::JavaSide::Instance().Reset();
         native::Journal::Shared().Clear();
         lua::RegisterEngineBindings(lua_);
+        ui::RegisterToolkitBindings(lua_);  // colliders and renderers, with their fields
         RegisterUtilFields(ui::ComponentRegistry::Instance());
         RegisterUtilBindings(lua_);
         lua_.SetGlobal("DIR", dir_.string());

@@ -1,7 +1,7 @@
 // A component class declared once: its fields given as members serve a field registry and a
 // Lua state alike, each without the other and in either order, and a base declared by its
 // class lends its fields to both.
-#include "platform/lua/ComponentDeclaration.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "ScriptErrors.h"
-#include "ScriptFixture.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/MemberFields.h"
+#include "platform/lua/ScriptErrors.h"
+#include "platform/lua/ScriptFixture.h"
 
-namespace vantrel::lua {
+namespace vantrel::ui {
 namespace {
 
 class Gauge : public engine::Component {
@@ -39,42 +39,41 @@ class BigGauge : public Gauge {
     std::string label = "big";
 };
 
-void GaugeMembers(LuaState& /*state*/, Class<Gauge>& cls) {
+void GaugeMembers(lua::LuaState& /*state*/, lua::Class<Gauge>& cls) {
     cls.Method("Bump", [](Gauge& g) { ++g.level; }).Doc("Raises the level by one.");
 }
 
 const Declared<Gauge>& GaugeDeclaration() {
     static const Declared<Gauge> declaration(
-        ui::TypeEntry<Gauge>(
-            "Gauge", "A test gauge.",
-            {
-                ui::Field("level", "The level.", &Gauge::level),
-                ui::Field("ratio", "Kept within 0..1.", &Gauge::Ratio, &Gauge::SetRatio),
-                ui::EnumField("mode", "Off or On.", {"Off", "On"}, &Gauge::mode, 1),
-                ui::Field("needle", "An object of the tree.", &Gauge::needle),
-            }),
+        TypeEntry<Gauge>("Gauge", "A test gauge.",
+                         {
+                             Field("level", "The level.", &Gauge::level),
+                             Field("ratio", "Kept within 0..1.", &Gauge::Ratio, &Gauge::SetRatio),
+                             EnumField("mode", "Off or On.", {"Off", "On"}, &Gauge::mode, 1),
+                             Field("needle", "An object of the tree.", &Gauge::needle),
+                         }),
         GaugeMembers);
     return declaration;
 }
 
 const Declared<BigGauge, Gauge>& BigGaugeDeclaration() {
-    static const Declared<BigGauge, Gauge> declaration(ui::TypeEntry<BigGauge, Gauge>(
-        "BigGauge", "A bigger one.", {ui::Field("label", "Its label.", &BigGauge::label)}));
+    static const Declared<BigGauge, Gauge> declaration(TypeEntry<BigGauge, Gauge>(
+        "BigGauge", "A bigger one.", {Field("label", "Its label.", &BigGauge::label)}));
     return declaration;
 }
 
-std::vector<std::string> NamesOf(const std::vector<const ui::FieldInfo*>& fields) {
+std::vector<std::string> NamesOf(const std::vector<const FieldInfo*>& fields) {
     std::vector<std::string> names;
-    for (const ui::FieldInfo* f : fields) {
+    for (const FieldInfo* f : fields) {
         names.push_back(f->name);
     }
     return names;
 }
 
 TEST(ComponentDeclarationTest, FieldsReachTheMembersThroughTheRegistryEntry) {
-    ui::ComponentRegistry registry;
+    ComponentRegistry registry;
     GaugeDeclaration().Register(registry);
-    const ui::ComponentType* type = registry.Find(typeid(Gauge));
+    const ComponentType* type = registry.Find(typeid(Gauge));
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->name, "Gauge");
 
@@ -83,10 +82,10 @@ TEST(ComponentDeclarationTest, FieldsReachTheMembersThroughTheRegistryEntry) {
     const auto* ratio = registry.FindField(*type, "ratio");
     const auto* mode = registry.FindField(*type, "mode");
     ASSERT_TRUE(level != nullptr && ratio != nullptr && mode != nullptr);
-    EXPECT_EQ(level->kind, ui::FieldKind::Int);
-    EXPECT_EQ(ratio->kind, ui::FieldKind::Float);
-    EXPECT_EQ(mode->kind, ui::FieldKind::Enum);
-    EXPECT_EQ(registry.FindField(*type, "needle")->kind, ui::FieldKind::Object);
+    EXPECT_EQ(level->kind, FieldKind::Int);
+    EXPECT_EQ(ratio->kind, FieldKind::Float);
+    EXPECT_EQ(mode->kind, FieldKind::Enum);
+    EXPECT_EQ(registry.FindField(*type, "needle")->kind, FieldKind::Object);
 
     level->set(g, 7);
     ratio->set(g, 4.0f);  // through the setter, which clamps
@@ -99,9 +98,9 @@ TEST(ComponentDeclarationTest, FieldsReachTheMembersThroughTheRegistryEntry) {
 }
 
 TEST(ComponentDeclarationTest, ABaseLendsItsFieldsWhicheverIsRegisteredFirst) {
-    ui::ComponentRegistry registry;
+    ComponentRegistry registry;
     BigGaugeDeclaration().Register(registry);
-    const ui::ComponentType* big = registry.Find(typeid(BigGauge));
+    const ComponentType* big = registry.Find(typeid(BigGauge));
     ASSERT_NE(big, nullptr);
     // The base is not registered yet: only the own fields.
     EXPECT_EQ(NamesOf(registry.FieldsOf(*big)), std::vector<std::string>{"label"});
@@ -116,7 +115,7 @@ TEST(ComponentDeclarationTest, ABaseLendsItsFieldsWhicheverIsRegisteredFirst) {
     EXPECT_FALSE(registry.Derives(*registry.Find(typeid(Gauge)), typeid(BigGauge)));
 }
 
-class ComponentDeclarationScriptTest : public testing::EngineScriptFixture {};
+class ComponentDeclarationScriptTest : public lua::testing::EngineScriptFixture {};
 
 TEST_F(ComponentDeclarationScriptTest, TheScriptClassNeedsNoRegistryEntry) {
     // Neither class is in any field registry: the script class reads its own declaration.
@@ -138,11 +137,11 @@ TEST_F(ComponentDeclarationScriptTest, TheScriptClassNeedsNoRegistryEntry) {
     EXPECT_EQ(big->Ratio(), 0.0f);
     EXPECT_EQ(big->mode, Gauge::Mode::On);
     EXPECT_EQ(big->label, "small");
-    testing::ExpectErrors(state, {
-                                     {"g.mode = 3", "mode: no value 3"},
-                                     {"g.mode = 0", "mode: no value 0"},
-                                     {"g.level = 'x'", "level"},
-                                 });
+    lua::testing::ExpectErrors(state, {
+                                          {"g.mode = 3", "mode: no value 3"},
+                                          {"g.mode = 0", "mode: no value 0"},
+                                          {"g.level = 'x'", "level"},
+                                      });
 }
 
 TEST_F(ComponentDeclarationScriptTest, ADestroyedObjectFieldReadsAsNil) {
@@ -157,4 +156,4 @@ TEST_F(ComponentDeclarationScriptTest, ADestroyedObjectFieldReadsAsNil) {
 }
 
 }  // namespace
-}  // namespace vantrel::lua
+}  // namespace vantrel::ui

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ui/FieldProperties.h"
 #include "platform/engine/ui/FieldRegistry.h"
-#include "platform/lua/FieldProperties.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel::lua {
+namespace vantrel::ui {
 
 /// @brief How a declared class appears to the scripts.
 struct ScriptForm {
@@ -24,7 +24,7 @@ struct ScriptForm {
     /// @brief False for a class whose script class is registered elsewhere.
     bool scripted = true;
     /// @brief Registers the enumerations and classes that the members use, before the class.
-    void (*companions)(LuaState& state) = nullptr;
+    void (*companions)(lua::LuaState& state) = nullptr;
 };
 
 /// @brief A declared component class, registered with a field registry and with Lua states.
@@ -35,41 +35,41 @@ class ComponentDeclaration {
     virtual ~ComponentDeclaration() = default;
 
     /// @brief The type entry that templates, tools and docs see.
-    const ui::ComponentType& type() const { return type_; }
+    const ComponentType& type() const { return type_; }
     /// @brief Adds the type entry to `registry`.
-    void Register(ui::ComponentRegistry& registry) const { registry.Register(type_); }
+    void Register(ComponentRegistry& registry) const { registry.Register(type_); }
     /// @brief Registers the script class with `state` (after the base class's).
-    virtual void Register(LuaState& state) const = 0;
+    virtual void Register(lua::LuaState& state) const = 0;
 
   protected:
-    ComponentDeclaration(ui::ComponentType type, ScriptForm form)
+    ComponentDeclaration(ComponentType type, ScriptForm form)
         : type_(std::move(type)), form_(std::move(form)) {}
 
-    ui::ComponentType type_;
+    ComponentType type_;
     ScriptForm form_;
 };
 
 /// @brief The declaration of component class T, whose script class derives from B's: the type
-/// entry `type` (made with ui::TypeEntry<T, B>), then `members(state, cls)` adds the script
+/// entry `type` (made with TypeEntry<T, B>), then `members(state, cls)` adds the script
 /// members that are no editor fields.
 template <class T, class B = engine::Component>
 class Declared final : public ComponentDeclaration {
   public:
-    using Members = void (*)(LuaState& state, Class<T>& cls);
+    using Members = void (*)(lua::LuaState& state, lua::Class<T>& cls);
 
-    explicit Declared(ui::ComponentType type, Members members = nullptr, ScriptForm form = {})
+    explicit Declared(ComponentType type, Members members = nullptr, ScriptForm form = {})
         : ComponentDeclaration(std::move(type), std::move(form)), members_(members) {}
 
     using ComponentDeclaration::Register;
 
-    void Register(LuaState& state) const override {
+    void Register(lua::LuaState& state) const override {
         if (!form_.scripted) {
             return;
         }
         if (form_.companions != nullptr) {
             form_.companions(state);
         }
-        Class<T> cls(state, type_.name.c_str());
+        lua::Class<T> cls(state, type_.name.c_str());
         cls.Doc(form_.doc.empty() ? type_.doc.c_str() : form_.doc.c_str());
         cls.template Base<B>();
         if (form_.fieldProperties) {
@@ -84,4 +84,4 @@ class Declared final : public ComponentDeclaration {
     Members members_;
 };
 
-}  // namespace vantrel::lua
+}  // namespace vantrel::ui

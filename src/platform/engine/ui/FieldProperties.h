@@ -13,20 +13,19 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel::lua {
+namespace vantrel::ui {
 
 /// @brief The registered component type of class `type`; throws std::logic_error when there is
 /// none.
-const ui::ComponentType& RegisteredType(std::type_index type);
+const ComponentType& RegisteredType(std::type_index type);
 
 /// @brief Adds a script property for each of `fields`, a type's own editor fields (its bases'
 /// fields belong to the bases' classes), which must outlive `cls`.
 template <class T>
-void FieldProperties(Class<T>& cls, const std::vector<ui::FieldInfo>& fields) {
+void FieldProperties(lua::Class<T>& cls, const std::vector<FieldInfo>& fields) {
     using engine::SceneObject;
-    using ui::FieldKind;
-    for (const ui::FieldInfo& field : fields) {
-        const ui::FieldInfo* f = &field;
+    for (const FieldInfo& field : fields) {
+        const FieldInfo* f = &field;
         const char* name = f->name.c_str();
         switch (f->kind) {
             case FieldKind::Bool:
@@ -100,7 +99,7 @@ void FieldProperties(Class<T>& cls, const std::vector<ui::FieldInfo>& fields) {
                         return engine::IsNull(o) ? nullptr : o;
                     },
                     [f](T& c, engine::Component* o) {
-                        const auto& registry = ui::ComponentRegistry::Instance();
+                        const auto& registry = ComponentRegistry::Instance();
                         const auto* wanted = registry.Find(f->componentType);
                         if (o != nullptr && (wanted == nullptr || !wanted->is(*o))) {
                             throw std::invalid_argument(
@@ -127,14 +126,14 @@ void FieldProperties(Class<T>& cls, const std::vector<ui::FieldInfo>& fields) {
                     name,
                     [f](const T& c) {
                         std::vector<std::string> texts;
-                        const ui::FieldValue value = f->get(c);
-                        for (const auto& o : std::get<std::vector<ui::DropdownOption>>(value)) {
+                        const FieldValue value = f->get(c);
+                        for (const auto& o : std::get<std::vector<DropdownOption>>(value)) {
                             texts.push_back(o.text);
                         }
                         return texts;
                     },
                     [f](T& c, const std::vector<std::string>& texts) {
-                        std::vector<ui::DropdownOption> options;
+                        std::vector<DropdownOption> options;
                         options.reserve(texts.size());
                         for (const auto& t : texts) {
                             options.push_back({t, nullptr});
@@ -181,12 +180,12 @@ void FieldProperties(Class<T>& cls, const std::vector<ui::FieldInfo>& fields) {
 /// @brief The script class of the registered component type of T, under the type's name and
 /// described by its doc, with a property per own editor field.
 template <class T>
-Class<T> ComponentClass(LuaState& state) {
-    const ui::ComponentType& type = RegisteredType(typeid(T));
-    Class<T> cls(state, type.name.c_str());
+lua::Class<T> ComponentClass(lua::LuaState& state) {
+    const ComponentType& type = RegisteredType(typeid(T));
+    lua::Class<T> cls(state, type.name.c_str());
     cls.Doc(type.doc.c_str());
     FieldProperties(cls, type.fields);
     return cls;
 }
 
-}  // namespace vantrel::lua
+}  // namespace vantrel::ui
