@@ -19,6 +19,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "util/UtilBindings.h"
@@ -95,6 +96,7 @@ int Run() {
     terrain->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
     lua::LuaState lua;
     lua::RegisterEngineBindings(lua);
+    ui::RegisterToolkitBindings(lua);  // the hits' colliders
     RegisterUtilFields(ui::ComponentRegistry::Instance());
     RegisterUtilBindings(lua);
     std::vector<float> flat;

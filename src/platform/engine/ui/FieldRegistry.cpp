@@ -103,48 +103,4 @@ FieldInfo RecordField(std::string name, FieldKind kind, std::string doc,
     return f;
 }
 
-std::string_view FieldKindName(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Bool:
-            return "boolean";
-        case FieldKind::Int:
-            return "integer";
-        case FieldKind::Float:
-            return "number";
-        case FieldKind::String:
-            return "string";
-        case FieldKind::Vector2:
-            return "Vector2";
-        case FieldKind::Vector3:
-            return "Vector3";
-        case FieldKind::Color:
-            return "Color";
-        case FieldKind::Enum:
-            return "integer";
-        case FieldKind::Sprite:
-            return "Sprite";
-        case FieldKind::Object:
-            return "SceneObject";
-        case FieldKind::Component:
-            return "Component";
-        case FieldKind::Options:
-            return "DropdownOption[]";
-        case FieldKind::Objects:
-            return "SceneObject[]";
-        case FieldKind::Gradient:
-            return "Gradient";
-        case FieldKind::Vector2List:
-            return "Vector2[]";
-        case FieldKind::ComponentList:
-            return "Component[]";
-        case FieldKind::Records:
-            return "table[]";
-        case FieldKind::RectOffset:
-            return "RectOffset";
-        case FieldKind::Textures:
-            return "Texture2D[]";
-    }
-    return "any";
-}
-
 }  // namespace vantrel::ui

@@ -19,61 +19,13 @@
 #include "platform/engine/RectOffset.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/FieldKinds.h"
 
 namespace vantrel::engine {
 class SceneObject;
 }
 
 namespace vantrel::ui {
-
-/// @brief What a field holds.
-enum class FieldKind {
-    Bool,
-    Int,
-    Float,
-    String,
-    Vector2,
-    Vector3,
-    Color,
-    /// An integer with names (stored as its index).
-    Enum,
-    Sprite,
-    /// A scene object of the same tree (a template refers to it by path).
-    Object,
-    /// A component on an object of the same tree (by path; the first of the field's type).
-    Component,
-    /// Dropdown options.
-    Options,
-    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
-    Objects,
-    /// A colour gradient.
-    Gradient,
-    /// A list of 2D points.
-    Vector2List,
-    /// A list of components on objects of the same tree (by path, like Component).
-    ComponentList,
-    /// A list of records, each with the plain fields `recordFields` describes.
-    Records,
-    /// Margins inside a rectangle (left, right, top, bottom).
-    RectOffset,
-    /// Textures, in order (a template names image assets; null for none).
-    Textures,
-};
-
-/// @brief The value of one field of a record (records hold plain values only).
-using PlainValue = std::variant<bool, int, float, std::string>;
-/// @brief One record of a record list: a value per entry of FieldInfo::recordFields, in order.
-using FieldRecord = std::vector<PlainValue>;
-
-/// @brief The value of a field.
-using FieldValue =
-    std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
-                 std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
-                 std::vector<std::shared_ptr<engine::SceneObject>>, engine::Gradient,
-                 std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
-                 std::vector<FieldRecord>, engine::RectOffset,
-                 std::vector<std::shared_ptr<engine::Texture2D>>>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -140,49 +92,6 @@ class ComponentRegistry {
   private:
     std::deque<ComponentType> types_;
 };
-
-/// @brief The script type name of a field kind, for docs ("number", "Vector2", ...).
-std::string_view FieldKindName(FieldKind kind);
-
-namespace detail {
-
-template <class V>
-constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<V, bool>) {
-        return FieldKind::Bool;
-    } else if constexpr (std::is_same_v<V, int>) {
-        return FieldKind::Int;
-    } else if constexpr (std::is_same_v<V, float>) {
-        return FieldKind::Float;
-    } else if constexpr (std::is_same_v<V, std::string>) {
-        return FieldKind::String;
-    } else if constexpr (std::is_same_v<V, engine::Vector2>) {
-        return FieldKind::Vector2;
-    } else if constexpr (std::is_same_v<V, engine::Vector3>) {
-        return FieldKind::Vector3;
-    } else if constexpr (std::is_same_v<V, engine::Color>) {
-        return FieldKind::Color;
-    } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::Sprite>>) {
-        return FieldKind::Sprite;
-    } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
-        return FieldKind::Object;
-    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
-        return FieldKind::Objects;
-    } else if constexpr (std::is_same_v<V, engine::Gradient>) {
-        return FieldKind::Gradient;
-    } else if constexpr (std::is_same_v<V, std::vector<engine::Vector2>>) {
-        return FieldKind::Vector2List;
-    } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
-        return FieldKind::RectOffset;
-    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::Texture2D>>>) {
-        return FieldKind::Textures;
-    } else {
-        static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
-        return FieldKind::Options;
-    }
-}
-
-}  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
 /// object, scene objects, options, gradient, point list, rect offsets or textures), read by
