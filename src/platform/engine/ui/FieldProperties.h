@@ -2,11 +2,7 @@
 // component type, so that templates and scripts see the same fields under the same names.
 #pragma once
 
-#include <memory>
-#include <stdexcept>
-#include <string>
 #include <typeindex>
-#include <variant>
 #include <vector>
 
 #include "platform/engine/ui/FieldKinds.h"

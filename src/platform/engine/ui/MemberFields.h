@@ -78,6 +78,17 @@ FieldInfo ComponentField(std::string name, std::string doc, std::weak_ptr<C> T::
         [member](T& t, std::shared_ptr<C> v) { t.*member = std::move(v); });
 }
 
+/// @brief A field referring to a component read by `get()` (a std::shared_ptr to it) and written
+/// by `set(c)`, member functions of T.
+template <class T, class R, class P>
+FieldInfo ComponentField(std::string name, std::string doc, R (T::*get)() const,
+                         void (T::*set)(P)) {
+    using C = typename std::remove_cvref_t<R>::element_type;
+    return ComponentField<T, C>(
+        std::move(name), std::move(doc), [get](const T& t) { return (t.*get)(); },
+        [set](T& t, std::shared_ptr<C> v) { (t.*set)(std::move(v)); });
+}
+
 /// @brief A field listing the C components held in `member`, in order.
 template <class T, class C>
 FieldInfo ComponentListField(std::string name, std::string doc,
