@@ -253,10 +253,12 @@ struct FieldKindTraits<FieldKind::Textures>
 template <class F>
 void WithFieldKind(FieldKind kind, F&& fn) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((kind == static_cast<FieldKind>(I)
-              ? (fn.template operator()<static_cast<FieldKind>(I)>(), true)
-              : false) ||
-         ...);
+        const auto visit = [&]<FieldKind K>() {
+            if (kind == K) {
+                fn.template operator()<K>();
+            }
+        };
+        (visit.template operator()<static_cast<FieldKind>(I)>(), ...);
     }
     (std::make_index_sequence<kFieldKindCount>{});
 }
