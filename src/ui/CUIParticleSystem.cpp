@@ -61,6 +61,11 @@ void PaintQuad(ui::UIVertex* quad, engine::Color32 color, const engine::Vector4&
 
 }  // namespace
 
+void CUIParticleSystem::SetParticleSprite(const std::shared_ptr<engine::Sprite>& sprite) {
+    particleSprite = sprite;
+    Initialize();
+}
+
 bool CUIParticleSystem::Initialize() {
     if (transform_ == nullptr) {
         transform_ = &transform();

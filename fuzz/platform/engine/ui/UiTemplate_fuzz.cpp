@@ -24,7 +24,7 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplate.h"
-#include "ui/WidgetFields.h"
+#include "ui/WidgetBindings.h"
 
 namespace {
 
