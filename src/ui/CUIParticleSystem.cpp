@@ -2,9 +2,11 @@
 #include "ui/CUIParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/engine/Material.h"
@@ -20,6 +22,41 @@ namespace {
 std::shared_ptr<engine::Material> HiddenMaterial() {
     return std::make_shared<engine::Material>(
         engine::Shader::Find(CUIParticleSystem::kHiddenShader));
+}
+
+// The four corners of a quad, lower left, upper left, upper right, lower right, of a particle
+// at `pos` whose half extent along its direction is `r`, written into `quad`'s positions. A
+// billboard spans `r` across as well; a stretched quad grows from its lower edge by `stretch`
+// times that.
+template <bool kBillboard>
+void PlaceQuad(ui::UIVertex* quad, engine::Vector2 pos, engine::Vector2 r, float stretch) {
+    // The direction a quarter turn on: (cos(a + pi/2), sin(a + pi/2)) = (-sin a, cos a).
+    const engine::Vector2 u{-r.y, r.x};
+    const engine::Vector2 corners[4] = {
+        kBillboard ? pos - r - u : pos - r,
+        kBillboard ? pos - r + u : pos - r + u * stretch,
+        kBillboard ? pos + r + u : pos + r + u * stretch,
+        kBillboard ? pos + r - u : pos + r,
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad[i].position.x = corners[i].x;
+        quad[i].position.y = corners[i].y;
+    }
+}
+
+// Colours compared bit for bit: equal bits convert alike, and two whole-word compares are
+// cheaper than four float ones.
+bool SameBits(const engine::Color& a, const engine::Color& b) {
+    using Bits = std::array<std::uint64_t, 2>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
+// Sets the colour and the UV rectangle (u min, v min, u max, v max) of a quad's corners.
+void PaintQuad(ui::UIVertex* quad, engine::Color32 color, const engine::Vector4& uv) {
+    const engine::Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        quad[i] = {{}, color, uvs[i]};
+    }
 }
 
 }  // namespace
@@ -103,10 +140,7 @@ void CUIParticleSystem::Update() {
     SetVerticesDirty();
 }
 
-engine::Vector4 CUIParticleSystem::ParticleUv(const engine::Particle& p) const {
-    if (!textureSheetAnimation_.enabled) {
-        return uv_;
-    }
+engine::Vector4 CUIParticleSystem::SheetUv(const engine::Particle& p) const {
     const auto& sheet = textureSheetAnimation_;
     const float life = p.startLifetime > 0.0f ? 1.0f - p.remainingLifetime / p.startLifetime : 1.0f;
     const float cycles = life * sheet.cycleCount;
@@ -141,52 +175,56 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
         return;
     }
     const auto& main = particleSystem_->main;
+    // Everything the loop reads besides the particles is read once into locals: the byte-wide
+    // colour stores could alias it, and the compiler would reload it for every particle.
     const bool world = main.simulationSpace != engine::SimulationSpace::Local;
+    const bool shape = main.scalingMode == engine::ScalingMode::Shape;
+    const bool sheet = textureSheetAnimation_.enabled;
+    const engine::Vector4 fixedUv = uv_;
+    const engine::Transform* const transform = transform_;
     float canvasScale = 1.0f;
-    if (main.scalingMode == engine::ScalingMode::Shape) {
+    if (shape) {
         const auto canvas = sceneObject().GetComponentInParent<ui::Canvas>();
         canvasScale = canvas && canvas->scaleFactor() != 0.0f ? canvas->scaleFactor() : 1.0f;
     }
     const bool billboard = !particleRenderer_ ||
                            particleRenderer_->renderMode == engine::ParticleRenderMode::Billboard;
-    const float lengthScale = particleRenderer_ ? particleRenderer_->lengthScale : 1.0f;
+    const float stretch = 2.0f * (particleRenderer_ ? particleRenderer_->lengthScale : 1.0f);
     const std::span<ui::UIVertex> quads = vh.AddQuads(live.size());
     // Neighbouring particles mostly share their colour and rotation: each conversion is made
-    // once per run of equal values (the angle compared bit for bit, so -0 stays -0).
+    // once per run of equal values (the angle compared bit for bit, so -0 stays -0). Each quad
+    // starts as a copy of the run's one, which holds everything but the corners' places.
     engine::Color lastColor = live[0].currentColor;
-    engine::Color32 color = engine::Color32::From(lastColor);
+    ui::UIVertex run[4];
+    PaintQuad(run, engine::Color32::From(lastColor), fixedUv);
     auto lastAngle = ~std::bit_cast<std::uint32_t>(-live[0].rotation * 0.017453292f);
     engine::Vector2 turn;
     for (std::size_t k = 0; k < live.size(); ++k) {
         const engine::Particle& p = live[k];
-        engine::Vector3 at = world ? transform_->InverseTransformPoint(p.position) : p.position;
+        engine::Vector3 at = world ? transform->InverseTransformPoint(p.position) : p.position;
         engine::Vector2 pos = at.xy();
         const float angle = -p.rotation * 0.017453292f;
         if (std::bit_cast<std::uint32_t>(angle) != lastAngle) {
             lastAngle = std::bit_cast<std::uint32_t>(angle);
             turn = {std::cos(angle), std::sin(angle)};
         }
-        if (!(p.currentColor == lastColor)) {
+        if (!SameBits(p.currentColor, lastColor)) {
             lastColor = p.currentColor;
-            color = engine::Color32::From(lastColor);
+            PaintQuad(run, engine::Color32::From(lastColor), fixedUv);
         }
-        if (main.scalingMode == engine::ScalingMode::Shape) {
+        if (shape) {
             pos = pos / canvasScale;
         }
-        const engine::Vector4 uv = ParticleUv(p);
+        if (sheet) {
+            PaintQuad(run, run[0].color, SheetUv(p));
+        }
         const engine::Vector2 r = turn * (p.currentSize * 0.5f);
-        // The direction a quarter turn on: (cos(a + pi/2), sin(a + pi/2)) = (-sin a, cos a).
-        const engine::Vector2 u{-r.y, r.x};
-        const engine::Vector2 corners[4] = {
-            billboard ? pos - r - u : pos - r,
-            billboard ? pos - r + u : pos - r + u * (2.0f * lengthScale),
-            billboard ? pos + r + u : pos + r + u * (2.0f * lengthScale),
-            billboard ? pos + r - u : pos + r,
-        };
-        const engine::Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
         ui::UIVertex* quad = &quads[4 * k];
-        for (std::size_t i = 0; i < 4; ++i) {
-            quad[i] = {engine::Vector3(corners[i], 0.0f), color, uvs[i]};
+        std::memcpy(quad, run, sizeof run);
+        if (billboard) {
+            PlaceQuad<true>(quad, pos, r, stretch);
+        } else {
+            PlaceQuad<false>(quad, pos, r, stretch);
         }
     }
 }

@@ -45,8 +45,9 @@ class CUIParticleSystem
     void OnPopulateMesh(ui::VertexHelper& vh) override;
 
   private:
-    /// @brief The UV rectangle (u min, v min, u max, v max) of particle `p`.
-    engine::Vector4 ParticleUv(const engine::Particle& p) const;
+    /// @brief The UV rectangle (u min, v min, u max, v max) of particle `p`'s tile on the
+    /// sheet (only with the sheet animation on).
+    engine::Vector4 SheetUv(const engine::Particle& p) const;
 
     engine::Transform* transform_ = nullptr;
     std::shared_ptr<engine::ParticleSystem> particleSystem_;

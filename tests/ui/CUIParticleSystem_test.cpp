@@ -113,6 +113,40 @@ TEST_F(CUIParticleSystemTest, SheetFramesAndStretchedQuads) {
     EXPECT_NEAR(V(*ui, 0).uv0.y, 0.5f, 1e-4f);
 }
 
+TEST_F(CUIParticleSystemTest, EveryQuadHasItsOwnParticlesColourAndPlace) {
+    // Particles of different ages: each has its own colour and place. Every vertex is checked
+    // after several rebuilds, so that the later ones fill storage that held earlier meshes.
+    auto o = Effect();
+    auto system = o->GetComponent<ParticleSystem>();
+    system->emission.rateOverTime = 8.0f;
+    system->main.startSpeed = 4.0f;
+    system->colorOverLifetime = {true, engine::Color(1.0f, 0.5f, 0.0f, 1.0f),
+                                 engine::Color(0.0f, 0.5f, 1.0f, 0.2f)};
+    auto ui = o->AddComponent<CUIParticleSystem>();
+    ui->particleTexture = std::make_shared<engine::Texture2D>(4, 4);
+    ASSERT_TRUE(ui->Initialize());
+    Time::SetFixedStep(0.125);
+    const engine::Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int frame = 0; frame < 6; ++frame) {
+        Engine::Instance().RunFrame();
+        const auto live = system->particles();
+        ASSERT_EQ(ui->mesh().vertices.size(), live.size() * 4) << frame;
+        for (std::size_t k = 0; k < live.size(); ++k) {
+            engine::Vector2 centre;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const ui::UIVertex& v = V(*ui, 4 * k + i);
+                EXPECT_EQ(v.color, engine::Color32::From(live[k].currentColor)) << frame << k;
+                EXPECT_EQ(v.position.z, 0.0f) << frame << k;
+                EXPECT_EQ(v.uv0, uvs[i]) << frame << k;
+                centre = centre + v.position.xy() * 0.25f;
+            }
+            EXPECT_NEAR(centre.x, live[k].position.x, 1e-4f) << frame << k;
+            EXPECT_NEAR(centre.y, live[k].position.y, 1e-4f) << frame << k;
+        }
+    }
+    EXPECT_GE(system->particleCount(), 4);  // several ages, several colours
+}
+
 TEST_F(CUIParticleSystemTest, WorldSpaceParticlesStayWhileTheElementMoves) {
     auto o = Effect();
     o->GetComponent<ParticleSystem>()->main.simulationSpace = engine::SimulationSpace::World;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/UnfilledAllocator.h"
 
 namespace vantrel::ui {
 
@@ -18,11 +19,12 @@ struct UIVertex {
     engine::Vector2 uv0;
 };
 
-/// @brief An indexed triangle list.
+/// @brief An indexed triangle list. Growing either list with `resize` leaves the new entries
+/// unfilled (UnfilledAllocator): whoever grows it writes them.
 struct UIMesh {
-    std::vector<UIVertex> vertices;
+    std::vector<UIVertex, UnfilledAllocator<UIVertex>> vertices;
     /// @brief Three indices into `vertices` per triangle.
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t, UnfilledAllocator<std::uint32_t>> indices;
 
     void Clear() {
         vertices.clear();

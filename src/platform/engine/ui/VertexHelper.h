@@ -41,7 +41,7 @@ class VertexHelper {
         }
     }
     /// @brief `count` quads at once, with their triangles as AddUIVertexQuad makes them:
-    /// returns their 4 × `count` vertices (default ones) for the caller to fill in order.
+    /// returns their 4 × `count` vertices, unfilled, for the caller to write every one of.
     std::span<UIVertex> AddQuads(std::size_t count);
     /// @brief A list of triangles, three vertices each (a trailing partial one is dropped).
     void AddUIVertexTriangleStream(std::span<const UIVertex> stream);

@@ -25,8 +25,6 @@ TEST(VertexHelperQuads, AddQuadsMakesTheTrianglesOfQuadsAddedOneByOne) {
     EXPECT_EQ(vertices.data(), &block.vertex(1)) << "the new vertices follow the old ones";
     EXPECT_EQ(block.mesh().indices, single.mesh().indices);
     EXPECT_EQ(block.currentVertCount(), single.currentVertCount());
-    EXPECT_EQ(vertices[5].color, (engine::Color32{255, 255, 255, 255}))
-        << "the new vertices are default ones";
 }
 
 TEST(VertexHelperQuads, NoQuadsAddNothing) {
