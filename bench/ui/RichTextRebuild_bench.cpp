@@ -11,6 +11,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIRichText.h"
+#include "support/ScopedEngine.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::map<std::string, double>& Medians() {
 
 template <class T>
 void Rebuild(benchmark::State& state, bool rich) {
-    Engine::Instance().Reset();
+    const test::ScopedEngine fresh;
     std::string display;
     const std::string markup = Markup(display);
     auto o = SceneObject::CreateUI("text");
@@ -51,7 +52,6 @@ void Rebuild(benchmark::State& state, bool rich) {
         text->Rebuild();
         benchmark::DoNotOptimize(text->mesh().vertices.data());
     }
-    Engine::Instance().Reset();
 }
 
 void BM_RichText(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "platform/lua/LuaState.h"
 #include "util/UtilBindings.h"
 #include "util/UtilFields.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel {
 namespace {
@@ -87,7 +88,7 @@ double MedianSeconds(const std::function<void()>& run) {
 
 int Run() {
     engine::Log::SetStderr(false);
-    engine::Engine::Instance().Reset();
+    const test::ScopedEngine fresh;
     const auto mesh = Terrain();
     const auto shots = Rays();
 
@@ -172,7 +173,6 @@ int Run() {
     std::printf("physics library directly:    %.1f ms (%.2f us a ray)\n", library * 1e3,
                 library * 1e6 / kRays);
     std::printf("ratio: %.2fx (goal: within 2x)\n", script / library);
-    engine::Engine::Instance().Reset();
     return scriptHits == libraryHits ? 0 : 1;
 }
 

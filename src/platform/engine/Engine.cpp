@@ -18,14 +18,43 @@
 
 namespace vantrel::engine {
 
+namespace {
+
+Engine* g_current = nullptr;
+
+}  // namespace
+
 Engine& Engine::Instance() {
-    static Engine engine;
-    return engine;
+    if (g_current != nullptr) {
+        return *g_current;
+    }
+    // Kept until the process ends: its parts and scene may be reached during static destruction.
+    static auto* own = new Engine();
+    return *own;
+}
+
+void Engine::MakeCurrent() {
+    if (g_current != this) {
+        previous_ = g_current;
+        g_current = this;
+    }
 }
 
 Engine::Engine() = default;
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    // The scene goes first, while the parts that its destroy steps may call still live.
+    Reset();
+    while (!parts_.empty()) {
+        // Taken out first: a part that goes may still look up the others.
+        const std::unique_ptr<PartBase> last = std::move(parts_.back().part);
+        parts_.pop_back();
+    }
+    hooks_.clear();
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
 
 std::uint64_t Engine::frameCount() const {
     return Time::frameCount();

@@ -10,23 +10,18 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lua/EngineBindings.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::lua {
 namespace {
 
-class SceneScriptTest : public ::testing::Test {
+class SceneScriptTest : public test::TestEngine {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
         RegisterEngineBindings(state);
         engine::SceneObject::Create("cam")->AddComponent<engine::Camera>();
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
     }
     LuaState state;
 };
