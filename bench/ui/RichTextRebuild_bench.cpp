@@ -10,8 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/UIRichText.h"
 #include "support/ScopedEngine.h"
+#include "ui/UIRichText.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::map<std::string, double>& Medians() {
 
 template <class T>
 void Rebuild(benchmark::State& state, bool rich) {
-    const test::ScopedEngine fresh;
+    const vantrel::test::ScopedEngine fresh;
     std::string display;
     const std::string markup = Markup(display);
     auto o = SceneObject::CreateUI("text");

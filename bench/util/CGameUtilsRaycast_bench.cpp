@@ -21,9 +21,9 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
+#include "support/ScopedEngine.h"
 #include "util/UtilBindings.h"
 #include "util/UtilFields.h"
-#include "support/ScopedEngine.h"
 
 namespace vantrel {
 namespace {

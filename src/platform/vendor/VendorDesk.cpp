@@ -168,6 +168,10 @@ void Configure(std::string_view configJson) {
 }
 
 void Pump() {
+    // A frame without answers allocates nothing (a new deque allocates).
+    if (Desk().deliveries.empty()) {
+        return;
+    }
     // Only what was queued before this pump runs now; deliveries queue their follow-ups.
     std::deque<std::function<void()>> due;
     due.swap(Desk().deliveries);
