@@ -1,6 +1,6 @@
 // A fresh engine for each test of the engine and the libraries on it (ScopedEngine), with a
-// fixed 0.1 s frame step and the log kept off stderr. It goes in TearDown, while the test's own members that scene components
-// may still use live.
+// fixed 0.1 s frame step and the log kept off stderr. It goes in TearDown, while the test's own
+// members that scene components may still use live.
 #pragma once
 
 #include <gtest/gtest.h>
