@@ -6,10 +6,11 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   libluajit-5.1-dev lua-cjson-dev libasio-dev libcurl4-openssl-dev libssl-dev
-  libspng-dev libjpeg62-turbo-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev
+  libspng-dev libdeflate-dev libjpeg62-turbo-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev
   libbullet-dev
   nlohmann-json3-dev python3 zip lua-socket nginx-light clang-format clang-tidy valgrind
   libsdl2-dev xvfb libx11-dev libxtst-dev
+  libpixman-1-dev
 )
 
 missing=()

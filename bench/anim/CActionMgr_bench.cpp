@@ -1,5 +1,6 @@
 // Cost of the scheduler: one pass over many running trees, and building and disposing a tree
-// from warm pools.
+// from warm pools. The pass costs the same per tree at 1,000 trees as at 100 (it walks the
+// running trees once); the ratio of the two is printed.
 #include <benchmark/benchmark.h>
 
 #include "anim/CActionMgr.h"
@@ -11,6 +12,7 @@
 #include "core/CDefaultPool.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "support/Goals.h"
 #include "support/ScopedEngine.h"
 
 namespace vantrel {
@@ -52,4 +54,13 @@ BENCHMARK(BM_BuildAndDisposeTree);
 }  // namespace
 }  // namespace vantrel
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using vantrel::bench::Goal;
+    return vantrel::bench::RunBenchmarks(argc, argv, [](const vantrel::bench::RatioReporter& r) {
+        // Time per tree: the pass's time over the number of trees.
+        const double ratio = vantrel::bench::Ratio(r.GetCpu("BM_PassOverRunningTrees/1000") / 1000,
+                                                   r.GetCpu("BM_PassOverRunningTrees/100") / 100);
+        vantrel::bench::ReportGoal("pass over running trees, cost per tree at 1,000 / at 100",
+                                   ratio, Goal::Within, 1.3);
+    });
+}

@@ -1,12 +1,11 @@
 // Cost of the tweening library: one frame of 65,536 eased float tweens beside a plain loop that
 // computes the same eased values into the same floats and beside a header-only tweening library
 // doing the same, and starting facade tweens from Lua beside starting them from C++. The ratios (in
-// CPU time) are printed after the runs.
+// CPU time) and their goals are printed after the runs.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 #include "support/ScopedEngine.h"
 
 namespace vantrel {
@@ -139,27 +138,24 @@ double CpuTime(const bench::RatioReporter& reporter, const std::string& name) {
     return median > 0.0 ? median : reporter.GetCpu(name);
 }
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* label, const std::string& a,
-                const std::string& b) {
-    const double over = CpuTime(reporter, b);
-    if (over > 0.0) {
-        std::printf("%s: %.2fx\n", label, CpuTime(reporter, a) / over);
-    }
+double CpuRatio(const bench::RatioReporter& reporter, const std::string& a, const std::string& b) {
+    return bench::Ratio(CpuTime(reporter, a), CpuTime(reporter, b));
 }
 
 }  // namespace
 }  // namespace vantrel
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    vantrel::PrintRatio(reporter, "eased float tweens vs plain loop (goal within 2x)",
-                        "BM_EasedFloatTweens", "BM_PlainEasedLoop");
-    vantrel::PrintRatio(reporter, "eased float tweens vs reference library (goal below 1x)",
-                        "BM_EasedFloatTweens", "BM_ReferenceLibrary");
-    vantrel::PrintRatio(reporter, "starts from Lua vs C++ (goal within 3x)", "BM_StartFromLua",
-                        "BM_StartFromCpp");
-    benchmark::Shutdown();
-    return 0;
+    using namespace vantrel;
+    using bench::Goal;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        bench::ReportGoal("eased float tweens / plain loop",
+                          CpuRatio(r, "BM_EasedFloatTweens", "BM_PlainEasedLoop"), Goal::Within,
+                          2.0);
+        bench::ReportGoal("eased float tweens / reference library",
+                          CpuRatio(r, "BM_EasedFloatTweens", "BM_ReferenceLibrary"), Goal::Below,
+                          1.0);
+        bench::ReportGoal("tween starts from Lua / from C++",
+                          CpuRatio(r, "BM_StartFromLua", "BM_StartFromCpp"), Goal::Within, 3.0);
+    });
 }

@@ -1,13 +1,12 @@
 // The host's per-frame overhead: CApp's frame step (luaMain.update through CLuaManager, then an
 // empty network dispatch and the back-key check) against a bare lua_pcall of the same empty
-// update function. Prints the ratio of the two (the goal is at most 1.5), and the ratio to raw
-// code that also looks the function up by name and runs it under a traceback handler.
+// update function (goal: within 1.5x), and against raw code that does the work a host call
+// must do: look the function up by name and run it under a traceback handler (goal: within 1.2x).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -25,7 +24,7 @@ extern "C" {
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/lua/LuaState.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 
 namespace {
 
@@ -139,16 +138,13 @@ BENCHMARK(BM_RawLookupAndTraceback);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double host = reporter.Get("BM_HostFrameStep");
-    const double bare = reporter.Get("BM_BarePcall");
-    const double same = reporter.Get("BM_RawLookupAndTraceback");
-    if (host > 0 && bare > 0 && same > 0) {
-        std::cout << "host frame step / bare lua_pcall: " << host / bare << " (goal <= 1.5)\n"
-                  << "host frame step / raw lookup by name with traceback: " << host / same << "\n";
-    }
-    benchmark::Shutdown();
-    return 0;
+    // CPU time: the step is single-threaded, and other work on the machine disturbs it less.
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        const double host = r.GetCpu("BM_HostFrameStep");
+        bench::ReportGoal("host frame step / bare lua_pcall",
+                          bench::Ratio(host, r.GetCpu("BM_BarePcall")), bench::Goal::Within, 1.5);
+        bench::ReportGoal("host frame step / raw lookup by name with traceback",
+                          bench::Ratio(host, r.GetCpu("BM_RawLookupAndTraceback")),
+                          bench::Goal::Within, 1.2);
+    });
 }

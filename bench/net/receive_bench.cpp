@@ -37,7 +37,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaState.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 
 namespace {
 
@@ -187,7 +187,8 @@ void BM_Host(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
-// The main-thread half alone: events already queued, Update delivers them to the script.
+// The main-thread half alone: the batch already cut and queued as the socket client queues it
+// (the bodies of each 8192-byte read sharing one block), Update delivers it to the script.
 void BM_HostDispatchOnly(benchmark::State& state) {
     BenchHost host;
     CNetworkManager& net = host.net();
@@ -196,10 +197,23 @@ void BM_HostDispatchOnly(benchmark::State& state) {
     body.WriteString("player");
     body.WriteUTF("hello, world");
     const auto bytes = body.ToBytes();
+    constexpr std::size_t kReadSize = 8192;
+    const std::size_t perRead = kReadSize / (bytes.size() + 1);  // a one-byte length field each
+    std::vector<std::shared_ptr<const std::vector<std::uint8_t>>> blocks;
+    for (std::size_t queued = 0; queued < kMessages; queued += perRead) {
+        auto block = std::make_shared<std::vector<std::uint8_t>>();
+        for (std::size_t i = 0; i < perRead; ++i) {
+            block->insert(block->end(), bytes.begin(), bytes.end());
+        }
+        blocks.push_back(std::move(block));
+    }
     while (state.KeepRunning()) {
         state.PauseTiming();
         for (int i = 0; i < kMessages; ++i) {
-            net.AddEvent(0, std::make_shared<ByteBuffer>(bytes));
+            const std::size_t read = static_cast<std::size_t>(i) / perRead;
+            const std::size_t offset = (static_cast<std::size_t>(i) % perRead) * bytes.size();
+            net.Post(
+                {vantrel::kReceivedMessage, nullptr, blocks[read], offset, bytes.size(), true});
         }
         state.ResumeTiming();
         net.Update();
@@ -208,8 +222,10 @@ void BM_HostDispatchOnly(benchmark::State& state) {
 }
 
 constexpr const char* kLuaSocketScript = R"(
-    package.path = package.path .. ";/usr/share/lua/5.1/?.lua"
-    package.cpath = package.cpath .. ";/usr/lib/x86_64-linux-gnu/lua/5.1/?.so"
+    -- The host's require reads scripts from its search paths only: the library's C part is
+    -- loaded by hand.
+    package.preload["socket.core"] = assert(package.loadlib(
+        "/usr/lib/x86_64-linux-gnu/lua/5.1/socket/core.so", "luaopen_socket_core"))
     local socket = require("socket")
     local byte, sub = string.byte, string.sub
     local conn
@@ -262,6 +278,7 @@ constexpr const char* kLuaSocketScript = R"(
 
 void BM_LuaSocket(benchmark::State& state) {
     vantrel::lua::LuaState lua;
+    lua.AddSearchPath("/usr/share/lua/5.1");
     lua.DoString(kLuaSocketScript);
     lua.CallGlobal("connect", Server().port());
     while (state.KeepRunning()) {
@@ -403,23 +420,22 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     vantrel::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    vantrel::bench::PrintLoadAverage();
     // Messages per second; the benchmarks run on real time, which their names say.
     const double host = reporter.GetCounter("BM_Host/real_time", "items_per_second");
     const double luasocket = reporter.GetCounter("BM_LuaSocket/real_time", "items_per_second");
     const double plain = reporter.GetCounter("BM_Plain/real_time", "items_per_second");
-    std::printf("messages/s: host %.0f, luasocket %.0f, plain %.0f\n", host, luasocket, plain);
-    if (host > 0 && luasocket > 0 && plain > 0) {
-        std::printf("host/luasocket %.2f (goal >= 1.30), plain/host %.2f\n", host / luasocket,
-                    plain / host);
-    }
+    std::printf("messages/s: host %.0f, luasocket %.0f, plain %.0f, plain/host %.2f\n", host,
+                luasocket, plain, vantrel::bench::Ratio(plain, host));
+    vantrel::bench::ReportGoal("host / luasocket messages per second",
+                               vantrel::bench::Ratio(host, luasocket),
+                               vantrel::bench::Goal::AtLeast, 1.3);
     const double instructions = InstructionsPerMessage(argv[0]);
-    if (instructions > 0) {
-        std::printf(
-            "main thread: %.0f instructions per message in Update (callgrind, goal < 2000)\n",
-            instructions);
-    } else {
+    if (instructions <= 0) {
         std::printf("main thread: instructions per message not measured (needs valgrind)\n");
     }
+    vantrel::bench::ReportGoal("main thread instructions per message in Update (callgrind)",
+                               instructions, vantrel::bench::Goal::Below, 2000, "");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,10 +1,11 @@
 // Rich text markup parsing from script-sized strings: the cost per byte stays flat from 1 KB
-// to 64 KB (the scan is linear in the markup).
+// to 64 KB (the scan is linear in the markup); the ratio of the two is printed.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "support/Goals.h"
 #include "ui/UIRichTextParser.h"
 
 namespace {
@@ -47,4 +48,13 @@ BENCHMARK(BM_ParseMarkup)->Arg(1 << 10)->Arg(8 << 10)->Arg(64 << 10)->Complexity
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        // Bytes per second at each size; the cost per byte is its inverse.
+        const double small = r.GetCounter("BM_ParseMarkup/1024", "bytes_per_second");
+        const double large = r.GetCounter("BM_ParseMarkup/65536", "bytes_per_second");
+        bench::ReportGoal("markup parse, cost per byte at 64 KB / at 1 KB",
+                          bench::Ratio(small, large), bench::Goal::Within, 1.3);
+    });
+}

@@ -1,15 +1,14 @@
 // Rich text rebuilds: a 1,000-character text with 50 effects against a plain text of the same
 // display string, each rebuilt once per iteration (parse, layout and quads for the rich text;
-// layout and quads for the plain one). The ratio is printed at the end.
+// layout and quads for the plain one). The ratio and its goal are printed at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "support/Goals.h"
 #include "support/ScopedEngine.h"
 #include "ui/UIRichText.h"
 
@@ -32,11 +31,6 @@ std::string Markup(std::string& display) {
         markup += opens[e % 4] + run + closes[e % 4];
     }
     return markup;
-}
-
-std::map<std::string, double>& Medians() {
-    static std::map<std::string, double> m;
-    return m;
 }
 
 template <class T>
@@ -66,20 +60,10 @@ BENCHMARK(BM_PlainText)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    struct Reporter : benchmark::ConsoleReporter {
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const Run& r : runs) {
-                Medians()[r.benchmark_name()] = r.GetAdjustedRealTime();
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& m = Medians();
-    if (m.contains("BM_RichText") && m.contains("BM_PlainText")) {
-        std::printf("rich text rebuild / plain text rebuild: %.2fx (goal: within 2x)\n",
-                    m.at("BM_RichText") / m.at("BM_PlainText"));
-    }
-    return 0;
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        bench::ReportGoal("rich text rebuild / plain text rebuild",
+                          bench::Ratio(r.Get("BM_RichText"), r.Get("BM_PlainText")),
+                          bench::Goal::Within, 2.0);
+    });
 }

@@ -15,7 +15,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/UiBindings.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 #include "ui/UIList.h"
 #include "ui/WidgetBindings.h"
 #include "ui/WidgetFields.h"
@@ -135,23 +135,18 @@ bool SameCallbacks(std::size_t& small, std::size_t& large) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double small = reporter.GetCpu("BM_ScrollStep/1000");
-    const double large = reporter.GetCpu("BM_ScrollStep/100000");
-    if (small > 0 && large > 0) {
-        std::printf(
-            "scroll step: 1,000 items %.3f us, 100,000 items %.3f us: %.2fx CPU (goal: "
-            "within 2x)\n",
-            small, large, large / small);
-    }
-    std::size_t objectsSmall = 0;
-    std::size_t objectsLarge = 0;
-    const bool same = SameCallbacks(objectsSmall, objectsLarge);
-    std::printf("same callbacks on both lists: %s\n", same ? "yes" : "NO");
-    std::printf("scene objects under the content (template included): %zu and %zu\n", objectsSmall,
-                objectsLarge);
-    benchmark::Shutdown();
-    return 0;
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        const double small = r.GetCpu("BM_ScrollStep/1000");
+        const double large = r.GetCpu("BM_ScrollStep/100000");
+        std::printf("scroll step: 1,000 items %.3f us, 100,000 items %.3f us\n", small, large);
+        std::size_t objectsSmall = 0;
+        std::size_t objectsLarge = 0;
+        const bool same = SameCallbacks(objectsSmall, objectsLarge);
+        std::printf("same callbacks on both lists: %s\n", same ? "yes" : "NO");
+        std::printf("scene objects under the content (template included): %zu and %zu\n",
+                    objectsSmall, objectsLarge);
+        bench::ReportGoal("scroll step, 100,000 items / 1,000 items", bench::Ratio(large, small),
+                          bench::Goal::Within, 2.0);
+    });
 }

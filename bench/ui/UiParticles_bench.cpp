@@ -1,14 +1,15 @@
 // UI particles: one step of a 5,000-particle system drawn as UI quads (simulation plus one quad
-// per particle) beside the bare simulation step of the same system. The ratio is printed.
+// per particle) beside the bare simulation step of the same system. The ratio and its goal are
+// printed.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
+#include "support/ScopedEngine.h"
 #include "ui/CUIParticleSystem.h"
 
 namespace {
@@ -18,7 +19,6 @@ using vantrel::engine::ParticleSystem;
 using vantrel::engine::SceneObject;
 
 std::shared_ptr<ParticleSystem> FullSystem() {
-    Engine::Instance().Reset();
     auto o = SceneObject::CreateUI("fx");
     auto system = o->AddComponent<ParticleSystem>();
     system->main.playOnAwake = false;
@@ -32,6 +32,7 @@ std::shared_ptr<ParticleSystem> FullSystem() {
 }
 
 void BM_BareSimulation(benchmark::State& state) {
+    const vantrel::test::ScopedEngine fresh;
     auto system = FullSystem();
     for (auto _ : state) {
         system->Simulate(1.0f / 30.0f, false, false);
@@ -41,6 +42,7 @@ void BM_BareSimulation(benchmark::State& state) {
 }
 
 void BM_UiParticleStep(benchmark::State& state) {
+    const vantrel::test::ScopedEngine fresh;
     auto system = FullSystem();
     auto ui = system->sceneObject().AddComponent<vantrel::CUIParticleSystem>();
     for (auto _ : state) {
@@ -57,15 +59,11 @@ BENCHMARK(BM_UiParticleStep)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.GetCpu("BM_BareSimulation");
-    const double ui = reporter.GetCpu("BM_UiParticleStep");
-    if (bare > 0 && ui > 0) {
-        std::printf("UI particle step / bare simulation: %.2fx CPU (goal: within 1.5x)\n",
-                    ui / bare);
-    }
-    benchmark::Shutdown();
-    return 0;
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        bench::ReportGoal(
+            "UI particle step / bare simulation",
+            bench::Ratio(r.GetCpu("BM_UiParticleStep"), r.GetCpu("BM_BareSimulation")),
+            bench::Goal::Within, 1.5);
+    });
 }

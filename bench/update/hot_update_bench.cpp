@@ -1,6 +1,6 @@
 // Hot update throughput: downloads 1000 files of 4 KB from a loopback nginx through the update
 // flow, then fetches the same files with curl one after another over one connection, and
-// prints both times and their ratio (goal: the flow within 2x of curl).
+// prints both times and their ratio with its goal (the flow within 2x of curl).
 //
 //     build/bench/bench/update/update_bench [files] [size]
 #include <netinet/in.h>
@@ -26,6 +26,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WholeFile.h"
+#include "support/Goals.h"
 #include "update/UpdateScreen.h"
 
 namespace {
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
         "progress bar: %.3f s)\n",
         flow, static_cast<unsigned long long>(frames), handOver);
     std::printf("curl, one connection: %.3f s%s\n", curl, curlStatus == 0 ? "" : " (FAILED)");
-    std::printf("ratio hot update / curl: %.2f (goal: 2 or less)\n", flow / curl);
+    vantrel::bench::PrintLoadAverage();
+    vantrel::bench::ReportGoal("hot update / curl", complete && curlStatus == 0 ? flow / curl : 0.0,
+                               vantrel::bench::Goal::Within, 2.0);
     return complete && curlStatus == 0 ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
+#include "support/Goals.h"
 #include "support/ScopedEngine.h"
 #include "util/UtilBindings.h"
 #include "util/UtilFields.h"
@@ -172,7 +173,10 @@ int Run() {
                 host * 1e6 / kRays, engineHits);
     std::printf("physics library directly:    %.1f ms (%.2f us a ray)\n", library * 1e3,
                 library * 1e6 / kRays);
-    std::printf("ratio: %.2fx (goal: within 2x)\n", script / library);
+    std::printf("engine query / library: %.2fx\n", host / library);
+    bench::PrintLoadAverage();
+    bench::ReportGoal("ray casts from scripts / the physics library", script / library,
+                      bench::Goal::Within, 2.0);
     return scriptHits == libraryHits ? 0 : 1;
 }
 

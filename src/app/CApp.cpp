@@ -109,7 +109,8 @@ void CApp::Update() {
             dispatchNetwork();
         }
     }
-    if (PauseTable().present() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // The key first: it is a set lookup, the table's presence a look into the Lua state.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && PauseTable().present()) {
         CallTableReported(PauseTable(), "onBtnClickEscape");
     }
 }

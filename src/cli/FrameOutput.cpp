@@ -1,11 +1,12 @@
 // Screenshots, frame captures and the desktop window of a run.
 #include "cli/FrameOutput.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/WholeFile.h"
 
 namespace vantrel::cli {
 namespace {
@@ -22,12 +23,9 @@ void MakeFolder(const fs::path& dir, const std::string& what) {
     }
 }
 
-void WritePng(const engine::Texture2D& frame, const fs::path& path) {
-    try {
-        engine::WriteFileAtomically(path, frame.EncodeToPNG(), engine::Durability::Rename);
-    } catch (const fs::filesystem_error& e) {
-        throw std::runtime_error("cannot write '" + path.string() + "': " + e.code().message());
-    }
+/// Seconds since `start`.
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -55,6 +53,10 @@ FrameOutput::FrameOutput(const RunOptions& options)
     }
     if (!captureDir_.empty()) {
         MakeFolder(captureDir_, "capture");
+        writer_ = std::make_unique<ui::ScreenCaptureWriter>();
+    }
+    if (options.stats) {
+        stats_.emplace();
     }
     if (options.window) {
         try {
@@ -79,28 +81,59 @@ void FrameOutput::BeforeFrame() {
 }
 
 void FrameOutput::AfterFrame(std::uint64_t frame) {
-    const bool due = !captureDir_.empty() && frame % every_ == 0;
+    if (stats_) {
+        const engine::FrameCost& cost = engine::Engine::Instance().lastFrameCost();
+        stats_->Add(StatsPhase::Scripts, cost.steps);
+        stats_->Add(StatsPhase::UiRebuild, cost.rebuild);
+    }
+    ReportCaptureFailure();
+    const bool due = writer_ && !writer_->failed() && frame % every_ == 0;
     if (!window_ && !due) {
         return;
     }
+    auto start = std::chrono::steady_clock::now();
     const ui::UiRenderer& drawn = Capture().Draw();
+    if (stats_) {
+        stats_->Add(StatsPhase::Draw, SecondsSince(start));
+    }
     if (window_) {
+        start = std::chrono::steady_clock::now();
         window_->Present(drawn);
+        if (stats_) {
+            stats_->Add(StatsPhase::Present, SecondsSince(start));
+        }
     }
     if (due) {
-        try {
-            WritePng(drawn.Capture(), fs::path(captureDir_) / CaptureFileName(frame));
-        } catch (const std::runtime_error& e) {
-            engine::Log::Error(std::string("frame capture stops: ") + e.what());
-            captureDir_.clear();
-        }
+        start = std::chrono::steady_clock::now();
+        engine::Texture2D image = drawn.Capture();
+        writer_->Add(std::filesystem::path(captureDir_) / CaptureFileName(frame), std::move(image),
+                     SecondsSince(start));
+    }
+}
+
+void FrameOutput::ReportCaptureFailure() {
+    if (const auto failure = writer_ ? writer_->TakeFailure() : std::nullopt) {
+        engine::Log::Error("frame capture stops: " + *failure);
     }
 }
 
 void FrameOutput::Finish() {
-    if (!screenshot_.empty()) {
-        WritePng(Capture().Frame(), screenshot_);
+    if (writer_) {
+        writer_->Flush();
+        ReportCaptureFailure();
+        if (stats_) {
+            for (const double seconds : writer_->TakeEncodeTimes()) {
+                stats_->Add(StatsPhase::Encode, seconds);
+            }
+        }
     }
+    if (!screenshot_.empty()) {
+        ui::ScreenCaptureWriter::StoreAtomically(screenshot_, Capture().Frame().EncodeToPNG());
+    }
+}
+
+std::vector<std::string> FrameOutput::StatsLines() const {
+    return stats_ ? stats_->Lines() : std::vector<std::string>{};
 }
 
 }  // namespace vantrel::cli

@@ -416,9 +416,18 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "vantrel run: --dev: " << warning << "\n";
         }
     }
+    // The statistics come last, whether the run ended well or not.
+    const auto printStats = [&] {
+        for (const std::string& line : output->StatsLines()) {
+            out << line << "\n";
+        }
+    };
     try {
-        return Runner(*host, std::move(options), std::move(input), *output, err).Run();
+        const int status = Runner(*host, std::move(options), std::move(input), *output, err).Run();
+        printStats();
+        return status;
     } catch (const std::exception& e) {
+        printStats();
         err << "vantrel run: " << e.what() << "\n";
         return 1;
     }

@@ -225,6 +225,11 @@ const std::vector<RunOption>& Options() {
          "back key, typing goes to the focused input field, and closing the\n"
          "window quits the game",
          SetOn<&RunOptions::window>},
+        {"--stats", "", "Screen and drawing",
+         "at the end, print for each phase of a frame that ran (scripts, UI\n"
+         "rebuild, draw, encode, present) a line \"stats: PHASE median X ms\n"
+         "p99 Y ms\"",
+         SetOn<&RunOptions::stats>},
         {"--log", "FILE", "Output and native side",
          "also write the engine log to FILE, every line (standard error shows\n"
          "a message repeated right after itself once, with a count)",

@@ -51,6 +51,8 @@ struct RunOptions {
     std::optional<std::uint64_t> captureEvery;
     /// @brief Shows the frames in a desktop window that takes mouse and keyboard input.
     bool window = false;
+    /// @brief Prints the median and 99th percentile of each phase of a frame at the end.
+    bool stats = false;
     bool help = false;
 };
 

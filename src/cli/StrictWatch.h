@@ -20,7 +20,7 @@ struct StrictFailure {
 };
 
 /// @brief The error-level lines that fail a strict run (docs/runner.md lists them).
-inline constexpr std::array<StrictFailure, 14> kStrictFailures{{
+inline constexpr std::array<StrictFailure, 15> kStrictFailures{{
     {"Pelko copy fail ", "a packaged file could not be extracted"},
     {"Pelko copy refused", "the package manifest names a path outside the data directory"},
     {"Pelko package files.txt ", "the package manifest is unreadable or empty"},
@@ -37,6 +37,7 @@ inline constexpr std::array<StrictFailure, 14> kStrictFailures{{
     {"routine failed", "a frame-spanning routine ended with an exception"},
     {"unknown exception in a component step", "a component step threw"},
     {"Text: unknown font", "a text names a font that is not installed"},
+    {"frame capture stops", "a captured frame could not be written"},
 }};
 
 /// @brief While it lives, records why a strict run fails; the runner checks it after each

@@ -65,6 +65,9 @@ class CNetworkManager {
     void CloseConnect();
     /// @brief Appends an event to the queue (any thread).
     void AddEvent(std::int32_t eventId, std::shared_ptr<ByteBuffer> byteBuffer);
+    /// @brief Appends an event as the socket client posts it (any thread), received messages
+    /// as bodies in a shared block.
+    void Post(NetworkEvent event);
     /// @brief Delivers every queued event in posting order, including those posted while it runs;
     /// a nested call (from a handler) goes on with the same queue. Errors of a message's script
     /// function are logged; those of the connection entries reach the caller (main thread).
@@ -76,7 +79,6 @@ class CNetworkManager {
 
   private:
     zor::mgr::SocketClient& Client() const;
-    void Post(NetworkEvent event);
     bool Take(NetworkEvent& event);
     void Handle(const NetworkEvent& event);
     void Deliver(const NetworkEvent& event);

@@ -1,7 +1,11 @@
 // UI particles: initialisation, the unscaled simulation step and one quad per particle.
 #include "ui/CUIParticleSystem.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
@@ -39,16 +43,15 @@ bool CUIParticleSystem::Initialize() {
             particleTexture = material->mainTexture();
         }
         particleSystem_->main.scalingMode = engine::ScalingMode::Local;
-        particles_.clear();
+        particleLimit_ = 0;
         particleRenderer_->SetSharedMaterial(HiddenMaterial());
     } else if (particleRenderer_ && !particleRenderer_->sharedMaterial()) {
         particleRenderer_->SetSharedMaterial(HiddenMaterial());
     }
     // The UI's real-time step is the system's only clock.
     particleSystem_->stepsOnGameTime = false;
-    if (particles_.empty()) {
-        particles_.resize(
-            static_cast<std::size_t>(std::max(0, particleSystem_->main.maxParticles)));
+    if (particleLimit_ == 0) {
+        particleLimit_ = static_cast<std::size_t>(std::max(0, particleSystem_->main.maxParticles));
     }
     if (particleTexture) {
         uv_ = {0.0f, 0.0f, 1.0f, 1.0f};
@@ -125,8 +128,11 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
     if (!sceneObject().ActiveInHierarchy() || !particleSystem_ || particleSystem_->destroyed()) {
         return;
     }
-    const int count = particleSystem_->GetParticles(particles_);
-    if (count == 0) {
+    // The live particles are read where the system keeps them, up to the count read at
+    // initialisation.
+    const std::span<const engine::Particle> all = particleSystem_->particles();
+    const std::span<const engine::Particle> live = all.first(std::min(all.size(), particleLimit_));
+    if (live.empty()) {
         return;
     }
     const auto& main = particleSystem_->main;
@@ -139,20 +145,31 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
     const bool billboard = !particleRenderer_ ||
                            particleRenderer_->renderMode == engine::ParticleRenderMode::Billboard;
     const float lengthScale = particleRenderer_ ? particleRenderer_->lengthScale : 1.0f;
-    vh.Reserve(static_cast<std::size_t>(count) * 4, static_cast<std::size_t>(count) * 6);
-    for (int k = 0; k < count; ++k) {
-        const engine::Particle& p = particles_[static_cast<std::size_t>(k)];
+    const std::span<ui::UIVertex> quads = vh.AddQuads(live.size());
+    // Neighbouring particles mostly share their colour and rotation: each conversion is made
+    // once per run of equal values (the angle compared bit for bit, so -0 stays -0).
+    engine::Color lastColor = live[0].currentColor;
+    engine::Color32 color = engine::Color32::From(lastColor);
+    auto lastAngle = ~std::bit_cast<std::uint32_t>(-live[0].rotation * 0.017453292f);
+    engine::Vector2 turn;
+    for (std::size_t k = 0; k < live.size(); ++k) {
+        const engine::Particle& p = live[k];
         engine::Vector3 at = world ? transform_->InverseTransformPoint(p.position) : p.position;
         engine::Vector2 pos = at.xy();
         const float angle = -p.rotation * 0.017453292f;
-        const engine::Color32 color = engine::Color32::From(p.currentColor);
+        if (std::bit_cast<std::uint32_t>(angle) != lastAngle) {
+            lastAngle = std::bit_cast<std::uint32_t>(angle);
+            turn = {std::cos(angle), std::sin(angle)};
+        }
+        if (!(p.currentColor == lastColor)) {
+            lastColor = p.currentColor;
+            color = engine::Color32::From(lastColor);
+        }
         if (main.scalingMode == engine::ScalingMode::Shape) {
             pos = pos / canvasScale;
         }
         const engine::Vector4 uv = ParticleUv(p);
-        const engine::Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
-        const float h = p.currentSize * 0.5f;
-        const engine::Vector2 r = engine::Vector2(std::cos(angle), std::sin(angle)) * h;
+        const engine::Vector2 r = turn * (p.currentSize * 0.5f);
         // The direction a quarter turn on: (cos(a + pi/2), sin(a + pi/2)) = (-sin a, cos a).
         const engine::Vector2 u{-r.y, r.x};
         const engine::Vector2 corners[4] = {
@@ -161,13 +178,11 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
             billboard ? pos + r + u : pos + r + u * (2.0f * lengthScale),
             billboard ? pos + r - u : pos + r,
         };
+        const engine::Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
+        ui::UIVertex* quad = &quads[4 * k];
         for (std::size_t i = 0; i < 4; ++i) {
-            quad_[i] = ui::UIVertex{};
-            quad_[i].position = engine::Vector3(corners[i], 0.0f);
-            quad_[i].color = color;
-            quad_[i].uv0 = uvs[i];
+            quad[i] = {engine::Vector3(corners[i], 0.0f), color, uvs[i]};
         }
-        vh.AddUIVertexQuad(quad_);
     }
 }
 

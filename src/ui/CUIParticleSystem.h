@@ -4,9 +4,8 @@
 // other UI element; the system's own renderer gets a material that draws nothing.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Texture.h"
@@ -50,8 +49,8 @@ class CUIParticleSystem
     engine::Transform* transform_ = nullptr;
     std::shared_ptr<engine::ParticleSystem> particleSystem_;
     std::shared_ptr<engine::ParticleSystemRenderer> particleRenderer_;
-    std::vector<engine::Particle> particles_;
-    std::array<ui::UIVertex, 4> quad_{};
+    // How many live particles are drawn at most: the maximum when initialised.
+    std::size_t particleLimit_ = 0;
     engine::Vector4 uv_;
     engine::ParticleSystem::TextureSheetAnimationModule textureSheetAnimation_;
     int textureSheetAnimationFrames_ = 0;

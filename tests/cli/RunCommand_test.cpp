@@ -10,9 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 
+#include "cli/FrameOutput.h"
 #include "cli/Package.h"
+#include "cli/RunnerProcess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Texture.h"
 #include "support/TempDir.h"
@@ -32,12 +35,29 @@ class RunCommandTest : public ::testing::Test {
 
     /// Runs `vantrel run` and returns its status; `err_` holds what it reported.
     int Run(const std::vector<std::string>& args) {
-        std::ostringstream out;
+        out_.str("");
         err_.str("");
-        return RunCommand(args, out, err_);
+        return RunCommand(args, out_, err_);
+    }
+
+    /// The phases that the lines "stats: PHASE median X ms p99 Y ms" of the output name.
+    std::vector<std::string> StatsPhases() const {
+        static const std::regex line(R"(stats: (.+) median \d+\.\d\d ms p99 \d+\.\d\d ms)");
+        std::vector<std::string> phases;
+        std::istringstream in(out_.str());
+        for (std::string text; std::getline(in, text);) {
+            std::smatch m;
+            if (std::regex_match(text, m, line)) {
+                phases.push_back(m[1]);
+            } else {
+                ADD_FAILURE() << "not a statistics line: " << text;
+            }
+        }
+        return phases;
     }
 
     vantrel::test::TempDir dir_{"cli"};
+    std::ostringstream out_;
     std::ostringstream err_;
 };
 
@@ -157,6 +177,111 @@ TEST_F(RunCommandTest, WritesTheLastFrameAndEveryNthFrameAsScreenSizedPngs) {
         ASSERT_TRUE(image.LoadImage(bytes)) << png;
         EXPECT_EQ(image.width(), 48);
         EXPECT_EQ(image.height(), 64);
+    }
+}
+
+// Every captured frame is on disk when the run returns, although the frames are encoded on
+// worker threads; --stats names the phases that ran, in order, and no others.
+TEST_F(RunCommandTest, CapturesAreCompleteAtQuitAndStatsNameThePhasesThatRan) {
+    const std::string frames = (dir_ / "frames").string();
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> phases;
+    };
+    const Case cases[] = {
+        {{"--capture", frames, "--stats"}, {"scripts", "UI rebuild", "draw", "encode"}},
+        {{"--stats"}, {"scripts", "UI rebuild"}},
+        {{"--capture", frames}, {}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(frames);
+        std::vector<std::string> args = {(dir_ / "pkg").string(),
+                                         "--data",
+                                         (dir_ / "d").string(),
+                                         "--no-update",
+                                         "--fixed-dt",
+                                         "0.1",
+                                         "--fps",
+                                         "0",
+                                         "--frames",
+                                         "12",
+                                         "--screen",
+                                         "96x160"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(Run(args), 0) << err_.str();
+        EXPECT_EQ(StatsPhases(), c.phases) << ::testing::PrintToString(c.options);
+        if (fs::exists(frames)) {
+            for (int frame = 0; frame < 12; ++frame) {
+                const fs::path png = fs::path(frames) / CaptureFileName(frame);
+                std::ifstream in(png, std::ios::binary);
+                const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+                engine::Texture2D image(1, 1);
+                EXPECT_TRUE(image.LoadImage(bytes)) << png;
+            }
+        }
+    }
+}
+
+// The capture folder goes away in the middle of the run (a file takes its place): the first
+// frame that cannot be written is logged once, not once for each frame after it, and a strict
+// run fails.
+TEST_F(RunCommandTest, ACaptureFolderThatGoesAwayIsReportedOnceAndFailsAStrictRun) {
+    const std::string frames = (dir_ / "frames").string();
+    fs::create_directories(dir_ / "pkg/StreamingAssets/lua/framework");
+    Write("pkg/StreamingAssets/lua/framework/luaMain.lua", R"(
+luaMain = {frame = 0}
+function luaMain:update()
+  self.frame = self.frame + 1
+  if self.frame == 3 then
+    local dir = ")" + frames + R"("
+    assert(os.rename(dir, dir .. ".gone"))
+    local f = assert(io.open(dir, "w"))
+    f:write("in the way")
+    f:close()
+  end
+end
+)");
+    // A run of its own for each: one process starts the scripts only once.
+    for (const bool strict : {false, true}) {
+        fs::remove_all(frames);
+        fs::remove_all(frames + ".gone");
+        std::vector<std::string> args = {"run",
+                                         (dir_ / "pkg").string(),
+                                         "--dev",
+                                         "--data",
+                                         (dir_ / "d").string(),
+                                         "--fixed-dt",
+                                         "0.1",
+                                         "--fps",
+                                         "0",
+                                         "--frames",
+                                         "30",
+                                         "--screen",
+                                         "48x64",
+                                         "--capture",
+                                         frames};
+        if (strict) {
+            args.emplace_back("--strict");
+        }
+        const test::RunnerOutcome run = test::RunVantrel(args, (dir_ / "xdg").string());
+        EXPECT_EQ(run.status, strict ? 1 : 0) << run.output;
+        std::istringstream output(run.output);
+        int reports = 0;
+        for (std::string line; std::getline(output, line);) {
+            if (line.rfind("[error] frame capture stops", 0) == 0) {
+                ++reports;
+                EXPECT_EQ(
+                    line.rfind(
+                        "[error] frame capture stops: cannot write '" + frames + "/frame-0000", 0),
+                    0U)
+                    << line;
+            }
+        }
+        EXPECT_EQ(reports, 1) << run.output;
+        EXPECT_EQ(run.output.find("vantrel run: --strict: error: frame capture stops: ") !=
+                      std::string::npos,
+                  strict)
+            << run.output;
     }
 }
 

@@ -1,19 +1,17 @@
 // Cost of calls across the binding, each beside raw Lua C API code doing the same work in the
 // same run: host-to-script (a table's function by name, a function handle) and script-to-host
-// (a static function, an instance method, a property read). Prints ours/raw ratios at the end.
+// (a static function, an instance method, a property read). Prints ours/raw ratios and their
+// goals at the end.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <lua.hpp>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaState.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 
 namespace vantrel::lua {
 namespace {
@@ -229,24 +227,18 @@ BENCHMARK(PropertyRead_Raw);
 }  // namespace vantrel::lua
 
 int main(int argc, char** argv) {
+    using namespace vantrel;
     // Several repetitions by default: the ratios compare the fastest of each.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    args.insert(args.begin() + 1, repetitions.data());
-    argc = static_cast<int>(args.size());
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nours / raw (goal: within 2x)\n");
-    for (const char* name :
-         {"TableByName", "FunctionHandle", "StaticFunction", "InstanceMethod", "PropertyRead"}) {
-        const double ours = reporter.GetFastest(std::string(name) + "_Ours");
-        const double raw = reporter.GetFastest(std::string(name) + "_Raw");
-        if (ours > 0 && raw > 0) {
-            std::printf("  %-16s %.2fx\n", name, ours / raw);
-        }
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(
+        argc, argv,
+        [](const bench::RatioReporter& r) {
+            for (const char* name : {"TableByName", "FunctionHandle", "StaticFunction",
+                                     "InstanceMethod", "PropertyRead"}) {
+                bench::ReportGoal(std::string(name) + ", ours / raw",
+                                  bench::Ratio(r.GetFastest(std::string(name) + "_Ours"),
+                                               r.GetFastest(std::string(name) + "_Raw")),
+                                  bench::Goal::Within, 2.0);
+            }
+        },
+        {"--benchmark_repetitions=5"});
 }

@@ -20,8 +20,8 @@ void Collider::OnDisable() {
 }
 
 std::shared_ptr<Rigidbody> Collider::attachedRigidbody() const {
-    const auto owner = sceneObjectPtr();
-    return owner ? owner->GetComponentInParent<Rigidbody>() : nullptr;
+    const SceneObject* owner = attachedObject();
+    return owner != nullptr ? owner->GetComponentInParent<Rigidbody>() : nullptr;
 }
 
 void MeshCollider::Awake() {

@@ -29,11 +29,11 @@ Component::Component(const Component& other)
 Component::~Component() = default;
 
 SceneObject& Component::sceneObject() const {
-    auto owner = owner_.lock();
-    if (!owner) {
+    // Tested without taking a share: queries call this for every component they visit.
+    if (owner_.expired()) {
         throw std::logic_error("component is not attached to a scene object");
     }
-    return *owner;  // the scene or the end-of-frame graveyard keeps it alive
+    return *ownerObject_;  // the scene or the end-of-frame graveyard keeps it alive
 }
 
 Transform& Component::transform() const {
@@ -122,6 +122,7 @@ void Component::MarkForRebuild() {
 
 void Component::Attach(const std::shared_ptr<SceneObject>& owner, bool stepped) {
     owner_ = owner;
+    ownerObject_ = owner.get();
     if (stepped) {
         Engine::Instance().components_.push_back(shared_from_this());
     }

@@ -45,6 +45,8 @@ class Component : public std::enable_shared_from_this<Component> {
     SceneObject& sceneObject() const;
     /// @brief The object this component is attached to, or null once it no longer exists.
     std::shared_ptr<SceneObject> sceneObjectPtr() const { return owner_.lock(); }
+    /// @brief The same without taking a share, for code that only looks at the object now.
+    SceneObject* attachedObject() const { return owner_.expired() ? nullptr : ownerObject_; }
     /// @brief The transform of the object.
     Transform& transform() const;
 
@@ -138,6 +140,7 @@ class Component : public std::enable_shared_from_this<Component> {
     void Kill();
 
     std::weak_ptr<SceneObject> owner_;
+    SceneObject* ownerObject_ = nullptr;  // what owner_ points to, valid while it lives
     int id_;
     bool enabled_ = true;
     bool live_ = false;

@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -72,6 +73,8 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::RunFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     inFrame_ = true;
     WebRequest::DriveAll();
     RunHooks(FramePhase::FrameStart);
@@ -80,8 +83,10 @@ void Engine::RunFrame() {
     UpdatePass();
     detail::ResumeDue(false, frameCount());
     RunHooks(FramePhase::Tween);
+    const auto rebuildStart = Clock::now();
     RebuildPass();
     RunHooks(FramePhase::UiRebuild);
+    const auto rebuildEnd = Clock::now();
     detail::ResumeDue(true, frameCount());
     RunHooks(FramePhase::FrameEnd);
 
@@ -92,6 +97,9 @@ void Engine::RunFrame() {
     }
     std::erase_if(components_, [](const auto& c) { return c->destroyed_; });
     inFrame_ = false;
+    const std::chrono::duration<double> rebuild = rebuildEnd - rebuildStart;
+    const std::chrono::duration<double> all = Clock::now() - start;
+    lastCost_ = {rebuild.count(), all.count() - rebuild.count()};
     Time::EndFrame();
 }
 

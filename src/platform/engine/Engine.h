@@ -30,6 +30,15 @@ class Component;
 /// @brief Points of the frame where hooks run.
 enum class FramePhase { FrameStart, Tween, UiRebuild, FrameEnd };
 
+/// @brief Where the last frame's time went, in seconds of real time; the wait for the target
+/// rate counts in neither.
+struct FrameCost {
+    /// @brief The UI rebuild pass with its hooks (step 6).
+    double rebuild = 0.0;
+    /// @brief Every other step of the frame: input, steps, routines, tweens, end of frame.
+    double steps = 0.0;
+};
+
 /// @brief The scene and the frame loop.
 class Engine {
   public:
@@ -57,6 +66,8 @@ class Engine {
     std::uint64_t frameCount() const;
     /// @brief True while RunFrame is running.
     bool inFrame() const { return inFrame_; }
+    /// @brief The cost of the last frame RunFrame ran.
+    const FrameCost& lastFrameCost() const { return lastCost_; }
 
     /// @brief Destroys every root object that does not survive scene changes.
     void ChangeScene();
@@ -133,6 +144,7 @@ class Engine {
     int nextHookId_ = 1;
     bool paused_ = false;
     bool inFrame_ = false;
+    FrameCost lastCost_;
 };
 
 template <class T>

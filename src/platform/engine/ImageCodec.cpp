@@ -45,7 +45,15 @@ std::vector<std::uint8_t> EncodePng(const RgbaImage& image) {
     if (!HasPixels(image)) {
         return {};
     }
-    return png::Encode(image);
+    return png::Encode({image.rgba.data(), static_cast<std::ptrdiff_t>(image.width) * 4,
+                        image.width, image.height});
+}
+
+std::vector<std::uint8_t> EncodePngRows(RgbaRows rows) {
+    if (rows.top == nullptr || rows.width < 1 || rows.height < 1) {
+        return {};
+    }
+    return png::Encode(rows);
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const RgbaImage& image, int quality) {

@@ -19,7 +19,7 @@ namespace vantrel::engine::png {
 bool HasSignature(std::span<const std::uint8_t> encoded);
 std::optional<ImageSize> Probe(std::span<const std::uint8_t> encoded);
 std::optional<RgbaImage> Decode(std::span<const std::uint8_t> encoded, ImageLimits limits);
-std::vector<std::uint8_t> Encode(const RgbaImage& image);
+std::vector<std::uint8_t> Encode(const RgbaRows& rows);
 
 }  // namespace vantrel::engine::png
 

@@ -168,7 +168,12 @@ struct Color32 {
         auto byte = [](float v) {
             // Clamped first (NaN as 0), so the rounded value always fits a byte.
             v = !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v);
-            return static_cast<std::uint8_t>(std::lround(v * 255.0f));
+            // Rounded half away from zero, as lround, without its call: the fraction of a
+            // value in 0..255 is exact in float.
+            const float x = v * 255.0f;
+            const auto whole = static_cast<int>(x);
+            return static_cast<std::uint8_t>(whole +
+                                             (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
         };
         return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     }

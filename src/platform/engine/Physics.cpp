@@ -281,8 +281,9 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* collider = static_cast<const Collider*>(object->getUserPointer());
-        const auto owner = collider != nullptr ? collider->sceneObjectPtr() : nullptr;
-        return owner && (layers & (1u << (static_cast<unsigned>(owner->layer()) & 31u))) != 0;
+        const SceneObject* owner = collider != nullptr ? collider->attachedObject() : nullptr;
+        return owner != nullptr &&
+               (layers & (1u << (static_cast<unsigned>(owner->layer()) & 31u))) != 0;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (r.m_hitFraction <= m_closestHitFraction) {

@@ -1,8 +1,7 @@
-// PNG through libspng: decoding any PNG colour type to 8-bit RGBA, and quick encoding.
+// PNG decoding through libspng: any PNG colour type to 8-bit RGBA.
 #include <spng.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 
@@ -86,36 +85,6 @@ std::optional<RgbaImage> Decode(std::span<const std::uint8_t> encoded, ImageLimi
         return std::nullopt;
     }
     return image;
-}
-
-std::vector<std::uint8_t> Encode(const RgbaImage& image) {
-    Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
-    if (!ctx) {
-        return {};
-    }
-    spng_ihdr header{};
-    header.width = static_cast<std::uint32_t>(image.width);
-    header.height = static_cast<std::uint32_t>(image.height);
-    header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-    // Frames are captured every frame: speed over size. One filter instead of trying all five
-    // per row makes a 720 x 1280 frame about four times faster for a quarter more bytes.
-    if (spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1) != 0 ||
-        spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1) != 0 ||
-        spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB) != 0 ||
-        spng_set_ihdr(ctx.get(), &header) != 0 ||
-        spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
-                          SPNG_ENCODE_FINALIZE) != 0) {
-        return {};
-    }
-    std::size_t length = 0;
-    int error = 0;
-    const std::unique_ptr<void, FreeWithC> buffer(spng_get_png_buffer(ctx.get(), &length, &error));
-    if (!buffer || error != 0) {
-        return {};
-    }
-    const auto* bytes = static_cast<const std::uint8_t*>(buffer.get());
-    return {bytes, bytes + length};
 }
 
 }  // namespace vantrel::engine::png

@@ -78,7 +78,14 @@ RgbaImage TopDownRGBA(const std::vector<Color32>& pixels, int w, int h) {
 }  // namespace
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    return EncodePng(TopDownRGBA(pixels_, width_, height_));
+    static_assert(sizeof(Color32) == 4, "texels are RGBA bytes");
+    if (pixels_.empty()) {
+        return {};
+    }
+    // The texels keep the bottom row first: the encoder reads them from the top row up.
+    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(width_) * 4;
+    const auto* bottom = reinterpret_cast<const std::uint8_t*>(pixels_.data());
+    return EncodePngRows(RgbaRows{bottom + rowBytes * (height_ - 1), -rowBytes, width_, height_});
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {

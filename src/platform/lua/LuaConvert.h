@@ -288,8 +288,9 @@ struct Convert<std::shared_ptr<T>> {
         }
         std::shared_ptr<void> owner;
         detail::ToObject(L, idx, ClassOf<C>(), &owner);
-        // An object the host lends without sharing gets a non-owning pointer.
-        return std::shared_ptr<T>(owner, p);
+        // An object the host lends without sharing gets a non-owning pointer. The owner moves
+        // into the result: no second count taken and dropped.
+        return std::shared_ptr<T>(std::move(owner), p);
     }
     static constexpr const char* kName = "object";
     using HostClass = C;

@@ -67,6 +67,7 @@ struct StateCore {
     int releasedRef = LUA_NOREF;  // weak-keyed: value -> serial at its release
     int cacheRef = LUA_NOREF;     // weak-valued: object address -> its script value
     int int64Ref = LUA_NOREF;     // helpers for boxed 64-bit integers
+    int mathKeysRef = LUA_NOREF;  // the field names of the math types, as script strings
     bool globalMissing = false;   // the last dispatcher found no function
     // The compiled code of the dispatchers, by numbers of name parts and arguments.
     std::map<std::pair<std::size_t, int>, int> dispatchMakers;

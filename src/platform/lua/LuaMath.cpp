@@ -181,11 +181,37 @@ void PushFields(lua_State* L, char* key,
     lua_setmetatable(L, -2);
 }
 
-// Field `name` (or element `pos` of a plain sequence) of the table at `idx`; `fallback`
-// when both are missing.
-float ReadField(lua_State* L, int idx, const char* name, int pos, float fallback,
+// The field names of the math types, in the order of the key table below.
+enum FieldKey { kX, kY, kZ, kW, kR, kG, kB, kA, kWidth, kHeight };
+
+// Pushes a sequence of the field names as script strings, made once per state (a field read
+// by its C text would measure, hash and look the text up at every read); returns its index.
+// A conversion pops it when done; an argument error leaves it to the error's unwinding.
+int PushFieldKeys(lua_State* L) {
+    detail::StateCore* core = detail::CoreOf(L);
+    if (core != nullptr && core->mathKeysRef != LUA_NOREF) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, core->mathKeysRef);
+        return lua_gettop(L);
+    }
+    lua_createtable(L, kHeight + 1, 0);
+    int i = 0;
+    for (const char* name : {"x", "y", "z", "w", "r", "g", "b", "a", "width", "height"}) {
+        lua_pushstring(L, name);
+        lua_rawseti(L, -2, ++i);
+    }
+    if (core != nullptr) {
+        lua_pushvalue(L, -1);
+        core->mathKeysRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    return lua_gettop(L);
+}
+
+// Field `key` (or element `pos` of a plain sequence) of the table at `idx`, with the key table
+// at `keys`; `fallback` when both are missing.
+float ReadField(lua_State* L, int idx, int keys, FieldKey key, int pos, float fallback,
                 const char* type) {
-    lua_getfield(L, idx, name);
+    lua_rawgeti(L, keys, key + 1);
+    lua_gettable(L, idx);
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         lua_rawgeti(L, idx, pos);
@@ -247,7 +273,11 @@ bool Convert<engine::Vector2>::Is(lua_State* L, int idx) {
 }
 engine::Vector2 Convert<engine::Vector2>::Get(lua_State* L, int idx) {
     idx = CheckTable(L, idx, kName);
-    return {ReadField(L, idx, "x", 1, 0, kName), ReadField(L, idx, "y", 2, 0, kName)};
+    const int k = PushFieldKeys(L);
+    const auto v = engine::Vector2{ReadField(L, idx, k, kX, 1, 0, kName),
+                                   ReadField(L, idx, k, kY, 2, 0, kName)};
+    lua_pop(L, 1);
+    return v;
 }
 
 void Convert<engine::Vector3>::Push(lua_State* L, const engine::Vector3& v) {
@@ -258,8 +288,12 @@ bool Convert<engine::Vector3>::Is(lua_State* L, int idx) {
 }
 engine::Vector3 Convert<engine::Vector3>::Get(lua_State* L, int idx) {
     idx = CheckTable(L, idx, kName);
-    return {ReadField(L, idx, "x", 1, 0, kName), ReadField(L, idx, "y", 2, 0, kName),
-            ReadField(L, idx, "z", 3, 0, kName)};
+    const int k = PushFieldKeys(L);
+    const auto v = engine::Vector3{ReadField(L, idx, k, kX, 1, 0, kName),
+                                   ReadField(L, idx, k, kY, 2, 0, kName),
+                                   ReadField(L, idx, k, kZ, 3, 0, kName)};
+    lua_pop(L, 1);
+    return v;
 }
 
 void Convert<engine::Quaternion>::Push(lua_State* L, const engine::Quaternion& v) {
@@ -270,8 +304,12 @@ bool Convert<engine::Quaternion>::Is(lua_State* L, int idx) {
 }
 engine::Quaternion Convert<engine::Quaternion>::Get(lua_State* L, int idx) {
     idx = CheckTable(L, idx, kName);
-    return {ReadField(L, idx, "x", 1, 0, kName), ReadField(L, idx, "y", 2, 0, kName),
-            ReadField(L, idx, "z", 3, 0, kName), ReadField(L, idx, "w", 4, 1, kName)};
+    const int k = PushFieldKeys(L);
+    const auto v = engine::Quaternion{
+        ReadField(L, idx, k, kX, 1, 0, kName), ReadField(L, idx, k, kY, 2, 0, kName),
+        ReadField(L, idx, k, kZ, 3, 0, kName), ReadField(L, idx, k, kW, 4, 1, kName)};
+    lua_pop(L, 1);
+    return v;
 }
 
 void Convert<engine::Color>::Push(lua_State* L, const engine::Color& v) {
@@ -282,8 +320,12 @@ bool Convert<engine::Color>::Is(lua_State* L, int idx) {
 }
 engine::Color Convert<engine::Color>::Get(lua_State* L, int idx) {
     idx = CheckTable(L, idx, kName);
-    return {ReadField(L, idx, "r", 1, 0, kName), ReadField(L, idx, "g", 2, 0, kName),
-            ReadField(L, idx, "b", 3, 0, kName), ReadField(L, idx, "a", 4, 1, kName)};
+    const int k = PushFieldKeys(L);
+    const auto v =
+        engine::Color{ReadField(L, idx, k, kR, 1, 0, kName), ReadField(L, idx, k, kG, 2, 0, kName),
+                      ReadField(L, idx, k, kB, 3, 0, kName), ReadField(L, idx, k, kA, 4, 1, kName)};
+    lua_pop(L, 1);
+    return v;
 }
 
 void Convert<engine::Rect>::Push(lua_State* L, const engine::Rect& v) {
@@ -294,8 +336,12 @@ bool Convert<engine::Rect>::Is(lua_State* L, int idx) {
 }
 engine::Rect Convert<engine::Rect>::Get(lua_State* L, int idx) {
     idx = CheckTable(L, idx, kName);
-    return {ReadField(L, idx, "x", 1, 0, kName), ReadField(L, idx, "y", 2, 0, kName),
-            ReadField(L, idx, "width", 3, 0, kName), ReadField(L, idx, "height", 4, 0, kName)};
+    const int k = PushFieldKeys(L);
+    const engine::Rect v{
+        ReadField(L, idx, k, kX, 1, 0, kName), ReadField(L, idx, k, kY, 2, 0, kName),
+        ReadField(L, idx, k, kWidth, 3, 0, kName), ReadField(L, idx, k, kHeight, 4, 0, kName)};
+    lua_pop(L, 1);
+    return v;
 }
 
 }  // namespace vantrel::lua

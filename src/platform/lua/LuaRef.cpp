@@ -76,13 +76,30 @@ void IndexProtected(lua_State* L, int t, int keyIdx) {
     }
 }
 
+namespace {
+
+// Names are short: compared in place, without a call of the library's memcmp.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void PushName(StateCore& core, std::string_view name) {
     lua_State* L = core.L;
     // Callers name their functions with the same text again and again (mostly literals), so
     // the text's address picks the slot; the slot is used only when its text is the same.
     const auto at = reinterpret_cast<std::uintptr_t>(name.data()) + name.size();
     NameSlot& slot = core.names[(at >> 3U) % core.names.size()];
-    if (slot.ref != LUA_NOREF && slot.text == name) {
+    if (slot.ref != LUA_NOREF && SameText(slot.text, name)) {
         lua_rawgeti(L, LUA_REGISTRYINDEX, slot.ref);
         return;
     }

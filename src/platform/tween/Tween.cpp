@@ -248,7 +248,15 @@ void Tween::Recycle() {
 
 void Tween::StepTopLevel(const std::vector<Tween*>& tweens, std::size_t count, double scaled,
                          double unscaled) {
+    // Slots come from the pool in any order: the loop asks for the slots a few steps ahead
+    // (both lines of each) while it steps this one.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(tweens[i + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         Tween* t = tweens[i];
         if (t->owner_ == nullptr) {
             t->Step(t->unscaled_ ? unscaled : scaled);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <thread>
 
 #include "EngineFixture.h"
 #include "platform/engine/Application.h"
@@ -313,6 +314,26 @@ TEST_F(FrameLoopTest, FramesAtTheDefaultRateDoNotSpin) {
     Frames(10);
     EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
               9.0 / 60.0);
+}
+
+TEST_F(FrameLoopTest, FrameCostSplitsTheRebuildFromTheOtherStepsAndLeavesOutThePacing) {
+    // A step of 20 ms and a rebuild of 10 ms, paced to 4 frames per second: the wait for the
+    // rate (about 220 ms) counts in neither part.
+    struct Slow : Component {
+        void Update() override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            MarkForRebuild();
+        }
+        void Rebuild() override { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+    };
+    SceneObject::Create("slow")->AddComponent<Slow>();
+    Time::SetFixedStep(0);
+    Time::SetTargetFrameRate(4);
+    Frames(2);
+    const FrameCost& cost = Engine::Instance().lastFrameCost();
+    EXPECT_GE(cost.steps, 0.020);
+    EXPECT_GE(cost.rebuild, 0.010);
+    EXPECT_LT(cost.steps + cost.rebuild, 0.2);
 }
 
 TEST_F(FrameLoopTest, ApplicationStepsReachLiveComponents) {

@@ -290,5 +290,46 @@ TEST(ImageCodec, EncodesWhatDecodesBack) {
     EXPECT_TRUE(EncodeJpeg({2, 2, {1, 2, 3}}, 50).empty());
 }
 
+// Captured frames are encoded straight from memory laid out either way up; every byte of
+// every pixel, alpha included, must come back, whatever the size (one pixel, odd widths, long
+// runs that compress well, noise that does not).
+TEST(ImageCodec, PngKeepsEveryPixelOfRowsLaidOutEitherWayUp) {
+    struct Case {
+        int width;
+        int height;
+        bool noise;
+    };
+    for (const Case c : {Case{1, 1, true}, Case{37, 23, true}, Case{720, 16, false},
+                         Case{3, 300, true}, Case{257, 129, false}}) {
+        RgbaImage image{c.width, c.height, {}};
+        unsigned seed = 12345;
+        for (int i = 0; i < c.width * c.height; ++i) {
+            seed = seed * 1103515245U + 12345U;
+            const int x = i % c.width;
+            const auto flat = static_cast<std::uint8_t>(x / 16 * 40);
+            for (int k = 0; k < 4; ++k) {
+                image.rgba.push_back(c.noise ? static_cast<std::uint8_t>(seed >> (8 * k)) : flat);
+            }
+        }
+        const auto rowBytes = static_cast<std::ptrdiff_t>(c.width) * 4;
+        // The same image kept bottom row first, as textures and frames keep it.
+        Bytes bottomUp;
+        for (int y = c.height - 1; y >= 0; --y) {
+            bottomUp.insert(bottomUp.end(), image.rgba.begin() + rowBytes * y,
+                            image.rgba.begin() + rowBytes * (y + 1));
+        }
+        const RgbaRows flipped{bottomUp.data() + rowBytes * (c.height - 1), -rowBytes, c.width,
+                               c.height};
+        for (const auto& png : {EncodePng(image), EncodePngRows(flipped)}) {
+            const auto back = DecodeImage(png, kRoomy);
+            ASSERT_TRUE(back.has_value()) << c.width << "x" << c.height;
+            EXPECT_EQ(back->width, c.width);
+            EXPECT_EQ(back->height, c.height);
+            EXPECT_EQ(back->rgba, image.rgba) << c.width << "x" << c.height;
+        }
+    }
+    EXPECT_TRUE(EncodePngRows(RgbaRows{}).empty());
+}
+
 }  // namespace
 }  // namespace vantrel::engine::testing

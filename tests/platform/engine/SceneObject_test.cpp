@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "EngineFixture.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
@@ -107,6 +109,19 @@ TEST_F(SceneObjectTest, DestroyedObjectFailsTheNullTestEverywhere) {
     Frames(1);  // memory is released at the end of the frame; held handles stay null
     EXPECT_TRUE(IsNull(child));
     EXPECT_EQ(child->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(SceneObjectTest, ComponentHeldPastItsObjectReachesNoObject) {
+    auto o = SceneObject::Create("o");
+    auto c = o->AddComponent<Recorder>(&trace);
+    EXPECT_EQ(&c->sceneObject(), o.get());
+    EXPECT_EQ(c->attachedObject(), o.get());
+    o->Destroy();
+    o.reset();
+    Frames(1);  // the object's memory goes at the end of the frame
+    EXPECT_EQ(c->attachedObject(), nullptr);
+    EXPECT_EQ(c->sceneObjectPtr(), nullptr);
+    EXPECT_THROW(c->sceneObject(), std::logic_error);
 }
 
 TEST_F(SceneObjectTest, ComponentMayDestroyItsOwnObjectDuringUpdate) {

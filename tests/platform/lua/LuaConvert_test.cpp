@@ -71,6 +71,8 @@ TEST_F(ConvertTest, RoundTripsThroughTheHost) {
         assert(getmetatable(v) == Vector3 and (v + v).x == 2)
         assert(Echo.V3({ x = 1, y = 2 }).z == 0)                    -- plain tables are accepted
         assert(Echo.V2({ 4, 5 }).y == 5)
+        assert(Echo.V3(setmetatable({}, { __index = { x = 7 } })).x == 7)  -- read as a script
+        assert(coroutine.wrap(function() return Echo.V3({ 1, 2, 3 }).y end)() == 2)
         local q = Echo.Quat(Quaternion.identity); assert(q.w == 1 and getmetatable(q) == Quaternion)
         local c = Echo.Col(Color.new(1, 0.5, 0)); assert(c.g == 0.5 and c.a == 1)
         local r = Echo.Rect(Rect.new(1, 2, 3, 4)); assert(r.width == 3 and r.height == 4)

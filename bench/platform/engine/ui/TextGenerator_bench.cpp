@@ -1,10 +1,12 @@
 // Cost of laying text out: a wrapped paragraph of Latin and Chinese with tags (glyphs already
-// in the atlas, as for a label whose text changes every frame), and a preferred width.
+// in the atlas, as for a label whose text changes every frame), and a preferred width. A
+// paragraph ten times as long costs no more per character (the ratio is printed).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/engine/ui/TextGenerator.h"
+#include "support/Goals.h"
 
 namespace vantrel::ui {
 namespace {
@@ -50,7 +52,20 @@ void BM_PreferredWidth(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferredWidth);
 
+/// @brief Time per character of the paragraph repeated `repeats` times.
+double PerCharacter(const bench::RatioReporter& r, int repeats) {
+    const std::string name = "BM_PopulateParagraph/" + std::to_string(repeats);
+    return bench::Ratio(r.GetCpu(name), r.GetCounter(name, "chars"));
+}
+
 }  // namespace
 }  // namespace vantrel::ui
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        bench::ReportGoal("paragraph layout, cost per character at 100 repeats / at 10",
+                          bench::Ratio(ui::PerCharacter(r, 100), ui::PerCharacter(r, 10)),
+                          bench::Goal::Within, 1.3);
+    });
+}

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +19,8 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UiRenderer.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel::ui {
 namespace {
@@ -31,8 +32,6 @@ constexpr int kQuads = 1000;
 /// A canvas of 1,000 half-transparent images of 40 x 40 pixels, in a grid over the screen
 /// (so every pixel is drawn a few times, as on a busy screen), built and rebuilt once.
 void BuildScene() {
-    engine::Engine::Instance().Reset();
-    engine::Time::SetFixedStep(1.0 / 30.0);
     engine::Application::facts().screenWidth = kWidth;
     engine::Application::facts().screenHeight = kHeight;
     auto canvas = engine::SceneObject::CreateUI("Canvas");
@@ -53,6 +52,7 @@ void BuildScene() {
 }
 
 void BM_ToolkitFrame(benchmark::State& state) {
+    const test::ScopedEngine fresh(1.0 / 30.0);
     BuildScene();
     DrawList list;
     UiRenderer renderer(kWidth, kHeight);
@@ -61,11 +61,11 @@ void BM_ToolkitFrame(benchmark::State& state) {
         renderer.Draw(list.items());
     }
     state.counters["items"] = static_cast<double>(list.items().size());
-    engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_ToolkitFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_DirectGeometry(benchmark::State& state) {
+    const test::ScopedEngine fresh(1.0 / 30.0);
     BuildScene();
     DrawList list;
     list.Collect();
@@ -97,7 +97,6 @@ void BM_DirectGeometry(benchmark::State& state) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_DirectGeometry)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
@@ -105,19 +104,15 @@ BENCHMARK(BM_DirectGeometry)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 }  // namespace vantrel::ui
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Medians of five runs each, in CPU time (the drawing is single-threaded): the machine may
-    // be busy with other work. Real time is printed beside it.
-    const std::string toolkit = "BM_ToolkitFrame/repeats:5_median";
-    const std::string direct = "BM_DirectGeometry/repeats:5_median";
-    if (reporter.GetCpu(toolkit) > 0 && reporter.GetCpu(direct) > 0) {
-        std::cout << "1,000 quads through the toolkit / straight to SDL_RenderGeometry: "
-                  << reporter.GetCpu(toolkit) / reporter.GetCpu(direct)
-                  << " in CPU time (goal <= 1.3), " << reporter.Get(toolkit) / reporter.Get(direct)
-                  << " in real time\n";
-    }
-    benchmark::Shutdown();
-    return 0;
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        // Medians of five runs each, in CPU time (the drawing is single-threaded): the machine
+        // may be busy with other work. Real time is printed beside it.
+        const std::string toolkit = "BM_ToolkitFrame/repeats:5_median";
+        const std::string direct = "BM_DirectGeometry/repeats:5_median";
+        std::printf("in real time: %.2fx\n", bench::Ratio(r.Get(toolkit), r.Get(direct)));
+        bench::ReportGoal("1,000 quads through the toolkit / straight to SDL_RenderGeometry",
+                          bench::Ratio(r.GetCpu(toolkit), r.GetCpu(direct)), bench::Goal::Within,
+                          1.3);
+    });
 }

@@ -3,7 +3,6 @@
 // list collected as for drawing. The ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/engine/Application.h"
@@ -16,7 +15,8 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel::ui {
 namespace {
@@ -27,8 +27,6 @@ using engine::SceneObject;
 // A canvas of 720 x 1280 with `widgets` buttons (an image and a button each) in rows of 20.
 std::shared_ptr<SceneObject> Screen(int widgets) {
     engine::Log::SetStderr(false);
-    Engine::Instance().Reset();
-    engine::Time::SetFixedStep(1.0 / 30.0);
     engine::Application::facts().screenWidth = 720;
     engine::Application::facts().screenHeight = 1280;
     auto canvas = SceneObject::CreateUI("Canvas");
@@ -49,6 +47,7 @@ std::shared_ptr<SceneObject> Screen(int widgets) {
 // Frames of a screen with `widgets` buttons; with `collect`, each frame also collects the draw
 // list, as a drawn frame does.
 void Frames(benchmark::State& state, int widgets, bool collect) {
+    const test::ScopedEngine fresh(1.0 / 30.0);
     const auto canvas = Screen(widgets);
     DrawList list;
     for (auto _ : state) {
@@ -59,7 +58,6 @@ void Frames(benchmark::State& state, int widgets, bool collect) {
         }
     }
     state.counters["items"] = static_cast<double>(list.items().size());
-    Engine::Instance().Reset();
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -86,16 +84,14 @@ BENCHMARK(BM_IdleDrawnFrame1000Widgets);
 }  // namespace vantrel::ui
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&reporter](const char* what, const std::string& idle, const std::string& empty) {
-        if (reporter.Get(idle) > 0 && reporter.Get(empty) > 0) {
-            std::printf("%s: %.2fx (goal 1.2x)\n", what, reporter.Get(idle) / reporter.Get(empty));
-        }
-    };
-    ratio("idle frame of 1000 widgets / empty frame", "BM_IdleFrame1000Widgets", "BM_EmptyFrame");
-    ratio("with the draw list collected", "BM_IdleDrawnFrame1000Widgets", "BM_EmptyDrawnFrame");
-    benchmark::Shutdown();
-    return 0;
+    using namespace vantrel;
+    return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
+        bench::ReportGoal("idle frame of 1000 widgets / empty frame",
+                          bench::Ratio(r.Get("BM_IdleFrame1000Widgets"), r.Get("BM_EmptyFrame")),
+                          bench::Goal::Within, 1.2);
+        bench::ReportGoal(
+            "the same with the draw list collected",
+            bench::Ratio(r.Get("BM_IdleDrawnFrame1000Widgets"), r.Get("BM_EmptyDrawnFrame")),
+            bench::Goal::Within, 1.2);
+    });
 }

@@ -21,11 +21,19 @@ void VertexHelper::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
 }
 
-void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
-    const auto start = static_cast<std::uint32_t>(mesh_.vertices.size());
-    mesh_.vertices.insert(mesh_.vertices.end(), quad.begin(), quad.end());
-    mesh_.indices.insert(mesh_.indices.end(),
-                         {start, start + 1, start + 2, start + 2, start + 3, start});
+std::span<UIVertex> VertexHelper::AddQuads(std::size_t count) {
+    const std::size_t first = mesh_.vertices.size();
+    mesh_.vertices.resize(first + 4 * count);
+    std::size_t index = mesh_.indices.size();
+    mesh_.indices.resize(index + 6 * count);
+    std::uint32_t* out = mesh_.indices.data();
+    for (auto start = static_cast<std::uint32_t>(first); start < mesh_.vertices.size();
+         start += 4) {
+        for (const std::uint32_t corner : kQuadCorners) {
+            out[index++] = start + corner;
+        }
+    }
+    return std::span<UIVertex>(mesh_.vertices).subspan(first);
 }
 
 void VertexHelper::AddUIVertexTriangleStream(std::span<const UIVertex> stream) {

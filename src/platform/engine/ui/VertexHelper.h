@@ -30,7 +30,19 @@ class VertexHelper {
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// @brief Four vertices in order lower left, upper left, upper right, lower right, and
     /// the two triangles over them.
-    void AddUIVertexQuad(const std::array<UIVertex, 4>& quad);
+    void AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
+        // Inline: effects and particle systems add thousands of quads per rebuild.
+        const auto start = static_cast<std::uint32_t>(mesh_.vertices.size());
+        for (const UIVertex& v : quad) {
+            mesh_.vertices.push_back(v);
+        }
+        for (const std::uint32_t corner : kQuadCorners) {
+            mesh_.indices.push_back(start + corner);
+        }
+    }
+    /// @brief `count` quads at once, with their triangles as AddUIVertexQuad makes them:
+    /// returns their 4 × `count` vertices (default ones) for the caller to fill in order.
+    std::span<UIVertex> AddQuads(std::size_t count);
     /// @brief A list of triangles, three vertices each (a trailing partial one is dropped).
     void AddUIVertexTriangleStream(std::span<const UIVertex> stream);
 
@@ -50,6 +62,9 @@ class VertexHelper {
     }
 
   private:
+    // The two triangles of a quad, by its corners.
+    static constexpr std::array<std::uint32_t, 6> kQuadCorners = {0, 1, 2, 2, 3, 0};
+
     UIMesh mesh_;
 };
 
