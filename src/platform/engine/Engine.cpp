@@ -51,7 +51,6 @@ Engine::~Engine() {
         const std::unique_ptr<PartBase> last = std::move(parts_.back().part);
         parts_.pop_back();
     }
-    hooks_.clear();
     if (g_current == this) {
         g_current = previous_;
     }
