@@ -7,10 +7,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   libluajit-5.1-dev lua-cjson-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libspng-dev libdeflate-dev libjpeg62-turbo-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev
-  libbullet-dev
+  libbullet-dev zlib1g-dev
   nlohmann-json3-dev python3 zip lua-socket nginx-light clang-format clang-tidy valgrind
   libsdl2-dev xvfb libx11-dev libxtst-dev
   libpixman-1-dev
+  lua-busted lua-luassert lua-check lcov
 )
 
 missing=()

@@ -18,6 +18,7 @@ struct CLuaManager::Impl {
     std::unique_ptr<lua::LuaState> lua;
     lua::LuaTable luaMainTable;
     lua::LuaTable luaAudioMgr;
+    bool started = false;
 };
 
 namespace {
@@ -71,18 +72,14 @@ bool CLuaManager::HasLuaState() const {
 bool CLuaManager::InitStart() {
     // The state is never closed: a script reaching this again (through the host's start-up
     // steps) runs inside it.
-    if (impl_->lua) {
+    if (impl_->started) {
         engine::Log::Error(
             "CLuaManager.InitStart: the Lua state is running already; not started again");
         return false;
     }
-    // The state comes with the standard libraries and "cjson" loaded, ready to run.
-    impl_->lua = std::make_unique<lua::LuaState>();
-    lua::LuaState& state = *impl_->lua;
+    impl_->started = true;
+    lua::LuaState& state = CreateState();
     state.AddSearchPath(LuaConst::luaResDir());
-    if (const auto& registerBindings = impl_->hooks.registerBindings) {
-        registerBindings(state);
-    }
     EnsureFrameLoopObject(state);
 
     state.DoFile("framework/luaMain.lua");
@@ -162,6 +159,17 @@ std::optional<std::vector<lua::LuaValue>> CLuaManager::CallLuaFunction(
             // A single value stands for an array of one.
             return std::vector<lua::LuaValue>{result};
     }
+}
+
+lua::LuaState& CLuaManager::CreateState() {
+    if (!impl_->lua) {
+        // The state comes with the standard libraries and "cjson" loaded, ready to run.
+        impl_->lua = std::make_unique<lua::LuaState>();
+        if (const auto& registerBindings = impl_->hooks.registerBindings) {
+            registerBindings(*impl_->lua);
+        }
+    }
+    return *impl_->lua;
 }
 
 const lua::LuaTable& CLuaManager::luaMainTable() const {

@@ -42,6 +42,10 @@ class CLuaManager {
     /// calls `luaMain.start` and keeps the table returned by `luaMain.getAudioManager()`.
     /// Once the state exists, a further call logs an error and returns false, changing nothing.
     bool InitStart();
+    /// @brief Creates the state with the host classes ahead of `InitStart`, which then runs the
+    /// scripts in it (a test bench runs its spec files in the game's state before the game
+    /// starts); returns the existing state when there is one.
+    lua::LuaState& CreateState();
 
     /// @brief `luaMain.update(luaMain)`.
     void Update();

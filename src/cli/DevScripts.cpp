@@ -17,18 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The functions of luaMain that the host calls, in the letter case it calls them.
-constexpr std::array<std::string_view, 10> kLuaMainHooks = {"start",
-                                                            "getAudioManager",
-                                                            "update",
-                                                            "onApplicationQuit",
-                                                            "onConnectServer",
-                                                            "onDisconnectServer",
-                                                            "OnReconnectServer",
-                                                            "onUserDisconnectServer",
-                                                            "OnConnectException",
-                                                            "onReload"};
-
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),

@@ -4,10 +4,24 @@
 // and functions of luaMain whose names differ from a host hook only by letter case.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel::cli {
+
+/// @brief The functions of luaMain that the host calls, in the letter case it calls them.
+inline constexpr std::array<std::string_view, 10> kLuaMainHooks = {"start",
+                                                                   "getAudioManager",
+                                                                   "update",
+                                                                   "onApplicationQuit",
+                                                                   "onConnectServer",
+                                                                   "onDisconnectServer",
+                                                                   "OnReconnectServer",
+                                                                   "onUserDisconnectServer",
+                                                                   "OnConnectException",
+                                                                   "onReload"};
 
 /// @brief One warning per script file below `contentDir/lua` that `contentDir/files.txt`
 /// does not list (in path order), per listed file that is missing, and per line that is not

@@ -28,6 +28,8 @@ class InputPlayer {
     /// time). An event that cannot apply (no object at its path, a finger that is not down) is
     /// logged as an error naming its line, and the run goes on.
     void ApplyDue();
+    /// @brief Adds an event; one that is due already applies at the next `ApplyDue`.
+    void Add(InputEvent event) { events_.push_back(std::move(event)); }
     /// @brief True while events wait.
     bool pending() const { return !events_.empty(); }
 

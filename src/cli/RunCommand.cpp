@@ -16,22 +16,30 @@
 #include "app/CLuaManager.h"
 #include "app/Md5Digest.h"
 #include "cli/DevScripts.h"
+#include "cli/DeviceFacts.h"
 #include "cli/FrameOutput.h"
 #include "cli/Host.h"
 #include "cli/HotReload.h"
 #include "cli/InputPlayer.h"
 #include "cli/InputScript.h"
+#include "cli/LogTape.h"
 #include "cli/Package.h"
+#include "cli/PackageDigest.h"
 #include "cli/ProgressLog.h"
+#include "cli/RecordedStart.h"
+#include "cli/Replay.h"
 #include "cli/RunOptions.h"
+#include "cli/SceneTree.h"
 #include "cli/SdkUpdateAnalytics.h"
 #include "cli/StrictWatch.h"
+#include "cli/WindowInput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/JsonNesting.h"
 #include "platform/engine/JsonSyntaxError.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunTape.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
@@ -113,25 +121,6 @@ std::string DefaultDataDir(const Package& package) {
            Md5Hex(package.path).substr(0, kHashDigits);
 }
 
-/// The engine's device and application facts from the options and the package.
-void SetFacts(const RunOptions& options, const Package& package, const std::string& platform,
-              const std::string& dataDir) {
-    engine::DeviceFacts& facts = engine::Application::facts();
-    facts.platform = *engine::ParseRuntimePlatform(platform);
-    const auto language = engine::ParseSystemLanguage(options.language);
-    if (!language) {
-        throw UsageError("option --language: unknown language '" + options.language + "'");
-    }
-    facts.systemLanguage = *language;
-    facts.deviceModel = options.deviceModel;
-    facts.reachability = *engine::ParseNetworkReachability(options.reachability);
-    facts.version = !options.appVersion.empty() ? options.appVersion : package.version;
-    facts.persistentDataPath = dataDir;
-    facts.dataPath = package.path;
-    facts.screenWidth = options.screenWidth;
-    facts.screenHeight = options.screenHeight;
-}
-
 /// The reason of a JSON syntax error with the line and column where it was found ("line 3,
 /// column 7: syntax error while parsing object key - ...").
 std::string SyntaxErrorText(const std::string& text, const nlohmann::json::parse_error& error) {
@@ -141,10 +130,9 @@ std::string SyntaxErrorText(const std::string& text, const nlohmann::json::parse
            e.reason;
 }
 
-/// Loads the native side's and the vendor stand-ins' configuration file. Every message about
-/// it starts with "native configuration 'FILE': " once.
-void ConfigureNative(const std::string& path) {
-    const std::string text = ReadFile(path, "native configuration", kMaxNativeConfigBytes);
+/// Configures the native side and the vendor stand-ins from the text of the file `path`. Every
+/// message about it starts with "native configuration 'FILE': " once.
+void ConfigureNative(const std::string& path, const std::string& text) {
     const std::string prefix = "native configuration '" + path + "': ";
     if (!engine::JsonNestsWithin(text, kMaxNativeConfigDepth)) {
         throw UsageError(prefix + "arrays and objects nested deeper than " +
@@ -185,12 +173,13 @@ constexpr const char* kUpdateGaveUp =
 class Runner {
   public:
     Runner(Host& host, RunOptions options, std::vector<InputEvent> input, FrameOutput& output,
-           std::ostream& err)
+           std::ostream& err, WindowInputRecorder* windowInput)
         : host_(host),
           options_(std::move(options)),
           input_(std::move(input), options_.inputFile),
           output_(output),
-          err_(err) {}
+          err_(err),
+          windowInput_(windowInput) {}
 
     /// Runs frames until the run ends, then the quit path; returns the exit status.
     int Run() {
@@ -207,7 +196,7 @@ class Runner {
         auto& engine = engine::Engine::Instance();
         const auto start = std::chrono::steady_clock::now();
         while (!g_signalled) {
-            output_.BeforeFrame();
+            TakeWindowInput();
             input_.ApplyDue();
             if (reload) {
                 Reported([&] { reload->Step(); });
@@ -235,7 +224,10 @@ class Runner {
         std::string screenshotError;
         try {
             output_.Finish();
-        } catch (const std::runtime_error& e) {
+            if (!options_.dumpSceneFile.empty()) {
+                engine::WriteFileAtomically(options_.dumpSceneFile, SceneTreeText());
+            }
+        } catch (const std::exception& e) {
             screenshotError = e.what();
         }
         Reported([&] { engine.NotifyQuit(); });
@@ -251,6 +243,35 @@ class Runner {
     }
 
   private:
+    /// The window's events become this frame's input; a recorded run keeps them, a replay
+    /// plays the recorded ones.
+    void TakeWindowInput() {
+        if (engine::RunTape::replaying()) {
+            while (const auto entry =
+                       engine::RunTape::active()->Due(engine::TapeChannel::WindowInput)) {
+                const WindowAction action = DecodeWindowAction(*entry);
+                if (action.input) {
+                    engine::Input::Inject(*action.input);
+                } else {
+                    engine::Application::Quit();
+                }
+            }
+            return;
+        }
+        if (windowInput_ == nullptr) {
+            output_.BeforeFrame();
+            return;
+        }
+        const bool quitBefore = engine::Application::quitRequested();
+        engine::Input::SetInjectionObserver(
+            [this](const engine::InjectedInput& input) { windowInput_->Keep({input}); });
+        output_.BeforeFrame();
+        engine::Input::SetInjectionObserver({});
+        if (!quitBefore && engine::Application::quitRequested()) {
+            windowInput_->Keep({});
+        }
+    }
+
     /// Names, once the framework is up, the luaMain functions that miss a hook by letter case.
     void CheckHookNames() {
         const CApp* app = CApp::Inst();
@@ -307,7 +328,7 @@ class Runner {
     /// With a fixed step, game time keeps to real time (unless --fps 0): the content and game
     /// servers then get as much game time to answer as they would on a phone.
     void PaceFixedStep(std::chrono::steady_clock::time_point start) const {
-        if (!options_.fixedDt || options_.fps == 0) {
+        if (!options_.fixedDt || options_.fps == 0 || engine::RunTape::replaying()) {
             return;
         }
         std::this_thread::sleep_until(
@@ -327,11 +348,39 @@ class Runner {
     InputPlayer input_;
     FrameOutput& output_;
     std::ostream& err_;
+    WindowInputRecorder* windowInput_;
     std::shared_ptr<ui::Text> progressText_;
     std::shared_ptr<CHotUpdateManager> updater_;
     ProgressLog progress_;
     bool hooksChecked_ = false;
 };
+
+/// The recording a run writes: its set-up and data folder first, then what happens.
+std::unique_ptr<engine::RunTape> StartRecording(const RunOptions& options, const Package& package,
+                                                const std::string& platform,
+                                                const std::string& dataDir,
+                                                const std::optional<std::string>& nativeConfig,
+                                                const std::optional<std::string>& inputScript) {
+    std::unique_ptr<engine::TapeWriter> writer;
+    try {
+        writer = std::make_unique<engine::TapeWriter>(options.recordFile);
+    } catch (const engine::TapeError& e) {
+        throw UsageError(std::string("option --record: ") + e.what());
+    }
+    auto tape = std::make_unique<engine::RunTape>(std::move(writer));
+    RecordedStart start;
+    start.options = options;
+    start.options.platform = platform;
+    start.options.appVersion = engine::Application::facts().version;
+    start.packagePath = package.path;
+    start.dataDir = dataDir;
+    start.nativeConfig = nativeConfig;
+    start.inputScript = inputScript;
+    start.packageFiles = PackageFileDigests(package, platform);
+    tape->Put(engine::TapeChannel::Start, EncodeStart(start));
+    RecordDataFolder(*tape, dataDir);
+    return tape;
+}
 
 }  // namespace
 
@@ -346,31 +395,57 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     RunOptions options;
     Package package;
+    std::string platform;
     std::vector<InputEvent> input;
     std::optional<FrameOutput> output;
+    std::optional<Replay> replay;
+    std::unique_ptr<engine::RunTape> recording;
+    std::optional<WindowInputRecorder> windowInput;
     try {
         options = ParseRunOptions(args);
         if (options.help) {
             out << RunHelpText();
             return 0;
         }
-        package = OpenPackage(options.package);
-        if (!options.inputFile.empty()) {
-            input =
-                ParseInputScript(ReadFile(options.inputFile, "input script", kMaxInputScriptBytes),
-                                 options.inputFile);
+        if (!options.replayFile.empty()) {
+            replay.emplace(options.replayFile);
+            options = ReplayOptions(replay->start().options, options);
+            options.frames = replay->frames();
         }
-        const std::string platform = PackagePlatform(package, options.platform);
+        package = OpenPackage(options.package);
+        std::optional<std::string> inputScript;
+        if (replay) {
+            inputScript = replay->start().inputScript;
+        } else if (!options.inputFile.empty()) {
+            inputScript = ReadFile(options.inputFile, "input script", kMaxInputScriptBytes);
+        }
+        if (inputScript) {
+            input = ParseInputScript(*inputScript, options.inputFile);
+        }
+        platform = PackagePlatform(package, options.platform);
         if (options.dev && package.archive) {
             throw UsageError("option --dev: needs a package directory, not an archive");
         }
         // Set or cleared for every run: one process may run several packages (tests do).
         AppConst::DevelopmentResDir =
             options.dev ? PackageContentDir(package, platform) : std::string();
-        if (!options.nativeFile.empty()) {
-            ConfigureNative(options.nativeFile);
+        std::optional<std::string> nativeConfig;
+        if (replay) {
+            nativeConfig = replay->start().nativeConfig;
+        } else if (!options.nativeFile.empty()) {
+            nativeConfig =
+                ReadFile(options.nativeFile, "native configuration", kMaxNativeConfigBytes);
         }
-        std::string dataDir = options.dataDir.empty() ? DefaultDataDir(package) : options.dataDir;
+        if (nativeConfig) {
+            ConfigureNative(replay ? options.replayFile : options.nativeFile, *nativeConfig);
+        }
+        std::string dataDir = options.dataDir;
+        if (replay) {
+            dataDir = dataDir.empty() ? replay->start().dataDir : dataDir;
+            replay->RestoreData(dataDir);
+        } else if (dataDir.empty()) {
+            dataDir = DefaultDataDir(package);
+        }
         std::error_code ec;
         fs::create_directories(dataDir, ec);
         dataDir = fs::absolute(dataDir).lexically_normal().string();
@@ -380,7 +455,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!fs::is_directory(dataDir)) {
             throw UsageError("cannot create the data directory '" + dataDir + "'");
         }
-        SetFacts(options, package, platform, dataDir);
+        SetDeviceFacts(options, package, platform, dataDir);
         engine::Settings::SetPath(dataDir + "/settings.json");
         if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
             throw UsageError("cannot open log file '" + options.logFile + "'");
@@ -391,11 +466,22 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (options.fixedDt) {
             engine::Time::SetFixedStep(*options.fixedDt);
         }
-        engine::Time::SetUnthrottled(options.fps == 0);
+        // A replay keeps no real time: its frames follow one another at once.
+        engine::Time::SetUnthrottled(options.fps == 0 || replay);
         output.emplace(options);
         AppConst::UpdateMode = !options.noUpdate;
         if (!options.nativeActivity.empty()) {
             AppConst::NativeActivity = options.nativeActivity;
+        }
+        if (!options.recordFile.empty()) {
+            recording =
+                StartRecording(options, package, platform, dataDir, nativeConfig, inputScript);
+        }
+        if (options.window && (recording || !options.recordInputFile.empty())) {
+            windowInput.emplace(recording.get(), options.recordInputFile);
+        }
+        if (replay) {
+            replay->CompareLog(dataDir, package.path);
         }
     } catch (const UsageError& e) {
         err << "vantrel run: " << e.what() << "\n";
@@ -406,6 +492,15 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     } catch (const std::invalid_argument& e) {
         err << "vantrel run: " << e.what() << "\n";
         return 2;
+    } catch (const std::filesystem::filesystem_error& e) {
+        err << "vantrel run: " << e.what() << "\n";
+        return 2;
+    }
+    engine::RunTape* tape = replay ? &replay->tape() : recording.get();
+    const engine::ActiveTape activeTape(tape);
+    std::optional<LogRecorder> logRecorder;
+    if (recording) {
+        logRecorder.emplace(*recording);
     }
     if (options.dev) {
         // The package is read and written in place, but the settings are not part of it.
@@ -422,15 +517,34 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             out << line << "\n";
         }
     };
+    int status = 0;
     try {
-        const int status = Runner(*host, std::move(options), std::move(input), *output, err).Run();
+        status = Runner(*host, std::move(options), std::move(input), *output, err,
+                        windowInput ? &*windowInput : nullptr)
+                     .Run();
         printStats();
-        return status;
     } catch (const std::exception& e) {
         printStats();
         err << "vantrel run: " << e.what() << "\n";
-        return 1;
+        status = 1;
     }
+    logRecorder.reset();
+    if (windowInput && !windowInput->Finish()) {
+        err << "vantrel run: cannot write the input script\n";
+        status = 1;
+    }
+    if (recording) {
+        try {
+            recording->Close();
+        } catch (const engine::TapeError& e) {
+            err << "vantrel run: --record: " << e.what() << "\n";
+            status = 1;
+        }
+    }
+    if (replay && !replay->Report(PackageFileDigests(package, platform), err)) {
+        status = 1;
+    }
+    return status;
 }
 
 }  // namespace vantrel::cli

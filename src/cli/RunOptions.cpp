@@ -230,6 +230,20 @@ const std::vector<RunOption>& Options() {
          "rebuild, draw, encode, present) a line \"stats: PHASE median X ms\n"
          "p99 Y ms\"",
          SetOn<&RunOptions::stats>},
+        {"--record", "FILE", "Record and replay",
+         "record everything that makes this run differ from another (frame\n"
+         "times, input, server bytes, web replies, the data folder at the\n"
+         "start) to FILE, for --replay (see docs/replay.md)",
+         SetText<&RunOptions::recordFile>},
+        {"--replay", "FILE", "Record and replay",
+         "run the package again as recorded in FILE, with no network and no\n"
+         "real clock; names the files and the first log line that differ\n"
+         "(status 1); only --data and the outputs may be given with it",
+         SetText<&RunOptions::replayFile>},
+        {"--record-input", "FILE", "Record and replay",
+         "with --window: write the window's mouse and keys to FILE as an\n"
+         "--input script that plays the same run again",
+         SetText<&RunOptions::recordInputFile>},
         {"--log", "FILE", "Output and native side",
          "also write the engine log to FILE, every line (standard error shows\n"
          "a message repeated right after itself once, with a count)",
@@ -238,6 +252,10 @@ const std::vector<RunOption>& Options() {
          "write every native call and message (and vendor SDK call) to FILE,\n"
          "one JSON object per line (a new file for each run)",
          SetText<&RunOptions::journalFile>},
+        {"--dump-scene", "FILE", "Output and native side",
+         "after the last frame, write the scene to FILE as text: one line per\n"
+         "object, its path, its components and whether it is inactive",
+         SetText<&RunOptions::dumpSceneFile>},
         {"--native", "FILE", "Output and native side",
          "JSON configuration of the native side (\"java\" section) and of the\n"
          "vendor SDK stand-ins (\"vendor\" section); see docs/runner.md",
@@ -296,6 +314,7 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             throw UsageError("option " + name + " needs a value");
         }
         option->set(options, value);
+        options.given.emplace_back(option->name);
     }
     if (options.package.empty() && !options.help) {
         throw UsageError("missing PACKAGE (see vantrel run --help)");
@@ -305,6 +324,12 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     }
     if (options.captureEvery && options.captureDir.empty()) {
         throw UsageError("option --every needs --capture DIR");
+    }
+    if (!options.recordFile.empty() && !options.replayFile.empty()) {
+        throw UsageError("option --record: a replay cannot be recorded again");
+    }
+    if (!options.recordInputFile.empty() && !options.window) {
+        throw UsageError("option --record-input needs --window");
     }
     return options;
 }

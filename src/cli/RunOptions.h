@@ -39,6 +39,8 @@ struct RunOptions {
     std::string logFile;
     std::string journalFile;
     std::string nativeFile;
+    /// @brief Where the scene goes as text at quit (before the quit path); empty: nowhere.
+    std::string dumpSceneFile;
     std::string inputFile;
     std::string nativeActivity;
     /// @brief The screen in pixels (phone portrait by default).
@@ -53,7 +55,15 @@ struct RunOptions {
     bool window = false;
     /// @brief Prints the median and 99th percentile of each phase of a frame at the end.
     bool stats = false;
+    /// @brief Where the run is recorded for a replay; empty: not recorded.
+    std::string recordFile;
+    /// @brief The recording to play again; empty: a live run.
+    std::string replayFile;
+    /// @brief Where the window's mouse and keys go as an input script; empty: nowhere.
+    std::string recordInputFile;
     bool help = false;
+    /// @brief The names of the options given, in order.
+    std::vector<std::string> given;
 };
 
 /// @brief Parses the arguments after "run"; throws UsageError with a message.

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/DiffCommand.h"
+#include "cli/LuacheckConfig.h"
 #include "cli/ManifestCommand.h"
 #include "cli/RunCommand.h"
+#include "cli/TestCommand.h"
 
 namespace {
 
@@ -14,6 +17,9 @@ Commands:
   run PACKAGE [options]   run a game package (see vantrel run --help)
   manifest DIR [options]  write files.txt and version.txt for a resource folder
                           (see vantrel manifest --help)
+  test PACKAGE [SPEC ...] run the game's spec files (see vantrel test --help)
+  diff EXPECTED ACTUAL    compare two frames or folders of frames (see vantrel diff --help)
+  luacheckrc [FILE]       write a luacheck configuration naming the host's classes
   --help, -h              show this text
   --version               show the version
 )";
@@ -38,6 +44,15 @@ int main(int argc, char** argv) {
     }
     if (command == "run") {
         return vantrel::cli::RunCommand(rest, std::cout, std::cerr);
+    }
+    if (command == "test") {
+        return vantrel::cli::TestCommand(rest, std::cout, std::cerr);
+    }
+    if (command == "diff") {
+        return vantrel::cli::DiffCommand(rest, std::cout, std::cerr);
+    }
+    if (command == "luacheckrc") {
+        return vantrel::cli::LuacheckCommand(rest, std::cout, std::cerr);
     }
     if (command == "manifest") {
         return vantrel::cli::ManifestCommand(rest, std::cout, std::cerr);

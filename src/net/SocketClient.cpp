@@ -16,7 +16,9 @@
 #include "net/EProtocolType.h"
 #include "net/FrameCutter.h"
 #include "net/SocketErrors.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunTape.h"
 
 namespace vantrel::zor::mgr {
 namespace {
@@ -46,16 +48,67 @@ void SetTimeout(Tcp::socket& socket, int option) {
     ::setsockopt(socket.native_handle(), SOL_SOCKET, option, &tv, sizeof tv);
 }
 
+/// An event or a background thread's log line, held for the start of the next frame.
+struct Held {
+    NetworkEvent event;
+    std::optional<engine::LogLevel> level;  // set for a log line
+    std::string text;
+};
+
+enum HeldKind : std::uint8_t { kHeldEvent = 0, kHeldLog = 1 };
+
+std::string Encode(const Held& held) {
+    engine::TapeOut out;
+    if (held.level) {
+        out.Uint(kHeldLog).Uint(*held.level == engine::LogLevel::Error ? 1 : 0).Bytes(held.text);
+        return out.str();
+    }
+    const NetworkEvent& e = held.event;
+    out.Uint(kHeldEvent).Int(e.id).Uint(e.received ? 1 : 0).Uint(e.payload ? 1 : 0);
+    out.Bytes(e.received ? e.Body()
+                         : (e.payload ? e.payload->Data() : std::span<const std::uint8_t>()));
+    return out.str();
+}
+
+Held Decode(const std::string& bytes) {
+    engine::TapeIn in(bytes);
+    Held held;
+    if (in.Uint() == kHeldLog) {
+        held.level = in.Uint() == 1 ? engine::LogLevel::Error : engine::LogLevel::Info;
+        held.text = in.Bytes();
+        return held;
+    }
+    NetworkEvent& e = held.event;
+    e.id = static_cast<std::int32_t>(in.Int());
+    e.received = in.Uint() == 1;
+    const bool payload = in.Uint() == 1;
+    const std::string body = in.Bytes();
+    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(body.data()),
+                                             body.size());
+    if (e.received) {
+        e.block = std::make_shared<const std::vector<std::uint8_t>>(view.begin(), view.end());
+        e.size = body.size();
+    } else if (payload) {
+        e.payload = std::make_shared<ByteBuffer>();
+        e.payload->WriteBytesWithoutLen(view);
+    }
+    return held;
+}
+
 }  // namespace
 
 struct SocketClient::Impl {
     Impl(EventSink s, const BodyLimit& limit)
         : sink(std::move(s)),
           maxBody(limit),
+          releaseHook(engine::Engine::Instance().AddHook(engine::FramePhase::FrameStart,
+                                                         [this] { ReleaseHeld(); })),
+          tapePrefix(TapePrefix()),
           work(asio::make_work_guard(io)),
           thread([this] { io.run(); }) {}
 
     ~Impl() {
+        engine::Engine::Instance().RemoveHook(releaseHook);
         Close();
         work.reset();
         io.stop();
@@ -65,8 +118,93 @@ struct SocketClient::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    void Post(EProtocolType id, std::shared_ptr<ByteBuffer> buffer) const {
-        sink({static_cast<std::int32_t>(id), std::move(buffer), nullptr, 0, 0, false});
+    // A client made while a run is recorded or replayed takes part in it under a number of its
+    // own; one made before stays live.
+    static std::string TapePrefix() {
+        engine::RunTape* tape = engine::RunTape::active();
+        return tape != nullptr ? engine::TapeOut().Uint(tape->NextNumber()).str() : std::string();
+    }
+
+    // The run's tape, if one is in use now and the client takes part in it.
+    engine::RunTape* Tape() const {
+        return tapePrefix.empty() ? nullptr : engine::RunTape::active();
+    }
+
+    bool replaying() const {
+        const engine::RunTape* tape = Tape();
+        return tape != nullptr && tape->mode() == engine::RunTape::Mode::Replay;
+    }
+
+    void Post(EProtocolType id, std::shared_ptr<ByteBuffer> buffer) {
+        Emit({static_cast<std::int32_t>(id), std::move(buffer), nullptr, 0, 0, false});
+    }
+
+    // On a recorded run, what the connection reports waits for the start of the next frame and
+    // goes on the tape there, so that a replay hands it over in the same frame; a replay takes
+    // it from the tape only.
+    void Emit(NetworkEvent event) {
+        if (Tape() == nullptr) {
+            sink(std::move(event));
+            return;
+        }
+        Hold({std::move(event), std::nullopt, {}});
+    }
+
+    // A log line of a background thread, which a recorded run writes at a frame's start.
+    void Report(engine::LogLevel level, const std::string& text) {
+        if (Tape() == nullptr) {
+            engine::Log::Write(level, text);
+            return;
+        }
+        Hold({{}, level, text});
+    }
+
+    void Hold(Held held) {
+        if (replaying()) {
+            return;
+        }
+        const std::lock_guard lock(heldLock);
+        this->held.push_back(std::move(held));
+    }
+
+    void ReleaseHeld() {
+        engine::RunTape* tape = Tape();
+        std::vector<Held> due;
+        if (replaying()) {
+            while (const auto entry = tape->Due(engine::TapeChannel::Socket, tapePrefix)) {
+                due.push_back(Decode(*entry));
+            }
+        } else {
+            const std::lock_guard lock(heldLock);
+            due.swap(held);
+            for (const Held& h : due) {
+                if (tape != nullptr) {
+                    tape->Put(engine::TapeChannel::Socket, tapePrefix + Encode(h));
+                }
+            }
+        }
+        for (Held& h : due) {
+            if (h.level) {
+                engine::Log::Write(*h.level, h.text);
+            } else {
+                sink(std::move(h.event));
+            }
+        }
+    }
+
+    // Whether a connection is up, as the main thread sees it; a replay answers as the recorded
+    // run did.
+    bool Connected() {
+        engine::RunTape* tape = Tape();
+        if (replaying()) {
+            const auto recorded = tape->Next(engine::TapeChannel::SocketState, tapePrefix);
+            return recorded && *recorded == "1";
+        }
+        const bool up = IsUp();
+        if (tape != nullptr) {
+            tape->Put(engine::TapeChannel::SocketState, tapePrefix + (up ? "1" : "0"));
+        }
+        return up;
     }
 
     // A loss report closes the connection when it is up; a client that is still connecting is
@@ -97,6 +235,13 @@ struct SocketClient::Impl {
     void Connect(const std::string& host, std::int32_t port, bool reconnect) {
         // A connection still open is dropped so that its reads cannot mix with the new one.
         Close();
+        if (replaying()) {
+            // The outcome is on the tape.
+            const std::lock_guard lock(clientLock);
+            lastConnectedHost = host;
+            lastConnectedPort = port;
+            return;
+        }
         const DisType failure = reconnect ? DisType::Exception : DisType::Disconnect;
         std::vector<Tcp::endpoint> endpoints;
         try {
@@ -116,7 +261,7 @@ struct SocketClient::Impl {
             return;
         }
         if (endpoints.empty()) {
-            engine::Log::Error("host invalid");
+            Report(engine::LogLevel::Error, "host invalid");
             return;
         }
         // The first address decides between IPv6 and IPv4.
@@ -213,7 +358,7 @@ struct SocketClient::Impl {
         }
         std::shared_ptr<const std::vector<std::uint8_t>> shared = std::move(block);
         for (const auto& [offset, size] : bodies) {
-            sink({kReceivedMessage, nullptr, shared, offset, size, true});
+            Emit({kReceivedMessage, nullptr, shared, offset, size, true});
         }
         if (failure) {
             Fail(*failure);
@@ -224,21 +369,40 @@ struct SocketClient::Impl {
     }
 
     void Fail(const std::string& message) {
-        engine::Log::Info(message);
+        Report(engine::LogLevel::Info, message);
         OnDisconnected(DisType::Exception, message);
     }
 
     void Write(std::vector<std::uint8_t> message) {
+        // On a recorded or replayed run the answer to "connected?" is the tape's: it is asked
+        // once, and a connection lost since then has its loss report on the way.
+        const bool taped = Tape() != nullptr;
+        if (taped && !Connected()) {
+            NotConnected();
+            return;
+        }
+        if (replaying()) {
+            return;  // nobody listens
+        }
         const std::lock_guard lock(clientLock);
         if (client && client->connected) {
             client->writes.push_back(std::move(message));
             if (client->writes.size() == 1) {
                 StartWrite(client);
             }
-            return;
+        } else if (!taped) {
+            NotConnected();
         }
+    }
+
+    void NotConnected() {
         engine::Log::Error("client.connected----->>false");
         OnDisconnected(DisType::Exception, "client.Connected is false");
+    }
+
+    bool IsUp() const {
+        const std::lock_guard lock(clientLock);
+        return client && client->connected;
     }
 
     void StartWrite(const std::shared_ptr<Connection>& conn) {
@@ -256,7 +420,7 @@ struct SocketClient::Impl {
         }
         if (ec) {
             // The rest of a half-written frame cannot be framed again: drop what is pending.
-            engine::Log::Error("OnWrite--->>>" + ec.message());
+            Report(engine::LogLevel::Error, "OnWrite--->>>" + ec.message());
             conn->writes.clear();
             conn->written = 0;
             return;
@@ -273,6 +437,10 @@ struct SocketClient::Impl {
 
     EventSink sink;
     const BodyLimit& maxBody;
+    int releaseHook;         // hands over what was held for the start of a frame
+    std::string tapePrefix;  // the client's number on the run's tape; empty: live
+    std::mutex heldLock;
+    std::vector<Held> held;  // guarded by heldLock
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     mutable std::recursive_mutex clientLock;
@@ -302,8 +470,7 @@ void SocketClient::OnRemove() {
 }
 
 bool SocketClient::IsConnected() const {
-    const std::lock_guard lock(impl_->clientLock);
-    return impl_->client && impl_->client->connected;
+    return impl_->Connected();
 }
 
 void SocketClient::ConnectServer(const std::string& host, std::int32_t port) {

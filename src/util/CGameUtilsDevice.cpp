@@ -9,6 +9,7 @@
 
 #include "app/AppConst.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/RunTape.h"
 #include "platform/native/Journal.h"
 #include "util/CGameUtils.h"
 
@@ -77,9 +78,11 @@ std::string CGameUtils::GetClientIP() {
 }
 
 std::int32_t CGameUtils::GetTimeStamp() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::int32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(since).count());
+    // A wall clock: a recorded run keeps the reading, its replay gives it back.
+    return static_cast<std::int32_t>(engine::RunTape::Reading(engine::TapeChannel::Clock, [] {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        return static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+    }));
 }
 
 }  // namespace vantrel

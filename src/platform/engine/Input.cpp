@@ -214,6 +214,17 @@ InputEvent Targeted(EventKind kind, const std::shared_ptr<SceneObject>& target, 
     return ev;
 }
 
+std::function<void(const InjectedInput&)>& Observer() {
+    static std::function<void(const InjectedInput&)> observer;
+    return observer;
+}
+
+void Observe(const InjectedInput& input) {
+    if (Observer()) {
+        Observer()(input);
+    }
+}
+
 }  // namespace
 
 std::optional<KeyCode> ParseKeyCode(std::string_view name) {
@@ -316,18 +327,21 @@ void Input::SetSelectedObject(const std::shared_ptr<SceneObject>& object) {
 }
 
 void Input::InjectText(std::string_view text) {
+    Observe({InjectedInput::Kind::Text, 0, {}, {}, KeyCode::None, std::string(text)});
     InputEvent ev{EventKind::Text};
     ev.text = std::string(text);
     Bucket(0).push_back(ev);
 }
 
 void Input::InjectKeyDown(KeyCode key) {
+    Observe({InjectedInput::Kind::KeyDown, 0, {}, {}, key, {}});
     InputEvent ev{EventKind::KeyDown};
     ev.key = key;
     Bucket(0).push_back(ev);
 }
 
 void Input::InjectKeyUp(KeyCode key) {
+    Observe({InjectedInput::Kind::KeyUp, 0, {}, {}, key, {}});
     InputEvent ev{EventKind::KeyUp};
     ev.key = key;
     Bucket(0).push_back(ev);
@@ -371,18 +385,22 @@ void Input::InjectDrag(const std::shared_ptr<SceneObject>& target, Vector2 from,
 }
 
 void Input::InjectPointerDown(int pointerId, Vector2 position) {
+    Observe({InjectedInput::Kind::PointerDown, pointerId, position, {}, KeyCode::None, {}});
     Bucket(0).push_back(Pointer(EventKind::PointerDown, pointerId, position));
 }
 
 void Input::InjectPointerMove(int pointerId, Vector2 position) {
+    Observe({InjectedInput::Kind::PointerMove, pointerId, position, {}, KeyCode::None, {}});
     Bucket(0).push_back(Pointer(EventKind::PointerMove, pointerId, position));
 }
 
 void Input::InjectPointerUp(int pointerId, Vector2 position) {
+    Observe({InjectedInput::Kind::PointerUp, pointerId, position, {}, KeyCode::None, {}});
     Bucket(0).push_back(Pointer(EventKind::PointerUp, pointerId, position));
 }
 
 void Input::InjectScroll(Vector2 position, Vector2 delta) {
+    Observe({InjectedInput::Kind::Scroll, -1, position, delta, KeyCode::None, {}});
     InputEvent ev = Pointer(EventKind::Scroll, -1, position);
     ev.delta = delta;
     Bucket(0).push_back(ev);
@@ -445,6 +463,36 @@ void Input::BeginFrame() {
     s.pending.pop_front();
     for (const auto& ev : events) {
         Apply(ev);
+    }
+}
+
+void Input::SetInjectionObserver(std::function<void(const InjectedInput&)> observer) {
+    Observer() = std::move(observer);
+}
+
+void Input::Inject(const InjectedInput& input) {
+    switch (input.kind) {
+        case InjectedInput::Kind::PointerDown:
+            InjectPointerDown(input.pointerId, input.position);
+            break;
+        case InjectedInput::Kind::PointerMove:
+            InjectPointerMove(input.pointerId, input.position);
+            break;
+        case InjectedInput::Kind::PointerUp:
+            InjectPointerUp(input.pointerId, input.position);
+            break;
+        case InjectedInput::Kind::Scroll:
+            InjectScroll(input.position, input.delta);
+            break;
+        case InjectedInput::Kind::KeyDown:
+            InjectKeyDown(input.key);
+            break;
+        case InjectedInput::Kind::KeyUp:
+            InjectKeyUp(input.key);
+            break;
+        case InjectedInput::Kind::Text:
+            InjectText(input.text);
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 // frame it comes up: in the frames between, it is Stationary unless it moves.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,17 @@ struct Touch {
     int tapCount = 1;
 };
 
+/// @brief One pointer, scroll, key or text injection, as an injection observer sees it.
+struct InjectedInput {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp, Text };
+    Kind kind = Kind::PointerDown;
+    int pointerId = 0;
+    Vector2 position;
+    Vector2 delta;  ///< a scroll's
+    KeyCode key = KeyCode::None;
+    std::string text;
+};
+
 /// @brief Keys, touches and pointer state of the current frame, and input injection.
 class Input {
   public:
@@ -164,6 +176,12 @@ class Input {
 
     /// @brief True while injected input is still waiting for its frame.
     static bool HasPendingInput();
+
+    /// @brief Calls `observer` with every pointer, scroll, key and text injection from now on
+    /// (an empty function stops), so what a window injects can be kept and played again.
+    static void SetInjectionObserver(std::function<void(const InjectedInput&)> observer);
+    /// @brief Injects `input` as the call it describes does.
+    static void Inject(const InjectedInput& input);
 
   private:
     friend class Engine;

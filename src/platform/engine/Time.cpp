@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/RunTape.h"
 
 namespace vantrel::engine {
 namespace {
@@ -59,7 +60,9 @@ double Time::realtimeSinceStartup() {
     if (s.fixedStep > 0.0) {
         return s.unscaledTime;
     }
-    return std::chrono::duration<double>(Clock::now() - s.start).count();
+    return RunTape::Reading(TapeChannel::Clock, [&s] {
+        return std::chrono::duration<double>(Clock::now() - s.start).count();
+    });
 }
 
 float Time::timeScale() {
@@ -119,7 +122,13 @@ std::uint64_t Time::frameCount() {
 void Time::EndFrame() {
     TimeState& s = State();
     double delta = s.fixedStep;
-    if (delta <= 0.0) {
+    RunTape* tape = RunTape::active();
+    if (tape != nullptr && tape->mode() == RunTape::Mode::Replay) {
+        // The recorded frame's length, at once: a replay keeps no real time.
+        if (const auto recorded = tape->Next(TapeChannel::FrameTime)) {
+            delta = TapeIn(*recorded).Double();
+        }
+    } else if (delta <= 0.0) {
         if (const int fps = pacedFrameRate(); fps > 0) {
             const auto due = s.frameStart + std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(1.0 / fps));
@@ -128,6 +137,9 @@ void Time::EndFrame() {
         const auto now = Clock::now();
         delta = std::min(std::chrono::duration<double>(now - s.frameStart).count(), kMaxDelta);
         s.frameStart = now;
+    }
+    if (tape != nullptr && tape->mode() == RunTape::Mode::Record) {
+        tape->Put(TapeChannel::FrameTime, TapeOut().Double(delta).str());
     }
     s.unscaledDelta = delta;
     s.unscaledTime += delta;

@@ -9,10 +9,13 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunTape.h"
 #include "platform/engine/WholeFile.h"
 
 namespace vantrel::engine {
@@ -25,6 +28,8 @@ struct WebState {
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::shared_ptr<WebRequest>> running;
     std::vector<std::shared_ptr<WebRequest>> local;
+    // HTTP requests of a replayed run, by their number on the tape; the tape finishes them.
+    std::map<std::uint64_t, std::shared_ptr<WebRequest>> replayed;
 };
 
 WebLimits& DefaultLimits() {
@@ -64,6 +69,21 @@ std::string Trim(std::string_view s) {
         s.remove_suffix(1);
     }
     return std::string(s);
+}
+
+// A file outside the data folder and the package is the world outside the run, which a
+// replay may no longer have: its read goes on the tape like an HTTP reply.
+bool ReadsOutsideTheRun(const std::string& url) {
+    if (!StartsWith(url, kFileScheme)) {
+        return false;
+    }
+    const std::string path =
+        std::filesystem::path(url.substr(kFileScheme.size())).lexically_normal().string();
+    const auto within = [&path](const std::string& root) {
+        return !root.empty() && (path == root || path.starts_with(root + "/"));
+    };
+    const DeviceFacts& facts = Application::facts();
+    return !within(facts.persistentDataPath) && !within(facts.dataPath);
 }
 
 std::string SizeLimitError(const std::string& what, std::uint64_t maxBytes) {
@@ -210,6 +230,71 @@ struct WebTransfer {
     }
 };
 
+/// What a recorded run keeps of its HTTP requests, and how a replay gives it back: the bytes
+/// that arrived in each frame, then the reply's status, headers and error in the frame it
+/// finished.
+struct WebTape {
+    enum Kind : std::uint8_t { Progress = 0, Reply = 1 };
+
+    // After a frame's transfers: what arrived since the last entry.
+    static void RecordProgress(WebRequest& r, RunTape& tape) {
+        if (r.data_.size() == r.tapedBytes_ && r.expected_ == r.tapedExpected_) {
+            return;
+        }
+        TapeOut out;
+        out.Uint(r.tapeId_).Uint(Progress).Uint(r.expected_);
+        AppendNewBytes(r, out);
+        tape.Put(TapeChannel::Web, out.str());
+    }
+
+    static void RecordReply(WebRequest& r, RunTape& tape) {
+        TapeOut out;
+        out.Uint(r.tapeId_).Uint(Reply).Uint(r.expected_);
+        AppendNewBytes(r, out);
+        out.Int(r.responseCode_).Bytes(r.statusLine_).Bytes(r.error_).Uint(r.overLimit_ ? 1 : 0);
+        out.Uint(r.responseHeaders_.size());
+        for (const auto& [name, value] : r.responseHeaders_) {
+            out.Bytes(name).Bytes(value);
+        }
+        tape.Put(TapeChannel::Web, out.str());
+    }
+
+    // Plays back one entry; an entry of a request this run never made is skipped.
+    static void Play(WebState& s, const std::string& entry) {
+        TapeIn in(entry);
+        const std::uint64_t id = in.Uint();
+        const auto kind = in.Uint();
+        const auto it = s.replayed.find(id);
+        if (it == s.replayed.end()) {
+            return;
+        }
+        const std::shared_ptr<WebRequest> r = it->second;
+        r->expected_ = in.Uint();
+        const std::string bytes = in.Bytes();
+        r->data_.insert(r->data_.end(), bytes.begin(), bytes.end());
+        if (kind != Reply) {
+            return;
+        }
+        r->responseCode_ = static_cast<long>(in.Int());
+        r->statusLine_ = in.Bytes();
+        std::string error = in.Bytes();
+        r->overLimit_ = in.Uint() != 0;
+        for (std::uint64_t n = in.Uint(); n > 0; --n) {
+            std::string name = in.Bytes();
+            r->responseHeaders_[std::move(name)] = in.Bytes();
+        }
+        s.replayed.erase(it);
+        r->Finish(std::move(error));
+    }
+
+  private:
+    static void AppendNewBytes(WebRequest& r, TapeOut& out) {
+        out.Bytes(std::span<const std::uint8_t>(r.data_).subspan(r.tapedBytes_));
+        r.tapedBytes_ = r.data_.size();
+        r.tapedExpected_ = r.expected_;
+    }
+};
+
 namespace {
 
 // Per-transfer error buffers, owned here so the request header stays free of libcurl types.
@@ -284,12 +369,22 @@ void WebRequest::Send() {
     }
     sent_ = true;
     WebState& s = State();
-    if (StartsWith(url_, kFileScheme) || StartsWith(url_, kJarScheme)) {
-        s.local.push_back(shared_from_this());
+    const bool local = StartsWith(url_, kFileScheme) || StartsWith(url_, kJarScheme);
+    if (!local && !StartsWith(url_, "http://") && !StartsWith(url_, "https://")) {
+        Finish("unsupported URL: " + url_);
         return;
     }
-    if (!StartsWith(url_, "http://") && !StartsWith(url_, "https://")) {
-        Finish("unsupported URL: " + url_);
+    RunTape* tape = RunTape::active();
+    if (tape != nullptr && (!local || ReadsOutsideTheRun(url_))) {
+        tapeId_ = tape->NextNumber();
+        onTape_ = true;
+        if (tape->mode() == RunTape::Mode::Replay) {
+            s.replayed[tapeId_] = shared_from_this();
+            return;
+        }
+    }
+    if (local) {
+        s.local.push_back(shared_from_this());
         return;
     }
     CURL* curl = curl_easy_init();
@@ -372,6 +467,7 @@ void WebRequest::Dispose() {
         s.running.erase(static_cast<CURL*>(curl_));
     }
     std::erase(s.local, self);
+    std::erase_if(s.replayed, [&](const auto& entry) { return entry.second == self; });
     Finish("Request aborted");
     data_.clear();
     data_.shrink_to_fit();
@@ -381,8 +477,18 @@ void WebRequest::DriveAll() {
     WebState& s = State();
     auto local = std::move(s.local);
     s.local.clear();
+    RunTape* tape = RunTape::active();
     for (const auto& r : local) {
         r->ReadLocal();
+        if (tape != nullptr && r->onTape_) {
+            WebTape::RecordReply(*r, *tape);
+        }
+    }
+    if (tape != nullptr && tape->mode() == RunTape::Mode::Replay) {
+        while (const auto entry = tape->Due(TapeChannel::Web)) {
+            WebTape::Play(s, *entry);
+        }
+        return;
     }
     if (s.running.empty()) {
         return;
@@ -401,11 +507,17 @@ void WebRequest::DriveAll() {
         auto request = it->second;
         s.running.erase(it);
         WebTransfer::Complete(*request, msg->data.result, ErrorBuffers()[msg->easy_handle].data());
+        if (tape != nullptr) {
+            WebTape::RecordReply(*request, *tape);
+        }
     }
     for (const auto& [curl, request] : s.running) {
         curl_off_t length = -1;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         request->expected_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+        if (tape != nullptr) {
+            WebTape::RecordProgress(*request, *tape);
+        }
     }
 }
 
@@ -421,11 +533,16 @@ void WebRequest::AbortAll() {
     for (const auto& r : local) {
         r->Finish("Request aborted");
     }
+    auto replayed = std::move(s.replayed);
+    s.replayed.clear();
+    for (const auto& [id, request] : replayed) {
+        request->Finish("Request aborted");
+    }
 }
 
 std::size_t WebRequest::activeCount() {
     const WebState& s = State();
-    return s.running.size() + s.local.size();
+    return s.running.size() + s.local.size() + s.replayed.size();
 }
 
 const WebLimits& WebRequest::defaultLimits() {

@@ -111,6 +111,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 
   private:
     friend struct WebTransfer;
+    friend struct WebTape;
     void ReadLocal();
     void Finish(std::string error);
 
@@ -127,6 +128,12 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     int timeout_ = 0;
     WebLimits limits_;
     bool overLimit_ = false;
+    /// The request's number on a run's tape (HTTP, and files outside the data folder and the
+    /// package), and what the tape has of it so far.
+    std::uint64_t tapeId_ = 0;
+    bool onTape_ = false;
+    std::size_t tapedBytes_ = 0;
+    std::uint64_t tapedExpected_ = 0;
     bool sent_ = false;
     bool done_ = false;
     void* curl_ = nullptr;

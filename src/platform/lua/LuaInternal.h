@@ -167,6 +167,8 @@ void PushObjectMeta(lua_State* L, const ClassInfo& cls);
 void OpenObjects(lua_State* L, StateCore& core);
 /// Installs the math value classes (Vector2, Vector3, Quaternion, Color, Rect).
 void OpenMath(lua_State* L);
+/// @brief Routes os.time, os.clock and os.date through the run's tape, when one is active.
+void OpenTapedClocks(lua_State* L);
 /// Installs the helpers of boxed 64-bit integers.
 void OpenInt64(lua_State* L, StateCore& core);
 

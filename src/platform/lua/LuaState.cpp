@@ -12,6 +12,7 @@
 #include "platform/lua/LuaInternal.h"
 #include "platform/lua/ScriptLoader.h"
 #include "platform/lua/StackGuard.h"
+#include "platform/lua/StateSeed.h"
 
 extern "C" int luaopen_cjson(lua_State* L);
 
@@ -178,7 +179,16 @@ void RunInternal(lua_State* L, const char* code, const char* name, int nargs, in
 
 }  // namespace detail
 
-LuaState::LuaState() : L_(luaL_newstate()) {
+namespace {
+
+lua_State* NewState() {
+    const detail::SeededState seeded;
+    return luaL_newstate();
+}
+
+}  // namespace
+
+LuaState::LuaState() : L_(NewState()) {
     if (L_ == nullptr) {
         throw std::bad_alloc();
     }
@@ -228,6 +238,7 @@ LuaState::LuaState() : L_(luaL_newstate()) {
     detail::OpenInt64(L_, *core_);
     detail::OpenObjects(L_, *core_);
     detail::OpenMath(L_);
+    detail::OpenTapedClocks(L_);
     OpenFrameLoop(*this);
 }
 
