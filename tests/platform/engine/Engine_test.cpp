@@ -44,7 +44,7 @@ struct Counter {
 
 // Notes when the scene takes it down.
 struct SceneNote : Component {
-    void OnDestroy() override { Events().push_back("scene"); }
+    void OnDestroy() override { Events().emplace_back("scene"); }
 };
 
 class EngineInstanceTest : public EngineTest {
