@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -21,13 +22,17 @@ namespace vantrel::engine {
 
 namespace {
 
-Engine* g_current = nullptr;
+/// The engines made current and still alive, the current one last.
+std::vector<Engine*>& CurrentEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 }  // namespace
 
 Engine& Engine::Instance() {
-    if (g_current != nullptr) {
-        return *g_current;
+    if (!CurrentEngines().empty()) {
+        return *CurrentEngines().back();
     }
     // Kept until the process ends: its parts and scene may be reached during static destruction.
     static auto* own = new Engine();
@@ -35,10 +40,8 @@ Engine& Engine::Instance() {
 }
 
 void Engine::MakeCurrent() {
-    if (g_current != this) {
-        previous_ = g_current;
-        g_current = this;
-    }
+    std::erase(CurrentEngines(), this);
+    CurrentEngines().push_back(this);
 }
 
 Engine::Engine() = default;
@@ -51,9 +54,8 @@ Engine::~Engine() {
         const std::unique_ptr<PartBase> last = std::move(parts_.back().part);
         parts_.pop_back();
     }
-    if (g_current == this) {
-        g_current = previous_;
-    }
+    // Whatever the order engines go in, none stays current once gone.
+    std::erase(CurrentEngines(), this);
 }
 
 std::uint64_t Engine::frameCount() const {

@@ -45,7 +45,7 @@ class Engine {
     /// @brief An empty engine, not yet current.
     Engine();
     /// @brief Destroys the scene as Reset does, then the parts in the reverse order of their
-    /// making; an engine that is current gives way to the one that was current before it.
+    /// making; a current engine gives way to the one made current before it that still lives.
     ~Engine();
 
     /// @brief The current engine, or the process's own when none is current.
@@ -140,7 +140,6 @@ class Engine {
     std::vector<std::function<void()>> spareHooks_;
     /// @brief In the order they were made.
     std::vector<PartSlot> parts_;
-    Engine* previous_ = nullptr;
     int nextHookId_ = 1;
     bool paused_ = false;
     bool inFrame_ = false;

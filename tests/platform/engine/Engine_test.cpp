@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,19 @@ TEST_F(EngineInstanceTest, AnEngineMadeCurrentGivesWayToThePreviousOneWhenItGoes
     EXPECT_EQ(outer.roots()[0], kept);
     Frames(2);
     EXPECT_EQ(outerCounter.frames, 2) << "the inner part's hook left with its engine";
+}
+
+TEST_F(EngineInstanceTest, AnEngineThatGoesOutOfTurnIsNotCurrentAgain) {
+    Engine& outer = Engine::Instance();
+    {
+        auto first = std::make_unique<Engine>();
+        first->MakeCurrent();
+        Engine second;
+        second.MakeCurrent();
+        first.reset();
+        EXPECT_EQ(&Engine::Instance(), &second);
+    }
+    EXPECT_EQ(&Engine::Instance(), &outer);
 }
 
 TEST_F(EngineInstanceTest, PartsGoInTheReverseOrderOfTheirMakingAfterTheScene) {
