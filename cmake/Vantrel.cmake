@@ -92,7 +92,7 @@ endfunction()
 
 # The host's folders below src/, in build order; tests/, bench/ and fuzz/ mirror them where they
 # have something for a folder. A new folder is one more word here.
-set(VANTREL_FOLDERS platform/engine platform/engine/ui platform/lua platform/tween platform/native
+set(VANTREL_FOLDERS platform/engine platform/lua platform/engine/ui platform/tween platform/native
                     platform/vendor core app util net update ui anim sdk cli)
 
 # vantrel_folders(): adds every folder of VANTREL_FOLDERS below src/; a listed folder that does

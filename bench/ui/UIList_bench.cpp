@@ -12,13 +12,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "support/Goals.h"
 #include "ui/UIList.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ vantrel::lua::LuaState& Scripts() {
     static vantrel::lua::LuaState* state = [] {
         auto* s = new vantrel::lua::LuaState;
         vantrel::lua::RegisterEngineBindings(*s);
-        vantrel::lua::RegisterUiBindings(*s);
+        vantrel::ui::RegisterToolkitBindings(*s);
         vantrel::RegisterWidgetFields(vantrel::ui::ComponentRegistry::Instance());
         vantrel::RegisterWidgetBindings(*s);
         s->DoString(R"(

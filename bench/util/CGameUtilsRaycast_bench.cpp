@@ -19,12 +19,12 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "support/Goals.h"
 #include "support/ScopedEngine.h"
 #include "util/UtilBindings.h"
-#include "util/UtilFields.h"
 
 namespace vantrel {
 namespace {
@@ -98,6 +98,7 @@ int Run() {
     terrain->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
     lua::LuaState lua;
     lua::RegisterEngineBindings(lua);
+    ui::RegisterToolkitBindings(lua);  // the hits' colliders
     RegisterUtilFields(ui::ComponentRegistry::Instance());
     RegisterUtilBindings(lua);
     std::vector<float> flat;

@@ -541,44 +541,6 @@ function Material:GetColor(name) end
 ---@param color Color
 function Material:SetColor(name, color) end
 
----A view of the scene from its object, looking along +z; the first enabled one is Camera.main.
----@class Camera : Component
----@field depth number Order among the cameras drawing to the screen, lower first (-1).
----@field clearFlags integer 1 sky box, 2 solid colour, 3 depth only, 4 nothing.
----@field backgroundColor Color The colour a sky box or solid-colour clear fills with.
----@field cullingMask integer The layers drawn, bit n for layer n (-1: all); canvases on other layers are left out of its renders.
----@field orthographic boolean Orthographic projection instead of perspective (false).
----@field orthographicSize number Half the view's height in world units (orthographic; 5).
----@field fieldOfView number Vertical field of view in degrees (perspective; 60).
----@field nearClipPlane number Distance of the near clipping plane (0.3).
----@field farClipPlane number Distance of the far clipping plane (1000).
----@field main Camera? The first enabled camera, or nil. (static, read-only)
----@field rect Rect The part of the screen or target drawn into, as fractions 0..1.
----@field targetTexture RenderTexture? The render target drawn into instead of the screen, or nil.
----@field pixelRect Rect The area drawn into, in pixels of the target (or the screen without one). (read-only)
----@field pixelWidth integer Width of the pixel rectangle. (read-only)
----@field pixelHeight integer Height of the pixel rectangle. (read-only)
----@field aspect number Width over height of the pixel rectangle. (read-only)
-Camera = {}
-
----The ray from the near plane through a screen point in pixels.
----@param position Vector3
----@return Ray
-function Camera:ScreenPointToRay(position) end
-
----A world point in screen pixels; z is its distance in front of the camera.
----@param position Vector3
----@return Vector3
-function Camera:WorldToScreenPoint(position) end
-
----The world point at pixel (x, y) and distance z in front of the camera.
----@param position Vector3
----@return Vector3
-function Camera:ScreenToWorldPoint(position) end
-
----Renders into the target texture now.
-function Camera:Render() end
-
 ---A colour gradient over 0..1 (white and opaque until keys are set).
 ---@class Gradient
 Gradient = {}
@@ -598,65 +560,6 @@ function Gradient:SetKeys(colors, colorTimes, alphas, alphaTimes) end
 ---@param t number
 ---@return Color
 function Gradient:Evaluate(t) end
-
----The shape of a scene object that ray casts hit, on its object's layer.
----@class Collider : Component
----@field isTrigger boolean A trigger; queries hit triggers like solid colliders (false).
----@field attachedRigidbody Rigidbody? The rigid body on this object or the nearest parent that has one, or nil. (read-only)
-Collider = {}
-
----A box in its object's space.
----@class BoxCollider : Collider
----@field center Vector3 The box's centre (0, 0, 0).
----@field size Vector3 The box's edge lengths (1, 1, 1).
-BoxCollider = {}
-
----A sphere in its object's space; the largest axis of the object's scale scales it.
----@class SphereCollider : Collider
----@field center Vector3 The sphere's centre (0, 0, 0).
----@field radius number The sphere's radius (0.5).
-SphereCollider = {}
-
----A capsule along one axis of its object.
----@class CapsuleCollider : Collider
----@field center Vector3 The capsule's centre (0, 0, 0).
----@field radius number The caps' radius (0.5).
----@field height number Length along the axis, both caps included (2).
----@field direction integer The axis: 0 x, 1 y, 2 z (1; other values are taken as 1).
-CapsuleCollider = {}
-
----The triangles of the mesh of its object's MeshFilter, taken when it wakes; hits report the triangle.
----@class MeshCollider : Collider
-MeshCollider = {}
-
----Marks its object as a physics body (ray casts report it).
----@class Rigidbody : Component
----@field mass number Mass (1); queries do not use it.
----@field isKinematic boolean Moved by the scripts only (false); queries do not use it.
----@field useGravity boolean Falls under gravity (true); queries do not use it.
-Rigidbody = {}
-
----Holds the triangle mesh of its object.
----@class MeshFilter : Component
----@field vertexCount integer Vertices of the mesh (0 without one). (read-only)
----@field triangleCount integer Triangles of the mesh (0 without one). (read-only)
-MeshFilter = {}
-
----Replaces the mesh: `vertices` and three 0-based vertex indices per triangle.
----@param vertices Vector3[]
----@param triangles integer[]
-function MeshFilter:SetMesh(vertices, triangles) end
-
----Base of the components that draw, with their place in the lightmaps.
----@class Renderer : Component
----@field lightmapIndex integer Position in the scene's lightmap set; -1 for none.
----@field lightmapScale Vector2 Scale from the mesh's second coordinates to the lightmap's.
----@field lightmapOffset Vector2 Offset added after the scale.
-Renderer = {}
-
----Draws the mesh of its object's MeshFilter.
----@class MeshRenderer : Renderer
-MeshRenderer = {}
 
 ---A flat outline in its object's local space (not hit by 3D ray casts).
 ---@class PolygonCollider : Component
@@ -734,3 +637,100 @@ function ParticleSystem:Simulate(t) end
 ---@param time number
 ---@param count integer
 function ParticleSystem:AddBurst(time, count) end
+
+---A view of the scene from its object, looking along +z; the first enabled one is Camera.main.
+---@class Camera : Component
+---@field depth number Order among the cameras drawing to the screen, lower first (-1).
+---@field clearFlags integer 1 sky box, 2 solid colour, 3 depth only, 4 nothing.
+---@field backgroundColor Color The colour a sky box or solid-colour clear fills with.
+---@field cullingMask integer The layers drawn, bit n for layer n (-1: all); canvases on other layers are left out of its renders.
+---@field orthographic boolean Orthographic projection instead of perspective (false).
+---@field orthographicSize number Half the view's height in world units (orthographic; 5).
+---@field fieldOfView number Vertical field of view in degrees (perspective; 60).
+---@field nearClipPlane number Distance of the near clipping plane (0.3).
+---@field farClipPlane number Distance of the far clipping plane (1000).
+---@field main Camera? The first enabled camera, or nil. (static, read-only)
+---@field rect Rect The part of the screen or target drawn into, as fractions 0..1.
+---@field targetTexture RenderTexture? The render target drawn into instead of the screen, or nil.
+---@field pixelRect Rect The area drawn into, in pixels of the target (or the screen without one). (read-only)
+---@field pixelWidth integer Width of the pixel rectangle. (read-only)
+---@field pixelHeight integer Height of the pixel rectangle. (read-only)
+---@field aspect number Width over height of the pixel rectangle. (read-only)
+Camera = {}
+
+---The ray from the near plane through a screen point in pixels.
+---@param position Vector3
+---@return Ray
+function Camera:ScreenPointToRay(position) end
+
+---A world point in screen pixels; z is its distance in front of the camera.
+---@param position Vector3
+---@return Vector3
+function Camera:WorldToScreenPoint(position) end
+
+---The world point at pixel (x, y) and distance z in front of the camera.
+---@param position Vector3
+---@return Vector3
+function Camera:ScreenToWorldPoint(position) end
+
+---Renders into the target texture now.
+function Camera:Render() end
+
+---The shape of a scene object that ray casts hit, on its object's layer.
+---@class Collider : Component
+---@field isTrigger boolean A trigger; queries hit triggers like solid colliders (false).
+---@field attachedRigidbody Rigidbody? The rigid body on this object or the nearest parent that has one, or nil. (read-only)
+Collider = {}
+
+---A box in its object's space.
+---@class BoxCollider : Collider
+---@field center Vector3 The box's centre (0, 0, 0).
+---@field size Vector3 The box's edge lengths (1, 1, 1).
+BoxCollider = {}
+
+---A sphere in its object's space; the largest axis of the object's scale scales it.
+---@class SphereCollider : Collider
+---@field center Vector3 The sphere's centre (0, 0, 0).
+---@field radius number The sphere's radius (0.5).
+SphereCollider = {}
+
+---A capsule along one axis of its object.
+---@class CapsuleCollider : Collider
+---@field center Vector3 The capsule's centre (0, 0, 0).
+---@field radius number The caps' radius (0.5).
+---@field height number Length along the axis, both caps included (2).
+---@field direction integer The axis: 0 x, 1 y, 2 z (1; other values are taken as 1).
+CapsuleCollider = {}
+
+---The triangles of the mesh of its object's MeshFilter, taken when it wakes; hits report the triangle.
+---@class MeshCollider : Collider
+MeshCollider = {}
+
+---Marks its object as a physics body (ray casts report it).
+---@class Rigidbody : Component
+---@field mass number Mass (1); queries do not use it.
+---@field isKinematic boolean Moved by the scripts only (false); queries do not use it.
+---@field useGravity boolean Falls under gravity (true); queries do not use it.
+Rigidbody = {}
+
+---Holds the triangle mesh of its object.
+---@class MeshFilter : Component
+---@field vertexCount integer Vertices of the mesh (0 without one). (read-only)
+---@field triangleCount integer Triangles of the mesh (0 without one). (read-only)
+MeshFilter = {}
+
+---Replaces the mesh: `vertices` and three 0-based vertex indices per triangle.
+---@param vertices Vector3[]
+---@param triangles integer[]
+function MeshFilter:SetMesh(vertices, triangles) end
+
+---Base of the components that draw, with their place in the lightmaps.
+---@class Renderer : Component
+---@field lightmapIndex integer Position in the scene's lightmap set; -1 for none.
+---@field lightmapScale Vector2 Scale from the mesh's second coordinates to the lightmap's.
+---@field lightmapOffset Vector2 Offset added after the scale.
+Renderer = {}
+
+---Draws the mesh of its object's MeshFilter.
+---@class MeshRenderer : Renderer
+MeshRenderer = {}

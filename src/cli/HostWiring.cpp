@@ -5,20 +5,18 @@
 #include "app/AppBindings.h"
 #include "net/NetBindings.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/UiBindings.h"
 #include "sdk/SdkBindings.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 #include "update/UpdateBindings.h"
 #include "util/UtilBindings.h"
-#include "util/UtilFields.h"
 
 namespace vantrel::cli {
 
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterWidgetBindings(state);
     RegisterAppBindings(state);
     RegisterUtilBindings(state);

@@ -1,15 +1,27 @@
-// Script class of the object toggle.
-#include "platform/lua/FieldProperties.h"
+// Declaration of the object toggle.
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/CHideUIButton.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterCHideUIButtonBinding(lua::LuaState& state) {
-    lua::ComponentClass<CHideUIButton>(state, "CHideUIButton")
-        .Base<engine::Component>()
-        .Method("OnHideUIBtnClick", &CHideUIButton::OnHideUIBtnClick)
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<CHideUIButton>& cls) {
+    cls.Method("OnHideUIBtnClick", &CHideUIButton::OnHideUIBtnClick)
         .Doc("Flips the own active flag of each object in objs.");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& CHideUIButtonDeclaration() {
+    static const ui::Declared<CHideUIButton> declaration(
+        ui::TypeEntry<CHideUIButton>(
+            "CHideUIButton", "OnHideUIBtnClick flips the own active flag of each object in objs.",
+            {ui::Field("objs", "The objects to toggle, in order.", &CHideUIButton::objs)}),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

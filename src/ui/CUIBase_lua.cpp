@@ -1,9 +1,10 @@
-// Script class of the panel component.
+// Declaration of the panel component.
 #include <optional>
 #include <string>
 
 #include "platform/engine/SceneObject.h"
-#include "platform/lua/FieldProperties.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/CUIBase.h"
 #include "ui/WidgetBindings.h"
 
@@ -13,10 +14,10 @@ using engine::SceneObject;
 using lua::LuaTable;
 using lua::LuaValue;
 
-void RegisterCUIBaseBinding(lua::LuaState& state) {
-    lua::ComponentClass<CUIBase>(state, "CUIBase")
-        .Base<engine::Component>()
-        .Field("luaTab", &CUIBase::luaTab)
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<CUIBase>& cls) {
+    cls.Field("luaTab", &CUIBase::luaTab)
         .Doc("The panel table: its start and afterStart run on the panel's first frame.")
         .StaticProperty(
             "lastClickObject", [] { return CUIBase::lastClickObject.lock(); },
@@ -57,6 +58,18 @@ void RegisterCUIBaseBinding(lua::LuaState& state) {
         .Method("AddInputFieldOnValueChanged", &CUIBase::AddInputFieldOnValueChanged,
                 lua::Defaults(LuaTable()))
         .Doc("Text changes of the InputField on `go`: luafunc([lt,] text).", "go, luafunc, lt");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& CUIBaseDeclaration() {
+    static const ui::Declared<CUIBase> declaration(
+        ui::TypeEntry<CUIBase>("CUIBase",
+                               "A scripted panel: runs start and afterStart of luaTab on its first "
+                               "frame and binds controls to script functions.",
+                               {}),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -24,6 +24,11 @@ std::shared_ptr<engine::Material> HiddenMaterial() {
 
 }  // namespace
 
+void CUIParticleSystem::SetParticleSprite(const std::shared_ptr<engine::Sprite>& sprite) {
+    particleSprite = sprite;
+    Initialize();
+}
+
 bool CUIParticleSystem::Initialize() {
     if (transform_ == nullptr) {
         transform_ = &transform();

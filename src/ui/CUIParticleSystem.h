@@ -24,6 +24,8 @@ class CUIParticleSystem
     std::shared_ptr<engine::Texture2D> particleTexture;
     /// @brief Used when there is no texture: its texture and UV rectangle.
     std::shared_ptr<engine::Sprite> particleSprite;
+    /// @brief Sets the sprite and initialises again, so that its sheet takes effect.
+    void SetParticleSprite(const std::shared_ptr<engine::Sprite>& sprite);
 
     /// @brief Finds the particle system and its renderer, hides the renderer's own drawing and
     /// reads the sheet animation; false when the object has no particle system.

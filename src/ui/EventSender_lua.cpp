@@ -1,17 +1,30 @@
-// Script class of the pointer forwarding component.
-#include "platform/lua/FieldProperties.h"
+// Declaration of the pointer forwarding component.
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/EventSender.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterEventSenderBinding(lua::LuaState& state) {
-    lua::ComponentClass<EventSender>(state, "EventSender")
-        .Base<engine::Component>()
-        .Field("luaTab", &EventSender::luaTab)
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<EventSender>& cls) {
+    cls.Field("luaTab", &EventSender::luaTab)
         .Doc(
             "The table whose functions onPointerDown, onPointerUp, onBeginDrag, onEndDrag and "
             "onDrag receive (table, sceneObject, pointerEvent); nil sends nothing.");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& EventSenderDeclaration() {
+    static const ui::Declared<EventSender> declaration(
+        ui::TypeEntry<EventSender>("EventSender",
+                                   "Forwards the pointer events of its object to the script table "
+                                   "in luaTab; clicks and drags stop at its object.",
+                                   {}),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -1,19 +1,20 @@
-// Script class of the named widget callbacks.
+// Declaration of the named widget callbacks.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/lua/FieldProperties.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/Proxy.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterProxyBinding(lua::LuaState& state) {
-    lua::ComponentClass<Proxy>(state, "Proxy")
-        .Base<EventSender>()
-        .Method("initProxy", &Proxy::initProxy)
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<Proxy>& cls) {
+    cls.Method("initProxy", &Proxy::initProxy)
         .Doc("Declares callback names; a name already declared keeps its callback.",
              "functionNames")
         .Method("setProxy",
@@ -41,6 +42,18 @@ void RegisterProxyBinding(lua::LuaState& state) {
             "Runs what is attached under `name`: the function with (its table or nil, data, "
             "args[1], args[2], ...). An undeclared name raises an error.",
             "name, data, args");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& ProxyDeclaration() {
+    static const ui::Declared<Proxy, EventSender> declaration(
+        ui::TypeEntry<Proxy, EventSender>(
+            "Proxy",
+            "An EventSender that also keeps named script callbacks for the events of a widget.",
+            {}),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -1,20 +1,20 @@
-// Script binding of UIImage.
+// Declaration of UIImage.
 #include <vector>
 
 #include "platform/engine/Camera.h"
-#include "platform/lua/FieldProperties.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "ui/UIImage.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterUIImageBinding(lua::LuaState& state) {
-    lua::ComponentClass<UIImage>(state, "UIImage")
-        .Base<ui::Image>()
-        .Property("polygonCollider",
-                  [](const UIImage& i) {
-                      return engine::IsNull(i.polygonCollider) ? nullptr : i.polygonCollider;
-                  })
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<UIImage>& cls) {
+    cls.Property("polygonCollider",
+                 [](const UIImage& i) {
+                     return engine::IsNull(i.polygonCollider) ? nullptr : i.polygonCollider;
+                 })
         .Doc("The polygon collider found when the image woke, or nil.")
         .Method("setHollws",
                 [](UIImage& i, const std::vector<engine::Rect>& hollows) { i.setHollws(hollows); })
@@ -30,6 +30,19 @@ void RegisterUIImageBinding(lua::LuaState& state) {
              "target, points, eventCamera")
         .Static("intersectLine", &UIImage::intersectLine)
         .Doc("True when segment a-b properly crosses segment c-d.", "a, b, c, d");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& UIImageDeclaration() {
+    static const ui::Declared<UIImage, ui::Image> declaration(
+        ui::TypeEntry<UIImage, ui::Image>(
+            "UIImage",
+            "An image hit only inside the polygon collider of its object, with a hole mask for "
+            "its material.",
+            {}),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -1,9 +1,11 @@
-// Script classes of the virtualized list: UIList, its items and its two enumerations.
+// Declaration of the virtualized list, with the script classes of its items and its two
+// enumerations.
 #include <string>
 #include <utility>
 
 #include "platform/engine/NullTest.h"
-#include "platform/lua/FieldProperties.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "platform/lua/LuaClass.h"
 #include "ui/UIList.h"
 #include "ui/WidgetBindings.h"
@@ -55,9 +57,7 @@ void RegisterItem(lua::LuaState& state) {
         .Doc("The values the item was added with.");
 }
 
-}  // namespace
-
-void RegisterUIListBinding(lua::LuaState& state) {
+void RegisterCompanions(lua::LuaState& state) {
     lua::Enum<UIList::Direction>(state, "UIListDirection")
         .Doc("Scroll direction of a UIList.")
         .Value("Vertical", UIList::Direction::Vertical)
@@ -68,17 +68,15 @@ void RegisterUIListBinding(lua::LuaState& state) {
         .Value("Center", UIList::Align::Center)
         .Value("Invert", UIList::Align::Invert);
     RegisterItem(state);
+}
 
+void Members(lua::LuaState& /*state*/, lua::Class<UIList>& cls) {
     using lua::LuaFunction;
-    // The editor fields (direction, align, padding, spacing, poolSize, maxSize,
-    // refreshThreshold, debugSize) come from the field registry.
-    lua::ComponentClass<UIList>(state, "UIList")
-        .Base<Proxy>()
-        .Property(
-            "template", [](const UIList& l) { return Alive(l.template_); },
-            [](UIList& l, SceneObject* o) {
-                l.template_ = o != nullptr ? o->shared_from_this() : nullptr;
-            })
+    cls.Property(
+           "template", [](const UIList& l) { return Alive(l.template_); },
+           [](UIList& l, SceneObject* o) {
+               l.template_ = o != nullptr ? o->shared_from_this() : nullptr;
+           })
         .Doc("The item template (found when the list starts).")
         .Property(
             "view", [](const UIList& l) { return Alive(l.view); },
@@ -148,6 +146,38 @@ void RegisterUIListBinding(lua::LuaState& state) {
             "pos, luaFunc, time")
         .Method("slideToEnd", &UIList::slideToEnd, lua::Defaults(LuaFunction{}))
         .Doc("Scrolls to the last item in half a second; nothing for an empty list.", "luaFunc");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& UIListDeclaration() {
+    static const ui::Declared<UIList, Proxy> declaration(
+        ui::TypeEntry<UIList, Proxy>(
+            "UIList",
+            "A scrolling list or grid that shows only the items inside its view, on pooled copies "
+            "of a template. Its first child is the view (a scroll view), the view's first child "
+            "the content and the content's first child the item template.",
+            {
+                ui::EnumField("direction", "Scroll direction.", {"Vertical", "Horizontal"},
+                              &UIList::direction),
+                ui::EnumField("align", "Alignment of the items within a line.",
+                              {"Normal", "Center", "Invert"}, &UIList::align),
+                ui::Field("padding", "Margins inside the content.", &UIList::padding),
+                ui::Field("spacing", "Gap between items: x between columns, y between rows.",
+                          &UIList::spacing),
+                ui::Field("poolSize", "Copies of the template made ahead; -1: enough for the view.",
+                          &UIList::poolSize),
+                ui::Field("maxSize",
+                          "Most items kept: past it each add removes the oldest, so 0 keeps none; "
+                          "-1 (any negative value, the default): no limit.",
+                          &UIList::maxSize),
+                ui::Field("refreshThreshold", "Kept for older templates; without effect.",
+                          &UIList::refreshThreshold),
+                ui::Field("debugSize", "Set to 0 when the list starts; without effect.",
+                          &UIList::debugSize),
+            }),
+        Members, {.companions = RegisterCompanions});
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -10,6 +10,22 @@
 
 namespace vantrel {
 
+std::vector<ui::FieldRecord> UILoopEffect::ConfigRecords() const {
+    std::vector<ui::FieldRecord> out;
+    for (const Config& c : configs) {
+        out.push_back({static_cast<int>(c.type), c.a, c.b, c.time});
+    }
+    return out;
+}
+
+void UILoopEffect::SetConfigRecords(const std::vector<ui::FieldRecord>& records) {
+    configs.clear();
+    for (const ui::FieldRecord& r : records) {
+        configs.push_back({static_cast<Config::Type>(std::get<int>(r[0])), std::get<float>(r[1]),
+                           std::get<float>(r[2]), std::get<float>(r[3])});
+    }
+}
+
 UILoopEffect::UILoopEffect(const UILoopEffect& other)
     : CloneableComponent(other), configs(other.configs), valid(other.valid) {}
 

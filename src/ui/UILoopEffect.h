@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/engine/ui/FieldRegistry.h"
 #include "platform/tween/TweenRef.h"
 #include "ui/EventSender.h"
 
@@ -36,6 +37,10 @@ class UILoopEffect : public engine::CloneableComponent<UILoopEffect, EventSender
     UILoopEffect(const UILoopEffect& other);
 
     std::vector<Config> configs;
+    /// @brief The configs as template records: {type, a, b, time} each.
+    std::vector<ui::FieldRecord> ConfigRecords() const;
+    /// @brief Replaces the configs with those of template records.
+    void SetConfigRecords(const std::vector<ui::FieldRecord>& records);
     /// @brief The running sequences (references that find nothing once a sequence ended).
     std::vector<tween::TweenRef> sequences;
     /// @brief Whether the loops run (true until stop()).

@@ -1,14 +1,18 @@
-// Script binding of UILoopEffect and its configs.
+// Declaration of UILoopEffect, with the script class of its configs.
 #include <stdexcept>
 
-#include "platform/lua/FieldProperties.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/UILoopEffect.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterUILoopEffectBinding(lua::LuaState& state) {
-    using Config = UILoopEffect::Config;
+namespace {
+
+using Config = UILoopEffect::Config;
+
+void RegisterCompanions(lua::LuaState& state) {
     lua::Enum<Config::Type>(state, "UILoopEffectType")
         .Doc("What a UILoopEffectConfig animates.")
         .Value("Unknown", Config::Type::Unknown)
@@ -36,9 +40,10 @@ void RegisterUILoopEffectBinding(lua::LuaState& state) {
         .Doc("How far it swings back, the scale or degrees it reaches, or the second alpha.")
         .Field("time", &Config::time)
         .Doc("Seconds of each half of the loop.");
-    lua::ComponentClass<UILoopEffect>(state, "UILoopEffect")
-        .Base<EventSender>()
-        .Field("configs", &UILoopEffect::configs)
+}
+
+void Members(lua::LuaState& /*state*/, lua::Class<UILoopEffect>& cls) {
+    cls.Field("configs", &UILoopEffect::configs)
         .Doc("The loops (copies); they take effect at the next start().")
         .Property("valid", [](const UILoopEffect& e) { return e.valid; })
         .Doc("True from creation until stop(), and again after start().")
@@ -55,6 +60,31 @@ void RegisterUILoopEffectBinding(lua::LuaState& state) {
         .Doc("Stops the running loops and starts one per config from the current pose.")
         .Method("stop", &UILoopEffect::stop)
         .Doc("Kills the loops where they are.");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& UILoopEffectDeclaration() {
+    static const ui::Declared<UILoopEffect, EventSender> declaration(
+        ui::TypeEntry<UILoopEffect, EventSender>(
+            "UILoopEffect",
+            "Endless tween loops on its object (sway, bob, pulse, wobble, blink), started when it "
+            "wakes.",
+            {
+                ui::RecordsField(
+                    "configs", "The loops: {type, a, b, time} each.",
+                    {
+                        ui::RecordField("type", ui::FieldKind::Enum, "What the loop animates.",
+                                        {"Unknown", "MoveX", "MoveY", "Scale", "Rotate", "Alpha"}),
+                        ui::RecordField("a", ui::FieldKind::Float, "Where the loop rests."),
+                        ui::RecordField("b", ui::FieldKind::Float, "Where it swings to."),
+                        ui::RecordField("time", ui::FieldKind::Float, "Seconds of each half."),
+                    },
+                    {0, 0.0f, 0.0f, Config{}.time}, &UILoopEffect::ConfigRecords,
+                    &UILoopEffect::SetConfigRecords),
+            }),
+        Members, {.companions = RegisterCompanions});
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -1,14 +1,15 @@
-// Script binding of UIMoney.
-#include "platform/lua/FieldProperties.h"
+// Declaration of UIMoney.
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/UIMoney.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterUIMoneyBinding(lua::LuaState& state) {
-    lua::ComponentClass<UIMoney>(state, "UIMoney")
-        .Base<engine::Component>()
-        .Method("goldAnim", &UIMoney::goldAnim)
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<UIMoney>& cls) {
+    cls.Method("goldAnim", &UIMoney::goldAnim)
         .Doc(
             "Shows `startMoney`, then after the pause counts up by `addMoney` in `maxTimes` "
             "steps 0.1 s apart (each step adds `addMoney` divided by `maxTimes`).",
@@ -25,6 +26,17 @@ void RegisterUIMoneyBinding(lua::LuaState& state) {
         .Doc("Steps done in this count.")
         .Property("maxTimes", [](const UIMoney& m) { return m.maxTimes; })
         .Doc("Steps per count.");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& UIMoneyDeclaration() {
+    static const ui::Declared<UIMoney> declaration(
+        ui::TypeEntry<UIMoney>(
+            "UIMoney", "A text that counts up from one amount to another in eight quick steps.",
+            {ui::ComponentField("moneyText", "Where the amount is shown.", &UIMoney::moneyText)}),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -1,10 +1,10 @@
-// Script binding of UIRichText and of the entries of its shared character table.
+// Declaration of UIRichText, with the script class of its shared character table's entries.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
-#include "platform/lua/LuaClass.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "ui/UIRichText.h"
 #include "ui/WidgetBindings.h"
 
@@ -21,9 +21,7 @@ UIRichText::CharInfo& CharAt(int index) {
     return table[static_cast<std::size_t>(index)];
 }
 
-}  // namespace
-
-void RegisterUIRichTextBinding(lua::LuaState& state) {
+void RegisterCharInfo(lua::LuaState& state) {
     using Info = UIRichText::CharInfo;
     lua::Class<Info> info(state, "UIRichTextCharInfo");
     info.Doc("What the last rebuilt rich text knows of one display character (a copy).")
@@ -45,13 +43,10 @@ void RegisterUIRichTextBinding(lua::LuaState& state) {
         info.Field(name, member).Doc(doc.c_str());
     }
     info.Field("line", &Info::line).Doc("The generator's line of the character (0-based).");
+}
 
-    lua::Class<UIRichText>(state, "UIRichText")
-        .Doc(
-            "A text with effect tags: outlines, line gradients, hidden ranges; shadow, "
-            "underline and click tags mark their characters in the shared table.")
-        .Base<ui::Text>()
-        .Property("parsedText", &UIRichText::parsedText)
+void Members(lua::LuaState& /*state*/, lua::Class<UIRichText>& cls) {
+    cls.Property("parsedText", &UIRichText::parsedText)
         .Doc("The display string of the last rebuild.")
         .Method("Rebuild", [](UIRichText& t) { t.Rebuild(); })
         .Doc("Rebuilds the text now, so that the shared character table describes it.")
@@ -70,6 +65,22 @@ void RegisterUIRichTextBinding(lua::LuaState& state) {
         .Static("SetChar",
                 [](int index, const UIRichText::CharInfo& info) { CharAt(index) = info; })
         .Doc("Replaces entry `index` (0-based) of the shared character table.", "index, info");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& UIRichTextDeclaration() {
+    static const ui::Declared<UIRichText, ui::Text> declaration(
+        ui::TypeEntry<UIRichText, ui::Text>(
+            "UIRichText",
+            "A text whose markup may also hold <outline=size,precision,#colour>, "
+            "<gradient=#top,#bottom>, <image>, <shadow>, <underline>, <click> and <text> tags.",
+            {}),
+        Members,
+        {.doc = "A text with effect tags: outlines, line gradients, hidden ranges; shadow, "
+                "underline and click tags mark their characters in the shared table.",
+         .companions = RegisterCharInfo});
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -1,18 +1,19 @@
-// Script binding of UITab.
-#include "platform/lua/FieldProperties.h"
+// Declaration of UITab.
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/UITabs.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterUITabBinding(lua::LuaState& state) {
-    lua::ComponentClass<UITab>(state, "UITab")
-        .Base<EventSender>()
-        .Property("tabs",
-                  [](const UITab& t) {
-                      auto bar = t.tabs.lock();
-                      return engine::IsNull(bar) ? nullptr : bar;
-                  })
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<UITab>& cls) {
+    cls.Property("tabs",
+                 [](const UITab& t) {
+                     auto bar = t.tabs.lock();
+                     return engine::IsNull(bar) ? nullptr : bar;
+                 })
         .Doc("The owning bar (set on the bar's first frame), or nil.")
         .Field("selected", &UITab::selected)
         .Doc("Selection state; the bar keeps one tab selected when only it changes this.")
@@ -24,6 +25,22 @@ void RegisterUITabBinding(lua::LuaState& state) {
         .Doc("Does nothing.")
         .Method("deselect", &UITab::deselect)
         .Doc("Does nothing.");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& UITabDeclaration() {
+    static const ui::Declared<UITab, EventSender> declaration(
+        ui::TypeEntry<UITab, EventSender>(
+            "UITab", "A tab of a UITabs bar.",
+            {
+                ui::Field("active", "Shown while the tab is selected.", &UITab::active),
+                ui::Field("inactive", "Shown while the tab is not selected.", &UITab::inactive),
+                ui::Field("content", "The tab's page, shown while the tab is selected.",
+                          &UITab::content),
+            }),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

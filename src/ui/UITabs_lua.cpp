@@ -1,26 +1,27 @@
-// Script binding of UITabs.
+// Declaration of UITabs.
 #include <memory>
 #include <vector>
 
-#include "platform/lua/FieldProperties.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "ui/UITabs.h"
 #include "ui/WidgetBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterUITabsBinding(lua::LuaState& state) {
-    lua::ComponentClass<UITabs>(state, "UITabs")
-        .Base<Proxy>()
-        .Property(
-            "tabs",
-            [](const UITabs& bar) {
-                std::vector<std::shared_ptr<UITab>> out;
-                for (const auto& t : bar.tabs) {
-                    out.push_back(engine::IsNull(t) ? nullptr : t);
-                }
-                return out;
-            },
-            [](UITabs& bar, const std::vector<std::shared_ptr<UITab>>& tabs) { bar.tabs = tabs; })
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<UITabs>& cls) {
+    cls.Property(
+           "tabs",
+           [](const UITabs& bar) {
+               std::vector<std::shared_ptr<UITab>> out;
+               for (const auto& t : bar.tabs) {
+                   out.push_back(engine::IsNull(t) ? nullptr : t);
+               }
+               return out;
+           },
+           [](UITabs& bar, const std::vector<std::shared_ptr<UITab>>& tabs) { bar.tabs = tabs; })
         .Doc("The tabs in order of place.")
         .Method("select", &UITabs::select)
         .Doc(
@@ -29,6 +30,17 @@ void RegisterUITabsBinding(lua::LuaState& state) {
             "index")
         .Method("selectTab", &UITabs::selectTab)
         .Doc("Deselects the other tabs, then selects `tab` unless it is selected already.", "tab");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& UITabsDeclaration() {
+    static const ui::Declared<UITabs, Proxy> declaration(
+        ui::TypeEntry<UITabs, Proxy>(
+            "UITabs", "A bar of tabs with one selected, raising \"onSelect\" and \"onDeselect\".",
+            {ui::ComponentListField("tabs", "The tabs in order of place.", &UITabs::tabs)}),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

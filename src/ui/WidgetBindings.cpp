@@ -1,27 +1,47 @@
-// Registration of the host's UI widgets with a Lua state.
+// The host's UI widgets, registered with the field registry and with a Lua state.
 #include "ui/WidgetBindings.h"
 
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
 
+namespace {
+
+// A base class comes before the classes derived from it.
+using Declaration = const ui::ComponentDeclaration& (*)();
+constexpr Declaration kWidgets[] = {
+    detail::UIRichTextDeclaration,
+    detail::CUIParticleSystemDeclaration,
+    detail::CRealTimeParticleDeclaration,
+    detail::EventSenderDeclaration,
+    detail::UIButtonDeclaration,
+    detail::ProxyDeclaration,
+    detail::CUIBaseDeclaration,
+    detail::ClickEffectDeclaration,
+    detail::CHideUIButtonDeclaration,
+    detail::UIMoneyDeclaration,
+    detail::UIGradientDeclaration,
+    detail::UIImageDeclaration,
+    detail::UILoopEffectDeclaration,
+    detail::UITabDeclaration,
+    detail::UITabsDeclaration,
+    detail::UIListDeclaration,
+};
+
+}  // namespace
+
+void RegisterWidgetFields(ui::ComponentRegistry& registry) {
+    for (Declaration widget : kWidgets) {
+        widget().Register(registry);
+    }
+}
+
 void RegisterWidgetBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "ui");
-    detail::RegisterUIRichTextBinding(state);
-    detail::RegisterCUIParticleSystemBinding(state);
-    detail::RegisterEventSenderBinding(state);
-    detail::RegisterUIButtonBinding(state);
-    detail::RegisterProxyBinding(state);
-    detail::RegisterCUIBaseBinding(state);
-    detail::RegisterClickEffectBinding(state);
-    detail::RegisterCHideUIButtonBinding(state);
-    detail::RegisterUIMoneyBinding(state);
-    detail::RegisterUIGradientBinding(state);
-    detail::RegisterUIImageBinding(state);
-    detail::RegisterUILoopEffectBinding(state);
-    detail::RegisterUITabBinding(state);
-    detail::RegisterUITabsBinding(state);
-    detail::RegisterUIListBinding(state);
+    for (Declaration widget : kWidgets) {
+        widget().Register(state);
+    }
 }
 
 }  // namespace vantrel

@@ -1,18 +1,37 @@
-// Script binding of CAnimationEvent.
-#include "platform/lua/FieldProperties.h"
+// Declaration of CAnimationEvent.
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "util/CAnimationEvent.h"
 #include "util/UtilBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterCAnimationEventBinding(lua::LuaState& state) {
-    lua::ComponentClass<CAnimationEvent>(state, "CAnimationEvent")
-        .Base<engine::Component>()
-        .Method("AnimationEventCallBack", &CAnimationEvent::AnimationEventCallBack)
+namespace {
+
+void Members(lua::LuaState& /*state*/, lua::Class<CAnimationEvent>& cls) {
+    cls.Method("AnimationEventCallBack", &CAnimationEvent::AnimationEventCallBack)
         .Doc(
             "With \"eff\": deactivates and reactivates the child \"eff\" found at start, "
             "restarting its effects; anything else does nothing.",
             "str");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& CAnimationEventDeclaration() {
+    static const ui::Declared<CAnimationEvent> declaration(
+        ui::SceneTypeEntry<CAnimationEvent>(
+            "CAnimationEvent",
+            "Restarts its effect object when an animation event calls "
+            "AnimationEventCallBack(\"eff\").",
+            {
+                ui::Field("obj",
+                          "The effect object; at start it becomes the child \"eff\" (nil without "
+                          "one).",
+                          &CAnimationEvent::effect, &CAnimationEvent::SetEffect),
+            }),
+        Members);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -20,6 +20,14 @@ class CTemplateLightmapData : public engine::CloneableComponent<CTemplateLightma
     std::vector<std::shared_ptr<engine::Texture2D>> lightmapTexs;
     /// @brief One record per lightmapped renderer.
     std::vector<RendererInfo> mRendererInfoList;
+    /// @brief The records in their template form (RendererRecords).
+    std::vector<ui::FieldRecord> RendererRecordList() const {
+        return RendererRecords(sceneObject(), mRendererInfoList);
+    }
+    /// @brief Replaces the records with those of their template form.
+    void SetRendererRecordList(const std::vector<ui::FieldRecord>& records) {
+        mRendererInfoList = RendererInfos(sceneObject(), records);
+    }
 
     /// @brief Captures the lightmapped renderers of the object and the scene's lightmaps.
     void SaveLightmap();

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ui/FieldRegistry.h"
 
 namespace vantrel {
 
@@ -25,5 +26,14 @@ void RemapRenderers(std::vector<LightmapRendererInfo>& infos, const engine::Clon
 
 /// @brief The renderers of `root` and of its active descendants, in hierarchy order.
 std::vector<std::shared_ptr<engine::Renderer>> RenderersInTemplate(engine::SceneObject& root);
+
+/// @brief The template form of renderer records: {renderer, lightmapIndex, scaleX, scaleY,
+/// offsetX, offsetY} each, the renderer by the path of its object below `owner` ("." for
+/// `owner` itself, "" for one elsewhere or none).
+std::vector<ui::FieldRecord> RendererRecords(const engine::SceneObject& owner,
+                                             const std::vector<LightmapRendererInfo>& infos);
+/// @brief Renderer records read back from their template form below `owner`.
+std::vector<LightmapRendererInfo> RendererInfos(const engine::SceneObject& owner,
+                                                const std::vector<ui::FieldRecord>& records);
 
 }  // namespace vantrel

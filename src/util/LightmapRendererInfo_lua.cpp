@@ -1,16 +1,40 @@
-// Script binding of the lightmap renderer record and of the two lightmap components.
+// Declarations of the two lightmap components, with the script class of their renderer records.
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Renderer.h"
-#include "platform/lua/FieldProperties.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "util/CTemplateLightmapData.h"
 #include "util/TemplateLightmapData.h"
 #include "util/UtilBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterLightmapBindings(lua::LuaState& state) {
+namespace {
+
+// The records of the two components' renderers, in the same template form.
+template <class T>
+ui::FieldInfo RendererRecordsField(std::string name) {
+    return ui::RecordsField(
+        std::move(name), "One record per lightmapped renderer.",
+        {
+            ui::RecordField("renderer", ui::FieldKind::String,
+                            "Path of the renderer's object below this one (\".\" for itself)."),
+            ui::RecordField("lightmapIndex", ui::FieldKind::Int,
+                            "Position in the component's own lightmap textures."),
+            ui::RecordField("scaleX", ui::FieldKind::Float, "Lightmap scale x."),
+            ui::RecordField("scaleY", ui::FieldKind::Float, "Lightmap scale y."),
+            ui::RecordField("offsetX", ui::FieldKind::Float, "Lightmap offset x."),
+            ui::RecordField("offsetY", ui::FieldKind::Float, "Lightmap offset y."),
+        },
+        {std::string("."), 0, 1.0f, 1.0f, 0.0f, 0.0f}, &T::RendererRecordList,
+        &T::SetRendererRecordList);
+}
+
+void RegisterRendererInfo(lua::LuaState& state) {
     using Info = LightmapRendererInfo;
     lua::Class<Info>(state, "LightmapRendererInfo")
         .Doc(
@@ -36,10 +60,10 @@ void RegisterLightmapBindings(lua::LuaState& state) {
                 i.lightmapOffsetScale = {v[0], v[1], v[2], v[3]};
             })
         .Doc("{scale x, scale y, offset x, offset y} of the renderer's lightmap coordinates.");
+}
 
-    lua::ComponentClass<CTemplateLightmapData>(state, "CTemplateLightmapData")
-        .Base<engine::Component>()
-        .Field("mRendererInfoList", &CTemplateLightmapData::mRendererInfoList)
+void ReplacingMembers(lua::LuaState& /*state*/, lua::Class<CTemplateLightmapData>& cls) {
+    cls.Field("mRendererInfoList", &CTemplateLightmapData::mRendererInfoList)
         .Doc("One record per lightmapped renderer (copies).")
         .Method("SaveLightmap", &CTemplateLightmapData::SaveLightmap)
         .Doc("Records the lightmapped renderers of the object and the scene's lightmaps.")
@@ -47,10 +71,10 @@ void RegisterLightmapBindings(lua::LuaState& state) {
         .Doc(
             "Restores the records and, with textures, makes them the scene's lightmaps; also "
             "runs when a copy of the object is created.");
+}
 
-    lua::ComponentClass<TemplateLightmapData>(state, "TemplateLightmapData")
-        .Base<engine::Component>()
-        .Field("m_RendererInfo", &TemplateLightmapData::m_RendererInfo)
+void MergingMembers(lua::LuaState& /*state*/, lua::Class<TemplateLightmapData>& cls) {
+    cls.Field("m_RendererInfo", &TemplateLightmapData::m_RendererInfo)
         .Doc("One record per lightmapped renderer (copies).")
         .Method("Apply",
                 [](const TemplateLightmapData& d) {
@@ -60,6 +84,41 @@ void RegisterLightmapBindings(lua::LuaState& state) {
         .Doc(
             "Merges the lightmaps into the scene's and remaps the renderers now; also runs "
             "when a copy of the object is created.");
+}
+
+}  // namespace
+
+const ui::ComponentDeclaration& CTemplateLightmapDataDeclaration() {
+    using Replacing = CTemplateLightmapData;
+    static const ui::Declared<Replacing> declaration(
+        ui::SceneTypeEntry<Replacing>(
+            "CTemplateLightmapData",
+            "Lightmaps of a template object: when a copy is created they become the scene's "
+            "whole (non-directional) lightmap set and the renderers get their stored places.",
+            {
+                ui::Field("lightmapTexs", "The colour lightmaps, in lightmap order.",
+                          &Replacing::lightmapTexs),
+                RendererRecordsField<Replacing>("mRendererInfoList"),
+            }),
+        ReplacingMembers, {.companions = RegisterRendererInfo});
+    return declaration;
+}
+
+const ui::ComponentDeclaration& TemplateLightmapDataDeclaration() {
+    using Merging = TemplateLightmapData;
+    static const ui::Declared<Merging> declaration(
+        ui::SceneTypeEntry<Merging>(
+            "TemplateLightmapData",
+            "Lightmaps of a template object: when a copy is created those the scene lacks are "
+            "appended to its lightmap set and the renderers point at the merged places.",
+            {
+                RendererRecordsField<Merging>("m_RendererInfo"),
+                ui::Field("m_Lightmaps", "The colour lightmaps.", &Merging::m_Lightmaps),
+                ui::Field("m_Lightmaps2", "The directional lightmaps, one per colour lightmap.",
+                          &Merging::m_Lightmaps2),
+            }),
+        MergingMembers);
+    return declaration;
 }
 
 }  // namespace vantrel::detail

@@ -1,13 +1,31 @@
-// Script binding of the shader reloading markers.
-#include "platform/lua/FieldProperties.h"
+// Declarations of the shader reloading markers.
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "util/ReloadingShader.h"
 #include "util/UtilBindings.h"
 
 namespace vantrel::detail {
 
-void RegisterReloadingShaderBindings(lua::LuaState& state) {
-    lua::ComponentClass<CUIReloadingShader>(state, "CUIReloadingShader").Base<engine::Component>();
-    lua::ComponentClass<ReloadingShader>(state, "ReloadingShader").Base<engine::Component>();
+const ui::ComponentDeclaration& CUIReloadingShaderDeclaration() {
+    static const ui::Declared<CUIReloadingShader> declaration(ui::TypeEntry<CUIReloadingShader>(
+        "CUIReloadingShader",
+        "Marks a UI particle effect whose shader is reloaded by name; nothing happens at run "
+        "time.",
+        {
+            ui::ComponentField("ps", "The particle system it marks (unused at run time).",
+                               &CUIReloadingShader::ps),
+        }));
+    return declaration;
+}
+
+const ui::ComponentDeclaration& ReloadingShaderDeclaration() {
+    static const ui::Declared<ReloadingShader> declaration(ui::SceneTypeEntry<ReloadingShader>(
+        "ReloadingShader",
+        "Marks an object whose materials' shaders are reloaded by name; nothing happens at run "
+        "time.",
+        {}));
+    return declaration;
 }
 
 }  // namespace vantrel::detail

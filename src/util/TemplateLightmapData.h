@@ -19,6 +19,14 @@ class TemplateLightmapData : public engine::CloneableComponent<TemplateLightmapD
     using RendererInfo = LightmapRendererInfo;
 
     std::vector<RendererInfo> m_RendererInfo;
+    /// @brief The records in their template form (RendererRecords).
+    std::vector<ui::FieldRecord> RendererRecordList() const {
+        return RendererRecords(sceneObject(), m_RendererInfo);
+    }
+    /// @brief Replaces the records with those of their template form.
+    void SetRendererRecordList(const std::vector<ui::FieldRecord>& records) {
+        m_RendererInfo = RendererInfos(sceneObject(), records);
+    }
     /// @brief Colour lightmaps.
     std::vector<std::shared_ptr<engine::Texture2D>> m_Lightmaps;
     /// @brief Direction lightmaps, one per colour lightmap at the same position.

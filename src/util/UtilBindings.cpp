@@ -1,18 +1,36 @@
-// Registration of the utilities folder with a Lua state.
+// The utilities folder, registered with the field registry and with a Lua state.
 #include "util/UtilBindings.h"
 
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/lua/LuaDocs.h"
 
 namespace vantrel {
+
+namespace {
+
+using Declaration = const ui::ComponentDeclaration& (*)();
+constexpr Declaration kComponents[] = {
+    detail::CAnimationEventDeclaration,      detail::CTemplateLightmapDataDeclaration,
+    detail::TemplateLightmapDataDeclaration, detail::CUIReloadingShaderDeclaration,
+    detail::ReloadingShaderDeclaration,
+};
+
+}  // namespace
+
+void RegisterUtilFields(ui::ComponentRegistry& registry) {
+    for (Declaration component : kComponents) {
+        component().Register(registry);
+    }
+}
 
 void RegisterUtilBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "util");
     detail::RegisterCRayCastHitBinding(state);
     detail::RegisterCGameUtilsBinding(state);
     detail::RegisterCMathToolsBinding(state);
-    detail::RegisterCAnimationEventBinding(state);
-    detail::RegisterLightmapBindings(state);
-    detail::RegisterReloadingShaderBindings(state);
+    for (Declaration component : kComponents) {
+        component().Register(state);
+    }
 }
 
 }  // namespace vantrel

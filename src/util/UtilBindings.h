@@ -5,12 +5,20 @@ namespace vantrel::lua {
 class LuaState;
 }
 
+namespace vantrel::ui {
+class ComponentDeclaration;
+class ComponentRegistry;
+}  // namespace vantrel::ui
+
 namespace vantrel {
+
+/// @brief Adds the type entries of this folder's components (`CAnimationEvent`, the lightmap
+/// components and the shader markers) to `registry`; no Lua state is needed.
+void RegisterUtilFields(ui::ComponentRegistry& registry);
 
 /// @brief Registers every script-visible class of this folder (`CGameUtils`, `CRayCastHit`,
 /// `CMathTools`, `CAnimationEvent`, the lightmap components and the shader markers) with
-/// `state`; the engine's classes must be registered, and the folder's fields
-/// (RegisterUtilFields).
+/// `state`; the engine's classes must be registered.
 void RegisterUtilBindings(lua::LuaState& state);
 
 namespace detail {
@@ -20,13 +28,14 @@ void RegisterCGameUtilsBinding(lua::LuaState& state);
 void RegisterCRayCastHitBinding(lua::LuaState& state);
 /// @brief Registers `CMathTools` (CMathTools_lua.cpp).
 void RegisterCMathToolsBinding(lua::LuaState& state);
-/// @brief Registers `CAnimationEvent` (CAnimationEvent_lua.cpp).
-void RegisterCAnimationEventBinding(lua::LuaState& state);
-/// @brief Registers `LightmapRendererInfo`, `CTemplateLightmapData` and `TemplateLightmapData`
-/// (LightmapRendererInfo_lua.cpp).
-void RegisterLightmapBindings(lua::LuaState& state);
-/// @brief Registers `CUIReloadingShader` and `ReloadingShader` (ReloadingShader_lua.cpp).
-void RegisterReloadingShaderBindings(lua::LuaState& state);
+// One declaration per component class, each in the `<Class>_lua.cpp` beside the class.
+const ui::ComponentDeclaration& CAnimationEventDeclaration();
+/// @brief With the script class `LightmapRendererInfo` (LightmapRendererInfo_lua.cpp).
+const ui::ComponentDeclaration& CTemplateLightmapDataDeclaration();
+const ui::ComponentDeclaration& TemplateLightmapDataDeclaration();
+/// @brief The shader markers (ReloadingShader_lua.cpp).
+const ui::ComponentDeclaration& CUIReloadingShaderDeclaration();
+const ui::ComponentDeclaration& ReloadingShaderDeclaration();
 }  // namespace detail
 
 }  // namespace vantrel

@@ -9,12 +9,11 @@
 
 #include "platform/engine/Material.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/engine/ui/UiFixture.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
@@ -158,7 +157,7 @@ TEST_F(UIImageTest, RectangleTooSmallOrTooLargeMakesNoMask) {
 TEST_F(UIImageTest, ScriptsCutHolesAndTestPointsAndMisuseRaises) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     state.SetGlobal("canvas", canvasObject);

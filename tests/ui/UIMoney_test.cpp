@@ -14,12 +14,11 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "support/TestHost.h"
 #include "ui/WidgetBindings.h"
-#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {

@@ -6,13 +6,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
 #include "support/TestHost.h"
-#include "ui/WidgetFields.h"
 
 namespace vantrel {
 namespace {
@@ -83,7 +82,7 @@ TEST_F(WidgetBindingsTest, ScriptsDriveUiParticlesAndMisuseRaises) {
 TEST(WidgetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterWidgetFields(ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "ui");

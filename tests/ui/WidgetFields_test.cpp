@@ -1,8 +1,6 @@
 // The widgets in templates: a tab bar with its tab list, loop configs as records, a gradient,
 // a polygon and a money text, built, started and written back unchanged; and the mistakes in
 // the new kinds of field that loading refuses.
-#include "ui/WidgetFields.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +16,7 @@
 #include "ui/UILoopEffect.h"
 #include "ui/UIMoney.h"
 #include "ui/UITabs.h"
+#include "ui/WidgetBindings.h"
 
 namespace vantrel {
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
-#include "platform/lua/UiBindings.h"
 #include "util/CGameUtils.h"
 
 namespace vantrel::test {
@@ -170,7 +169,6 @@ TEST_F(RaycastTest, ReflectionSkyBoxAndSprites) {
     EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 4, 2}));
     EXPECT_EQ(sprite->pivot, (engine::Vector2{0, 0}));
     EXPECT_THROW(CGameUtils::TransToSprite(nullptr), std::invalid_argument);
-    lua::RegisterUiBindings(lua_);  // sprites are the UI toolkit's classes
     lua_.SetGlobal("tex", texture);
     Run("local s = CGameUtils.TransToSprite(tex); assert(s.textureWidth == 4 and s.rect.height == "
         "2)");

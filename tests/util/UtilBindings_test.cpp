@@ -8,11 +8,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
-#include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
-#include "util/UtilFields.h"
+#include "util/UtilBindings.h"
 
 namespace vantrel {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 TEST(UtilBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    lua::RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     RegisterUtilFields(ui::ComponentRegistry::Instance());
     RegisterUtilBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "util");

@@ -1,8 +1,6 @@
 // The utilities' components as registered types: templates carry their fields (renderer records
 // by path, lightmap textures by asset), written back the same way, and scripts add them by name
 // and misuse them (wrong kinds, destroyed objects, twice) without reaching the host.
-#include "util/UtilFields.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,21 +12,16 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/UiTemplate.h"
-#include "platform/lua/UiBindings.h"
 #include "util/CAnimationEvent.h"
 #include "util/CTemplateLightmapData.h"
 #include "util/TemplateLightmapData.h"
+#include "util/UtilBindings.h"
 
 namespace vantrel {
 namespace {
 
 class UtilFieldsTest : public test::UtilFixture {
   protected:
-    void SetUp() override {
-        UtilFixture::SetUp();
-        lua::RegisterUiBindings(lua_);
-    }
-
     struct ErrorCase {
         const char* code;
         const char* message;

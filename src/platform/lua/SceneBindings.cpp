@@ -1,6 +1,7 @@
-// Script classes of the engine's rendering and physics pieces: rays, cameras, render targets,
-// textures, materials, colour gradients, colliders, rigid bodies, meshes, renderers and the
-// scene's lightmaps, web requests and particle systems.
+// Script classes of the engine's rendering and physics pieces: rays, render targets, textures,
+// materials, colour gradients, flat outlines and the scene's lightmaps, web requests and
+// particle systems. The components with editor fields (cameras, colliders, rigid bodies,
+// meshes, renderers) are bound with the UI toolkit, which holds their fields.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,26 +9,20 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/Gradient.h"
 #include "platform/engine/Lightmaps.h"
 #include "platform/engine/Material.h"
-#include "platform/engine/Mesh.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/PolygonCollider.h"
 #include "platform/engine/RenderTexture.h"
-#include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/WebRequest.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/FieldProperties.h"
 #include "platform/lua/LuaClass.h"
 
 namespace vantrel::lua::detail {
 namespace {
 
-using engine::Camera;
 using engine::Ray;
 using engine::RenderTexture;
 using engine::Texture2D;
@@ -104,75 +99,7 @@ void RegisterTextures(LuaState& state) {
         .Doc("Sets the colour property `name`.", "name, color");
 }
 
-void RegisterCamera(LuaState& state) {
-    // The editor fields (depth, clear flags, background, culling mask, projection) come from
-    // the field registry.
-    ComponentClass<Camera>(state, "Camera")
-        .Base<engine::Component>()
-        .StaticProperty("main", &Camera::main)
-        .Doc("The first enabled camera, or nil.")
-        .Field("rect", &Camera::rect)
-        .Doc("The part of the screen or target drawn into, as fractions 0..1.")
-        .Field("targetTexture", &Camera::targetTexture)
-        .Doc("The render target drawn into instead of the screen, or nil.")
-        .Property("pixelRect", &Camera::pixelRect)
-        .Doc("The area drawn into, in pixels of the target (or the screen without one).")
-        .Property("pixelWidth", &Camera::pixelWidth)
-        .Doc("Width of the pixel rectangle.")
-        .Property("pixelHeight", &Camera::pixelHeight)
-        .Doc("Height of the pixel rectangle.")
-        .Property("aspect", &Camera::aspect)
-        .Doc("Width over height of the pixel rectangle.")
-        .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
-        .Doc("The ray from the near plane through a screen point in pixels.", "position")
-        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
-        .Doc("A world point in screen pixels; z is its distance in front of the camera.",
-             "position")
-        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-        .Doc("The world point at pixel (x, y) and distance z in front of the camera.", "position")
-        .Method("Render", &Camera::Render)
-        .Doc("Renders into the target texture now.");
-}
-
-void RegisterPhysicsObjects(LuaState& state) {
-    // Shapes, rigid bodies, meshes and renderers take their properties from the field registry.
-    ComponentClass<engine::Collider>(state, "Collider")
-        .Base<engine::Component>()
-        .Property("attachedRigidbody", &engine::Collider::attachedRigidbody)
-        .Doc("The rigid body on this object or the nearest parent that has one, or nil.");
-    ComponentClass<engine::BoxCollider>(state, "BoxCollider").Base<engine::Collider>();
-    ComponentClass<engine::SphereCollider>(state, "SphereCollider").Base<engine::Collider>();
-    ComponentClass<engine::CapsuleCollider>(state, "CapsuleCollider").Base<engine::Collider>();
-    ComponentClass<engine::MeshCollider>(state, "MeshCollider").Base<engine::Collider>();
-    ComponentClass<engine::Rigidbody>(state, "Rigidbody").Base<engine::Component>();
-    ComponentClass<engine::MeshFilter>(state, "MeshFilter")
-        .Base<engine::Component>()
-        .Method("SetMesh",
-                [](engine::MeshFilter& f, const std::vector<Vector3>& vertices,
-                   const std::vector<int>& triangles) {
-                    auto mesh = std::make_shared<engine::Mesh>();
-                    mesh->vertices = vertices;
-                    mesh->triangles = triangles;
-                    if (!mesh->IsValid()) {
-                        throw std::invalid_argument(
-                            "SetMesh: three indices per triangle, each naming a vertex");
-                    }
-                    f.sharedMesh = std::move(mesh);
-                })
-        .Doc("Replaces the mesh: `vertices` and three 0-based vertex indices per triangle.",
-             "vertices, triangles")
-        .Property("vertexCount",
-                  [](const engine::MeshFilter& f) {
-                      return f.sharedMesh ? static_cast<int>(f.sharedMesh->vertices.size()) : 0;
-                  })
-        .Doc("Vertices of the mesh (0 without one).")
-        .Property("triangleCount",
-                  [](const engine::MeshFilter& f) {
-                      return f.sharedMesh ? static_cast<int>(f.sharedMesh->triangleCount()) : 0;
-                  })
-        .Doc("Triangles of the mesh (0 without one).");
-    ComponentClass<engine::Renderer>(state, "Renderer").Base<engine::Component>();
-    ComponentClass<engine::MeshRenderer>(state, "MeshRenderer").Base<engine::Renderer>();
+void RegisterFlatShapes(LuaState& state) {
     Class<engine::PolygonCollider>(state, "PolygonCollider")
         .Base<engine::Component>()
         .Doc("A flat outline in its object's local space (not hit by 3D ray casts).")
@@ -351,9 +278,8 @@ void RegisterParticleSystem(LuaState& state) {
 void RegisterSceneBindings(LuaState& state) {
     RegisterRay(state);
     RegisterTextures(state);
-    RegisterCamera(state);
     RegisterGradient(state);
-    RegisterPhysicsObjects(state);
+    RegisterFlatShapes(state);
     RegisterLightmaps(state);
     RegisterWebRequest(state);
     RegisterParticleSystem(state);

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/engine/WholeFile.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaClass.h"
-#include "platform/lua/UiBindings.h"
 #include "support/ApiDefinitions.h"
 
 namespace vantrel::lua {
@@ -191,7 +191,7 @@ TEST(LuaDocsTest, EveryDefinitionFileIsLua) {
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
-    RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "engine");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
 #include "support/TestEngine.h"
 
@@ -21,6 +22,7 @@ class SceneScriptTest : public test::TestEngine {
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
         RegisterEngineBindings(state);
+        ui::RegisterToolkitBindings(state);  // cameras are bound beside their fields
         engine::SceneObject::Create("cam")->AddComponent<engine::Camera>();
     }
     LuaState state;

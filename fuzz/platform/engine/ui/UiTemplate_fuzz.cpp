@@ -25,7 +25,7 @@
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplate.h"
 #include "support/ScopedEngine.h"
-#include "ui/WidgetFields.h"
+#include "ui/WidgetBindings.h"
 
 namespace {
 

@@ -34,6 +34,20 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return nullptr;
 }
 
+const ComponentType* ComponentRegistry::Find(std::type_index type) const {
+    for (const auto& t : types_) {
+        if (t.type == type) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view ComponentRegistry::NameOf(std::type_index type) const {
+    const ComponentType* t = Find(type);
+    return t != nullptr ? std::string_view(t->name) : std::string_view();
+}
+
 const ComponentType* ComponentRegistry::TypeOf(const engine::Component& c) const {
     const std::type_index exact = typeid(c);
     const ComponentType* best = nullptr;
@@ -42,7 +56,7 @@ const ComponentType* ComponentRegistry::TypeOf(const engine::Component& c) const
             return &t;
         }
         // Otherwise the deepest registered base.
-        if (t.is(c) && (best == nullptr || Derives(t, best->name))) {
+        if (t.is(c) && (best == nullptr || Derives(t, best->type))) {
             best = &t;
         }
     }
@@ -51,7 +65,7 @@ const ComponentType* ComponentRegistry::TypeOf(const engine::Component& c) const
 
 std::vector<const FieldInfo*> ComponentRegistry::FieldsOf(const ComponentType& type) const {
     std::vector<const FieldInfo*> out;
-    if (const ComponentType* base = type.base.empty() ? nullptr : Find(type.base)) {
+    if (const ComponentType* base = Find(type.base)) {
         out = FieldsOf(*base);
     }
     for (const auto& f : type.fields) {
@@ -70,10 +84,9 @@ const FieldInfo* ComponentRegistry::FindField(const ComponentType& type,
     return nullptr;
 }
 
-bool ComponentRegistry::Derives(const ComponentType& type, std::string_view ancestor) const {
-    for (const ComponentType* t = &type; t != nullptr;
-         t = t->base.empty() ? nullptr : Find(t->base)) {
-        if (t->name == ancestor) {
+bool ComponentRegistry::Derives(const ComponentType& type, std::type_index ancestor) const {
+    for (const ComponentType* t = &type; t != nullptr; t = Find(t->base)) {
+        if (t->type == ancestor) {
             return true;
         }
     }
@@ -88,50 +101,6 @@ FieldInfo RecordField(std::string name, FieldKind kind, std::string doc,
     f.doc = std::move(doc);
     f.enumNames = std::move(enumNames);
     return f;
-}
-
-std::string_view FieldKindName(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Bool:
-            return "boolean";
-        case FieldKind::Int:
-            return "integer";
-        case FieldKind::Float:
-            return "number";
-        case FieldKind::String:
-            return "string";
-        case FieldKind::Vector2:
-            return "Vector2";
-        case FieldKind::Vector3:
-            return "Vector3";
-        case FieldKind::Color:
-            return "Color";
-        case FieldKind::Enum:
-            return "integer";
-        case FieldKind::Sprite:
-            return "Sprite";
-        case FieldKind::Object:
-            return "SceneObject";
-        case FieldKind::Component:
-            return "Component";
-        case FieldKind::Options:
-            return "DropdownOption[]";
-        case FieldKind::Objects:
-            return "SceneObject[]";
-        case FieldKind::Gradient:
-            return "Gradient";
-        case FieldKind::Vector2List:
-            return "Vector2[]";
-        case FieldKind::ComponentList:
-            return "Component[]";
-        case FieldKind::Records:
-            return "table[]";
-        case FieldKind::RectOffset:
-            return "RectOffset";
-        case FieldKind::Textures:
-            return "Texture2D[]";
-    }
-    return "any";
 }
 
 }  // namespace vantrel::ui

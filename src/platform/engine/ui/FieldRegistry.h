@@ -1,7 +1,8 @@
 // Field registry: for every UI component type, its name, how to make one, and its editor
 // fields (name, kind, description, how to read and write it). The template loader and writer,
-// the script properties and the generated docs all read it, so a component type added later
-// (by the host's own widgets) declares its fields once, here, through Register.
+// the script properties and the generated docs all read it; a component type added later (by
+// the host's own widgets) declares its fields once, in its declaration (ComponentDeclaration.h),
+// which registers them here.
 #pragma once
 
 #include <deque>
@@ -19,61 +20,13 @@
 #include "platform/engine/RectOffset.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/FieldKinds.h"
 
 namespace vantrel::engine {
 class SceneObject;
 }
 
 namespace vantrel::ui {
-
-/// @brief What a field holds.
-enum class FieldKind {
-    Bool,
-    Int,
-    Float,
-    String,
-    Vector2,
-    Vector3,
-    Color,
-    /// An integer with names (stored as its index).
-    Enum,
-    Sprite,
-    /// A scene object of the same tree (a template refers to it by path).
-    Object,
-    /// A component on an object of the same tree (by path; the first of the field's type).
-    Component,
-    /// Dropdown options.
-    Options,
-    /// Scene objects of the same tree, in order (a template lists their paths; null for none).
-    Objects,
-    /// A colour gradient.
-    Gradient,
-    /// A list of 2D points.
-    Vector2List,
-    /// A list of components on objects of the same tree (by path, like Component).
-    ComponentList,
-    /// A list of records, each with the plain fields `recordFields` describes.
-    Records,
-    /// Margins inside a rectangle (left, right, top, bottom).
-    RectOffset,
-    /// Textures, in order (a template names image assets; null for none).
-    Textures,
-};
-
-/// @brief The value of one field of a record (records hold plain values only).
-using PlainValue = std::variant<bool, int, float, std::string>;
-/// @brief One record of a record list: a value per entry of FieldInfo::recordFields, in order.
-using FieldRecord = std::vector<PlainValue>;
-
-/// @brief The value of a field.
-using FieldValue =
-    std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
-                 std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::SceneObject>,
-                 std::shared_ptr<engine::Component>, std::vector<DropdownOption>,
-                 std::vector<std::shared_ptr<engine::SceneObject>>, engine::Gradient,
-                 std::vector<engine::Vector2>, std::vector<std::shared_ptr<engine::Component>>,
-                 std::vector<FieldRecord>, engine::RectOffset,
-                 std::vector<std::shared_ptr<engine::Texture2D>>>;
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -83,9 +36,9 @@ struct FieldInfo {
     /// @brief Enum fields: the names of the values enumFirst, enumFirst + 1, ...
     std::vector<std::string> enumNames;
     int enumFirst = 0;
-    /// @brief Component and component list fields: the registered type name the targets must
-    /// be (or derive from).
-    std::string componentType;
+    /// @brief Component and component list fields: the type the targets must be (or derive
+    /// from).
+    std::type_index componentType = typeid(void);
     /// @brief Record fields: the fields of one record (bool, int, float, string or enum; only
     /// their name, kind, doc and enum names count) and the values of a new record.
     std::vector<FieldInfo> recordFields;
@@ -98,8 +51,8 @@ struct FieldInfo {
 struct ComponentType {
     std::string name;
     std::string doc;
-    /// @brief The registered base type's name ("" for none): its fields come first.
-    std::string base;
+    /// @brief The base class (void for none); when it is registered, its fields come first.
+    std::type_index base = typeid(void);
     std::type_index type = typeid(void);
     /// @brief True when a component is of this type or derives from it.
     std::function<bool(const engine::Component&)> is;
@@ -122,63 +75,24 @@ class ComponentRegistry {
     void Register(ComponentType type);
     /// @brief The type named `name`, or null.
     const ComponentType* Find(std::string_view name) const;
+    /// @brief The entry of the class `type`, or null.
+    const ComponentType* Find(std::type_index type) const;
+    /// @brief The registered name of the class `type` ("" when it is not registered).
+    std::string_view NameOf(std::type_index type) const;
     /// @brief The most derived registered type of `c`, or null.
     const ComponentType* TypeOf(const engine::Component& c) const;
     /// @brief The fields of `type` with those of its bases first.
     std::vector<const FieldInfo*> FieldsOf(const ComponentType& type) const;
     /// @brief The field `name` of `type` or of a base, or null.
     const FieldInfo* FindField(const ComponentType& type, std::string_view name) const;
-    /// @brief True when `type` is `ancestor` or derives from it.
-    bool Derives(const ComponentType& type, std::string_view ancestor) const;
+    /// @brief True when `type` is the class `ancestor` or derives from it.
+    bool Derives(const ComponentType& type, std::type_index ancestor) const;
     /// @brief Every type in order of registration (entries never move once registered).
     const std::deque<ComponentType>& types() const { return types_; }
 
   private:
     std::deque<ComponentType> types_;
 };
-
-/// @brief The script type name of a field kind, for docs ("number", "Vector2", ...).
-std::string_view FieldKindName(FieldKind kind);
-
-namespace detail {
-
-template <class V>
-constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<V, bool>) {
-        return FieldKind::Bool;
-    } else if constexpr (std::is_same_v<V, int>) {
-        return FieldKind::Int;
-    } else if constexpr (std::is_same_v<V, float>) {
-        return FieldKind::Float;
-    } else if constexpr (std::is_same_v<V, std::string>) {
-        return FieldKind::String;
-    } else if constexpr (std::is_same_v<V, engine::Vector2>) {
-        return FieldKind::Vector2;
-    } else if constexpr (std::is_same_v<V, engine::Vector3>) {
-        return FieldKind::Vector3;
-    } else if constexpr (std::is_same_v<V, engine::Color>) {
-        return FieldKind::Color;
-    } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::Sprite>>) {
-        return FieldKind::Sprite;
-    } else if constexpr (std::is_same_v<V, std::shared_ptr<engine::SceneObject>>) {
-        return FieldKind::Object;
-    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::SceneObject>>>) {
-        return FieldKind::Objects;
-    } else if constexpr (std::is_same_v<V, engine::Gradient>) {
-        return FieldKind::Gradient;
-    } else if constexpr (std::is_same_v<V, std::vector<engine::Vector2>>) {
-        return FieldKind::Vector2List;
-    } else if constexpr (std::is_same_v<V, engine::RectOffset>) {
-        return FieldKind::RectOffset;
-    } else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<engine::Texture2D>>>) {
-        return FieldKind::Textures;
-    } else {
-        static_assert(std::is_same_v<V, std::vector<DropdownOption>>, "no field kind for V");
-        return FieldKind::Options;
-    }
-}
-
-}  // namespace detail
 
 /// @brief A field of T holding a V (bool, int, float, string, vectors, colour, sprite, scene
 /// object, scene objects, options, gradient, point list, rect offsets or textures), read by
@@ -217,14 +131,13 @@ FieldInfo EnumField(std::string name, std::string doc, std::vector<std::string> 
     return f;
 }
 
-/// @brief A field of T referring to a C (registered as `typeName`) on an object of the tree.
+/// @brief A field of T referring to a C on an object of the tree.
 template <class T, class C, class Get, class Set>
-FieldInfo ComponentField(std::string name, std::string typeName, std::string doc, Get get,
-                         Set set) {
+FieldInfo ComponentField(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldKind::Component;
-    f.componentType = std::move(typeName);
+    f.componentType = typeid(C);
     f.doc = std::move(doc);
     f.get = [get](const engine::Component& c) -> FieldValue {
         return std::shared_ptr<engine::Component>(get(dynamic_cast<const T&>(c)));
@@ -236,16 +149,15 @@ FieldInfo ComponentField(std::string name, std::string typeName, std::string doc
     return f;
 }
 
-/// @brief A field of T listing C components (registered as `typeName`) on objects of the
-/// tree, read by `get(const T&)` (a range of std::shared_ptr<C>) and written by
-/// `set(T&, std::vector<std::shared_ptr<C>>)` (entries that are no C are null).
+/// @brief A field of T listing C components on objects of the tree, read by `get(const T&)` (a
+/// range of std::shared_ptr<C>) and written by `set(T&, std::vector<std::shared_ptr<C>>)`
+/// (entries that are no C are null).
 template <class T, class C, class Get, class Set>
-FieldInfo ComponentListField(std::string name, std::string typeName, std::string doc, Get get,
-                             Set set) {
+FieldInfo ComponentListField(std::string name, std::string doc, Get get, Set set) {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = FieldKind::ComponentList;
-    f.componentType = std::move(typeName);
+    f.componentType = typeid(C);
     f.doc = std::move(doc);
     f.get = [get](const engine::Component& c) -> FieldValue {
         std::vector<std::shared_ptr<engine::Component>> out;
@@ -289,13 +201,15 @@ FieldInfo RecordsField(std::string name, std::string doc, std::vector<FieldInfo>
     return f;
 }
 
-/// @brief The UI component type entry of T with `fields`; `create` is false for abstract types.
-template <class T>
-ComponentType TypeEntry(std::string name, std::string base, std::string doc,
-                        std::vector<FieldInfo> fields, bool create = true) {
+/// @brief The UI component type entry of T (derived from B, or from no registered class when B
+/// is void) with `fields`; `create` is false for abstract types.
+template <class T, class B = void>
+ComponentType TypeEntry(std::string name, std::string doc, std::vector<FieldInfo> fields,
+                        bool create = true) {
+    static_assert(std::is_void_v<B> || std::is_base_of_v<B, T>, "not a base class");
     ComponentType t;
     t.name = std::move(name);
-    t.base = std::move(base);
+    t.base = typeid(B);
     t.doc = std::move(doc);
     t.type = typeid(T);
     t.is = [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
@@ -309,11 +223,9 @@ ComponentType TypeEntry(std::string name, std::string base, std::string doc,
 }
 
 /// @brief The type entry of a scene component T, which any object may carry.
-template <class T>
-ComponentType SceneTypeEntry(std::string name, std::string base, std::string doc,
-                             std::vector<FieldInfo> fields) {
-    ComponentType t =
-        TypeEntry<T>(std::move(name), std::move(base), std::move(doc), std::move(fields));
+template <class T, class B = void>
+ComponentType SceneTypeEntry(std::string name, std::string doc, std::vector<FieldInfo> fields) {
+    ComponentType t = TypeEntry<T, B>(std::move(name), std::move(doc), std::move(fields));
     t.uiOnly = false;
     return t;
 }

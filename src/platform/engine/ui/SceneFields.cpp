@@ -1,13 +1,17 @@
 // The editor fields of the engine's scene components: cameras, rigid bodies, colliders, meshes
-// and renderers. Any scene object may carry them, UI objects included.
+// and renderers. Any scene object may carry them, UI objects included. Particle systems and
+// flat outlines serve UI widgets and go on UI objects only.
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/PolygonCollider.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/ui/FieldRegistry.h"
+#include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitFields.h"
 
 namespace vantrel::ui {
@@ -19,49 +23,33 @@ using engine::Vector3;
 void RegisterCamera(ComponentRegistry& r) {
     using engine::Camera;
     r.Register(SceneTypeEntry<Camera>(
-        "Camera", "",
+        "Camera",
         "A view of the scene from its object, looking along +z; the first enabled one is "
         "Camera.main.",
         {
-            Field<Camera, float>(
-                "depth", "Order among the cameras drawing to the screen, lower first (-1).",
-                [](const Camera& c) { return c.depth; }, [](Camera& c, float v) { c.depth = v; }),
-            EnumField<Camera, engine::CameraClearFlags>(
-                "clearFlags", "1 sky box, 2 solid colour, 3 depth only, 4 nothing.",
-                {"Skybox", "SolidColor", "Depth", "Nothing"},
-                [](const Camera& c) { return c.clearFlags; },
-                [](Camera& c, engine::CameraClearFlags f) { c.clearFlags = f; },
-                static_cast<int>(engine::CameraClearFlags::Skybox)),
-            Field<Camera, engine::Color>(
-                "backgroundColor", "The colour a sky box or solid-colour clear fills with.",
-                [](const Camera& c) { return c.backgroundColor; },
-                [](Camera& c, engine::Color v) { c.backgroundColor = v; }),
+            Field("depth", "Order among the cameras drawing to the screen, lower first (-1).",
+                  &Camera::depth),
+            EnumField("clearFlags", "1 sky box, 2 solid colour, 3 depth only, 4 nothing.",
+                      {"Skybox", "SolidColor", "Depth", "Nothing"}, &Camera::clearFlags,
+                      static_cast<int>(engine::CameraClearFlags::Skybox)),
+            Field("backgroundColor", "The colour a sky box or solid-colour clear fills with.",
+                  &Camera::backgroundColor),
             Field<Camera, int>(
                 "cullingMask",
                 "The layers drawn, bit n for layer n (-1: all); canvases on other layers are "
                 "left out of its renders.",
                 [](const Camera& c) { return static_cast<int>(c.cullingMask); },
                 [](Camera& c, int v) { c.cullingMask = static_cast<std::uint32_t>(v); }),
-            Field<Camera, bool>(
-                "orthographic", "Orthographic projection instead of perspective (false).",
-                [](const Camera& c) { return c.orthographic; },
-                [](Camera& c, bool v) { c.orthographic = v; }),
-            Field<Camera, float>(
-                "orthographicSize", "Half the view's height in world units (orthographic; 5).",
-                [](const Camera& c) { return c.orthographicSize; },
-                [](Camera& c, float v) { c.orthographicSize = v; }),
-            Field<Camera, float>(
-                "fieldOfView", "Vertical field of view in degrees (perspective; 60).",
-                [](const Camera& c) { return c.fieldOfView; },
-                [](Camera& c, float v) { c.fieldOfView = v; }),
-            Field<Camera, float>(
-                "nearClipPlane", "Distance of the near clipping plane (0.3).",
-                [](const Camera& c) { return c.nearClipPlane; },
-                [](Camera& c, float v) { c.nearClipPlane = v; }),
-            Field<Camera, float>(
-                "farClipPlane", "Distance of the far clipping plane (1000).",
-                [](const Camera& c) { return c.farClipPlane; },
-                [](Camera& c, float v) { c.farClipPlane = v; }),
+            Field("orthographic", "Orthographic projection instead of perspective (false).",
+                  &Camera::orthographic),
+            Field("orthographicSize", "Half the view's height in world units (orthographic; 5).",
+                  &Camera::orthographicSize),
+            Field("fieldOfView", "Vertical field of view in degrees (perspective; 60).",
+                  &Camera::fieldOfView),
+            Field("nearClipPlane", "Distance of the near clipping plane (0.3).",
+                  &Camera::nearClipPlane),
+            Field("farClipPlane", "Distance of the far clipping plane (1000).",
+                  &Camera::farClipPlane),
         }));
 }
 
@@ -71,76 +59,51 @@ void RegisterColliders(ComponentRegistry& r) {
     using engine::Collider;
     using engine::SphereCollider;
     r.Register(SceneTypeEntry<engine::Rigidbody>(
-        "Rigidbody", "", "Marks its object as a physics body (ray casts report it).",
+        "Rigidbody", "Marks its object as a physics body (ray casts report it).",
         {
-            Field<engine::Rigidbody, float>(
-                "mass", "Mass (1); queries do not use it.",
-                [](const engine::Rigidbody& b) { return b.mass; },
-                [](engine::Rigidbody& b, float v) { b.mass = v; }),
-            Field<engine::Rigidbody, bool>(
-                "isKinematic", "Moved by the scripts only (false); queries do not use it.",
-                [](const engine::Rigidbody& b) { return b.isKinematic; },
-                [](engine::Rigidbody& b, bool v) { b.isKinematic = v; }),
-            Field<engine::Rigidbody, bool>(
-                "useGravity", "Falls under gravity (true); queries do not use it.",
-                [](const engine::Rigidbody& b) { return b.useGravity; },
-                [](engine::Rigidbody& b, bool v) { b.useGravity = v; }),
+            Field("mass", "Mass (1); queries do not use it.", &engine::Rigidbody::mass),
+            Field("isKinematic", "Moved by the scripts only (false); queries do not use it.",
+                  &engine::Rigidbody::isKinematic),
+            Field("useGravity", "Falls under gravity (true); queries do not use it.",
+                  &engine::Rigidbody::useGravity),
         }));
     r.Register(SceneTypeEntry<Collider>(
-        "Collider", "", "The shape of a scene object that ray casts hit, on its object's layer.",
+        "Collider", "The shape of a scene object that ray casts hit, on its object's layer.",
         {
-            Field<Collider, bool>(
-                "isTrigger", "A trigger; queries hit triggers like solid colliders (false).",
-                [](const Collider& c) { return c.isTrigger; },
-                [](Collider& c, bool v) { c.isTrigger = v; }),
+            Field("isTrigger", "A trigger; queries hit triggers like solid colliders (false).",
+                  &Collider::isTrigger),
         }));
-    r.Register(
-        SceneTypeEntry<BoxCollider>("BoxCollider", "Collider", "A box in its object's space.",
-                                    {
-                                        Field<BoxCollider, Vector3>(
-                                            "center", "The box's centre (0, 0, 0).",
-                                            [](const BoxCollider& c) { return c.center(); },
-                                            [](BoxCollider& c, Vector3 v) { c.SetCenter(v); }),
-                                        Field<BoxCollider, Vector3>(
-                                            "size", "The box's edge lengths (1, 1, 1).",
-                                            [](const BoxCollider& c) { return c.size(); },
-                                            [](BoxCollider& c, Vector3 v) { c.SetSize(v); }),
-                                    }));
-    r.Register(SceneTypeEntry<SphereCollider>(
-        "SphereCollider", "Collider",
+    r.Register(SceneTypeEntry<BoxCollider, Collider>(
+        "BoxCollider", "A box in its object's space.",
+        {
+            Field("center", "The box's centre (0, 0, 0).", &BoxCollider::center,
+                  &BoxCollider::SetCenter),
+            Field("size", "The box's edge lengths (1, 1, 1).", &BoxCollider::size,
+                  &BoxCollider::SetSize),
+        }));
+    r.Register(SceneTypeEntry<SphereCollider, Collider>(
+        "SphereCollider",
         "A sphere in its object's space; the largest axis of the object's scale scales it.",
         {
-            Field<SphereCollider, Vector3>(
-                "center", "The sphere's centre (0, 0, 0).",
-                [](const SphereCollider& c) { return c.center(); },
-                [](SphereCollider& c, Vector3 v) { c.SetCenter(v); }),
-            Field<SphereCollider, float>(
-                "radius", "The sphere's radius (0.5).",
-                [](const SphereCollider& c) { return c.radius(); },
-                [](SphereCollider& c, float v) { c.SetRadius(v); }),
+            Field("center", "The sphere's centre (0, 0, 0).", &SphereCollider::center,
+                  &SphereCollider::SetCenter),
+            Field("radius", "The sphere's radius (0.5).", &SphereCollider::radius,
+                  &SphereCollider::SetRadius),
         }));
-    r.Register(SceneTypeEntry<CapsuleCollider>(
-        "CapsuleCollider", "Collider", "A capsule along one axis of its object.",
+    r.Register(SceneTypeEntry<CapsuleCollider, Collider>(
+        "CapsuleCollider", "A capsule along one axis of its object.",
         {
-            Field<CapsuleCollider, Vector3>(
-                "center", "The capsule's centre (0, 0, 0).",
-                [](const CapsuleCollider& c) { return c.center(); },
-                [](CapsuleCollider& c, Vector3 v) { c.SetCenter(v); }),
-            Field<CapsuleCollider, float>(
-                "radius", "The caps' radius (0.5).",
-                [](const CapsuleCollider& c) { return c.radius(); },
-                [](CapsuleCollider& c, float v) { c.SetRadius(v); }),
-            Field<CapsuleCollider, float>(
-                "height", "Length along the axis, both caps included (2).",
-                [](const CapsuleCollider& c) { return c.height(); },
-                [](CapsuleCollider& c, float v) { c.SetHeight(v); }),
-            Field<CapsuleCollider, int>(
-                "direction", "The axis: 0 x, 1 y, 2 z (1; other values are taken as 1).",
-                [](const CapsuleCollider& c) { return c.direction(); },
-                [](CapsuleCollider& c, int v) { c.SetDirection(v); }),
+            Field("center", "The capsule's centre (0, 0, 0).", &CapsuleCollider::center,
+                  &CapsuleCollider::SetCenter),
+            Field("radius", "The caps' radius (0.5).", &CapsuleCollider::radius,
+                  &CapsuleCollider::SetRadius),
+            Field("height", "Length along the axis, both caps included (2).",
+                  &CapsuleCollider::height, &CapsuleCollider::SetHeight),
+            Field("direction", "The axis: 0 x, 1 y, 2 z (1; other values are taken as 1).",
+                  &CapsuleCollider::direction, &CapsuleCollider::SetDirection),
         }));
-    r.Register(SceneTypeEntry<engine::MeshCollider>(
-        "MeshCollider", "Collider",
+    r.Register(SceneTypeEntry<engine::MeshCollider, Collider>(
+        "MeshCollider",
         "The triangles of the mesh of its object's MeshFilter, taken when it wakes; hits report "
         "the triangle.",
         {}));
@@ -174,7 +137,7 @@ std::shared_ptr<engine::Mesh> OwnMesh(const engine::MeshFilter& f) {
 void RegisterMeshes(ComponentRegistry& r) {
     using engine::MeshFilter;
     r.Register(SceneTypeEntry<MeshFilter>(
-        "MeshFilter", "", "Holds the triangle mesh of its object.",
+        "MeshFilter", "Holds the triangle mesh of its object.",
         {
             RecordsField<MeshFilter>(
                 "vertices", "The vertices: {x, y, z, u, v} each (u, v: texture coordinates).",
@@ -219,12 +182,10 @@ void RegisterMeshes(ComponentRegistry& r) {
         }));
     using engine::Renderer;
     r.Register(SceneTypeEntry<Renderer>(
-        "Renderer", "", "Base of the components that draw, with their place in the lightmaps.",
+        "Renderer", "Base of the components that draw, with their place in the lightmaps.",
         {
-            Field<Renderer, int>(
-                "lightmapIndex", "Position in the scene's lightmap set; -1 for none.",
-                [](const Renderer& c) { return c.lightmapIndex; },
-                [](Renderer& c, int v) { c.lightmapIndex = v; }),
+            Field("lightmapIndex", "Position in the scene's lightmap set; -1 for none.",
+                  &Renderer::lightmapIndex),
             Field<Renderer, Vector2>(
                 "lightmapScale", "Scale from the mesh's second coordinates to the lightmap's.",
                 [](const Renderer& c) {
@@ -244,8 +205,19 @@ void RegisterMeshes(ComponentRegistry& r) {
                     c.lightmapScaleOffset.w = v.y;
                 }),
         }));
-    r.Register(SceneTypeEntry<engine::MeshRenderer>(
-        "MeshRenderer", "Renderer", "Draws the mesh of its object's MeshFilter.", {}));
+    r.Register(SceneTypeEntry<engine::MeshRenderer, Renderer>(
+        "MeshRenderer", "Draws the mesh of its object's MeshFilter.", {}));
+}
+
+void RegisterUiParts(ComponentRegistry& r) {
+    r.Register(TypeEntry<engine::ParticleSystem>(
+        "ParticleSystem", "A particle emitter (its settings are script properties).", {}));
+    r.Register(TypeEntry<engine::PolygonCollider>(
+        "PolygonCollider", "A flat outline in the object's local space (UIImage's hit area).",
+        {
+            Field("points", "The outline, closed from the last point back to the first.",
+                  &engine::PolygonCollider::points),
+        }));
 }
 
 }  // namespace
@@ -254,6 +226,7 @@ void RegisterSceneFields(ComponentRegistry& registry) {
     RegisterCamera(registry);
     RegisterColliders(registry);
     RegisterMeshes(registry);
+    RegisterUiParts(registry);
 }
 
 }  // namespace vantrel::ui

@@ -28,7 +28,7 @@ std::string Cell(std::string_view text) {
     return out;
 }
 
-std::string FieldText(const FieldInfo& f) {
+std::string FieldText(const ComponentRegistry& registry, const FieldInfo& f) {
     std::string text = "`" + f.name + "` (";
     if (f.kind == FieldKind::Enum) {
         for (std::size_t i = 0; i < f.enumNames.size(); ++i) {
@@ -37,10 +37,11 @@ std::string FieldText(const FieldInfo& f) {
     } else if (f.kind == FieldKind::Records) {
         text += "records of";
         for (std::size_t i = 0; i < f.recordFields.size(); ++i) {
-            text += (i == 0 ? " " : ", ") + FieldText(f.recordFields[i]);
+            text += (i == 0 ? " " : ", ") + FieldText(registry, f.recordFields[i]);
         }
-    } else if (!f.componentType.empty()) {
-        text += std::string(FieldKindName(f.kind)) + " " + f.componentType;
+    } else if (f.componentType != typeid(void)) {
+        text += std::string(FieldKindName(f.kind)) + " " +
+                std::string(registry.NameOf(f.componentType));
     } else {
         text += FieldKindName(f.kind);
     }
@@ -57,10 +58,11 @@ std::string TemplateTypesTable(const ComponentRegistry& registry) {
         }
         std::string fields;
         for (const FieldInfo& f : type.fields) {
-            fields += (fields.empty() ? "" : ", ") + FieldText(f);
+            fields += (fields.empty() ? "" : ", ") + FieldText(registry, f);
         }
-        table += "| `" + type.name + "` | " + (type.base.empty() ? "" : "`" + type.base + "`") +
-                 " | " + Cell(fields) + " | " + Cell(type.doc) + " |\n";
+        const std::string base(registry.NameOf(type.base));
+        table += "| `" + type.name + "` | " + (base.empty() ? "" : "`" + base + "`") + " | " +
+                 Cell(fields) + " | " + Cell(type.doc) + " |\n";
     }
     return table;
 }

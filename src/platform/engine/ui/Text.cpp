@@ -32,6 +32,18 @@ void Text::SetFont(std::shared_ptr<Font> font) {
     Change(font_, std::move(font));
 }
 
+std::string Text::fontName() const {
+    return font()->name();
+}
+
+void Text::SetFontByName(const std::string& name) {
+    if (auto found = FontLibrary::Get(name)) {
+        SetFont(std::move(found));
+        return;
+    }
+    engine::Log::Error("Text: unknown font '" + name + "'; the font stays " + font()->name());
+}
+
 void Text::SetFontSize(int size) {
     Change(layout_.fontSize, size);
 }

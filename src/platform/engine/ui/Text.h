@@ -26,6 +26,10 @@ class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
     std::shared_ptr<Font> font() const;
     /// @brief Sets the font; null sets the default font.
     void SetFont(std::shared_ptr<Font> font);
+    /// @brief The font's family name.
+    std::string fontName() const;
+    /// @brief Sets the font by family name; an unknown name is logged and changes nothing.
+    void SetFontByName(const std::string& name);
     int fontSize() const { return layout_.fontSize; }
     /// @brief Sets the size in pixels (kept within 1..512 when laid out).
     void SetFontSize(int size);

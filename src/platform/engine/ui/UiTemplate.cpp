@@ -34,10 +34,9 @@ TemplateError::TemplateError(const std::string& file, std::size_t line, std::siz
       file_(file) {}
 namespace {
 
-// The first component of the registered type `typeName` (or derived from it) on `o`.
-std::shared_ptr<engine::Component> FirstOfType(const engine::SceneObject& o,
-                                               const std::string& typeName) {
-    const ComponentType* wanted = ComponentRegistry::Instance().Find(typeName);
+// The first component of the registered class `type` (or derived from it) on `o`.
+std::shared_ptr<engine::Component> FirstOfType(const engine::SceneObject& o, std::type_index type) {
+    const ComponentType* wanted = ComponentRegistry::Instance().Find(type);
     for (const auto& c : o.components()) {
         if (wanted != nullptr && wanted->is(*c)) {
             return c;

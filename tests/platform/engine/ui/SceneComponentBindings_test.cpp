@@ -2,9 +2,9 @@
 // fields as properties, and misuse (wrong kinds, destroyed objects, twice) raising script errors.
 #include <gtest/gtest.h>
 
-#include "ScriptErrors.h"
-#include "ScriptFixture.h"
-#include "platform/lua/UiBindings.h"
+#include "platform/engine/ui/ToolkitBindings.h"
+#include "platform/lua/ScriptErrors.h"
+#include "platform/lua/ScriptFixture.h"
 
 namespace vantrel::lua {
 namespace {
@@ -13,7 +13,7 @@ class SceneComponentsTest : public testing::EngineScriptFixture {
   protected:
     void SetUp() override {
         EngineScriptFixture::SetUp();
-        RegisterUiBindings(state);
+        ui::RegisterToolkitBindings(state);
     }
 };
 

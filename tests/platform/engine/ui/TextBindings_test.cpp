@@ -3,8 +3,6 @@
 // that destroy the field, objects used after destruction).
 #include <gtest/gtest.h>
 
-#include "ScriptErrors.h"
-#include "ScriptFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -13,8 +11,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
-#include "platform/lua/UiBindings.h"
+#include "platform/lua/ScriptErrors.h"
+#include "platform/lua/ScriptFixture.h"
 
 namespace vantrel::lua {
 namespace {
@@ -26,7 +26,7 @@ class TextScriptTest : public testing::EngineScriptFixture {
   protected:
     void SetUp() override {
         EngineScriptFixture::SetUp();
-        RegisterUiBindings(state);
+        ui::RegisterToolkitBindings(state);
         auto root = SceneObject::CreateUI("Field");
         root->rectTransform()->SetSizeDelta({300, 40});
         auto label = SceneObject::CreateUI("Label", root.get());

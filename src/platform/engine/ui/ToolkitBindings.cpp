@@ -1,7 +1,7 @@
 // Script classes of the UI toolkit. Component properties come from the field registry, so a
 // field added there is a property here; the rest (listeners, list operations, templates) is
 // bound by hand.
-#include "platform/lua/UiBindings.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/FieldProperties.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
@@ -29,20 +30,22 @@
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplate.h"
-#include "platform/lua/FieldProperties.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
 #include "platform/lua/LuaRef.h"
-#include "platform/lua/TextBindings.h"
 
-namespace vantrel::lua {
+namespace vantrel::ui {
 namespace {
+
+using lua::Class;
+using lua::LuaFunction;
+using lua::LuaState;
 
 using engine::SceneObject;
 
 // Listener methods for a control whose one event is `(control.*event)()`.
 template <class T, class... A>
-void AddListeners(Class<T>& cls, ui::UiEvent<A...>& (T::*event)(), const std::string& calledWith) {
+void AddListeners(Class<T>& cls, UiEvent<A...>& (T::*event)(), const std::string& calledWith) {
     const std::string doc = "Adds a function called " + calledWith + "; returns its id.";
     cls.Method("AddListener",
                [event](T& c, const LuaFunction& fn) {
@@ -62,7 +65,7 @@ void RegisterSprites(LuaState& state) {
         .Static("LoadFile",
                 [](const std::string& path) {
                     const auto slash = path.find_last_of('/');
-                    auto assets = ui::UiAssets::FromDirectory(
+                    auto assets = UiAssets::FromDirectory(
                         slash == std::string::npos ? "." : path.substr(0, slash));
                     return assets->Sprite(
                         slash == std::string::npos ? path : path.substr(slash + 1), std::nullopt,
@@ -71,7 +74,7 @@ void RegisterSprites(LuaState& state) {
         .Doc("The whole image of a PNG or JPEG file as a sprite, or nil.", "path")
         .Static("FromBundle",
                 [](const std::shared_ptr<engine::AssetBundle>& bundle, const std::string& name) {
-                    return ui::UiAssets::FromBundle(bundle)->Sprite(name, std::nullopt, {});
+                    return UiAssets::FromBundle(bundle)->Sprite(name, std::nullopt, {});
                 })
         .Doc("The image asset `name` of a loaded bundle as a sprite, or nil.", "bundle, name")
         .Property("name", [](const Sprite& s) { return s.name; })
@@ -95,84 +98,84 @@ void RegisterSprites(LuaState& state) {
 }
 
 void RegisterGraphics(LuaState& state) {
-    ComponentClass<ui::Graphic>(state, "Graphic")
+    ComponentClass<Graphic>(state)
         .Base<engine::Component>()
-        .Method("SetVerticesDirty", &ui::Graphic::SetVerticesDirty)
+        .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
         .Doc("Rebuilds the mesh in this frame's rebuild pass.");
-    ComponentClass<ui::MaskableGraphic>(state, "MaskableGraphic").Base<ui::Graphic>();
-    ComponentClass<ui::Image>(state, "Image")
-        .Base<ui::MaskableGraphic>()
-        .Method("SetNativeSize", &ui::Image::SetNativeSize)
+    ComponentClass<MaskableGraphic>(state).Base<Graphic>();
+    ComponentClass<Image>(state)
+        .Base<MaskableGraphic>()
+        .Method("SetNativeSize", &Image::SetNativeSize)
         .Doc("Sizes the rectangle to the sprite.");
-    ComponentClass<ui::Text>(state, "Text").Base<ui::MaskableGraphic>();
-    ComponentClass<ui::Shadow>(state, "Shadow").Base<engine::Component>();
-    ComponentClass<ui::Outline>(state, "Outline").Base<ui::Shadow>();
+    ComponentClass<Text>(state).Base<MaskableGraphic>();
+    ComponentClass<Shadow>(state).Base<engine::Component>();
+    ComponentClass<Outline>(state).Base<Shadow>();
 }
 
 void RegisterLayout(LuaState& state) {
-    ComponentClass<ui::Canvas>(state, "Canvas")
+    ComponentClass<Canvas>(state)
         .Base<engine::Component>()
-        .Property("scaleFactor", &ui::Canvas::scaleFactor)
+        .Property("scaleFactor", &Canvas::scaleFactor)
         .Doc("The scale applied by the last fit (the canvas scaler's factor, or 1).");
-    ComponentClass<ui::CanvasScaler>(state, "CanvasScaler")
+    ComponentClass<CanvasScaler>(state)
         .Base<engine::Component>()
-        .Property("scaleFactor", &ui::CanvasScaler::scaleFactor)
+        .Property("scaleFactor", &CanvasScaler::scaleFactor)
         .Doc("The scale for the device's screen.");
-    ComponentClass<ui::CanvasGroup>(state, "CanvasGroup").Base<engine::Component>();
-    ComponentClass<ui::RectMask>(state, "RectMask").Base<engine::Component>();
-    Class<ui::EventSystem>(state, "EventSystem")
+    ComponentClass<CanvasGroup>(state).Base<engine::Component>();
+    ComponentClass<RectMask>(state).Base<engine::Component>();
+    Class<EventSystem>(state, "EventSystem")
         .Doc("What the pointer hits.")
-        .StaticProperty("dragThreshold", &ui::EventSystem::dragThreshold,
-                        &ui::EventSystem::SetDragThreshold)
+        .StaticProperty("dragThreshold", &EventSystem::dragThreshold,
+                        &EventSystem::SetDragThreshold)
         .Doc("Pixels a pressed pointer moves before a drag begins.")
         .Static("Raycast",
                 [](float x, float y) {
-                    return ui::EventSystem::Raycast({x, y});
+                    return EventSystem::Raycast({x, y});
                 })
         .Doc("The object of the top-most graphic at a screen position, or nil.", "x, y");
 }
 
 void RegisterControls(LuaState& state) {
-    ComponentClass<ui::Selectable>(state, "Selectable")
+    ComponentClass<Selectable>(state)
         .Base<engine::Component>()
-        .Property("isInteractable", &ui::Selectable::IsInteractable)
+        .Property("isInteractable", &Selectable::IsInteractable)
         .Doc("Interactable, live and allowed by the canvas groups above.");
-    auto button = ComponentClass<ui::Button>(state, "Button");
-    button.Base<ui::Selectable>().Method("Press", &ui::Button::Press).Doc("Clicks the button.");
-    AddListeners<ui::Button>(button, &ui::Button::onClick, "on a click");
+    auto button = ComponentClass<Button>(state);
+    button.Base<Selectable>().Method("Press", &Button::Press).Doc("Clicks the button.");
+    AddListeners<Button>(button, &Button::onClick, "on a click");
 
-    auto toggle = ComponentClass<ui::Toggle>(state, "Toggle");
-    toggle.Base<ui::Selectable>()
-        .Method("SetIsOn", &ui::Toggle::SetIsOn)
+    auto toggle = ComponentClass<Toggle>(state);
+    toggle.Base<Selectable>()
+        .Method("SetIsOn", &Toggle::SetIsOn)
         .Doc("Sets the state; listeners hear of a change.", "on");
-    AddListeners(toggle, &ui::Toggle::onValueChanged, "with the new state");
-    ComponentClass<ui::ToggleGroup>(state, "ToggleGroup")
+    AddListeners(toggle, &Toggle::onValueChanged, "with the new state");
+    ComponentClass<ToggleGroup>(state)
         .Base<engine::Component>()
-        .Method("AnyTogglesOn", &ui::ToggleGroup::AnyTogglesOn)
+        .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
         .Doc("True when a live toggle of the group is on.")
-        .Method("SetAllTogglesOff", &ui::ToggleGroup::SetAllTogglesOff)
+        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff)
         .Doc("Turns every toggle off (listeners hear of it), even without switching off.")
-        .Method("ActiveToggles", &ui::ToggleGroup::ActiveToggles)
+        .Method("ActiveToggles", &ToggleGroup::ActiveToggles)
         .Doc("The live toggles of the group that are on.");
 
-    auto slider = ComponentClass<ui::Slider>(state, "Slider");
-    slider.Base<ui::Selectable>()
-        .Property("normalizedValue", &ui::Slider::normalizedValue, &ui::Slider::SetNormalizedValue)
+    auto slider = ComponentClass<Slider>(state);
+    slider.Base<Selectable>()
+        .Property("normalizedValue", &Slider::normalizedValue, &Slider::SetNormalizedValue)
         .Doc("The value as a fraction of the range (0 when the range is empty).")
-        .Method("SetValue", &ui::Slider::SetValue)
+        .Method("SetValue", &Slider::SetValue)
         .Doc("Sets the value; listeners hear of a change.", "value");
-    AddListeners(slider, &ui::Slider::onValueChanged, "with the new value");
+    AddListeners(slider, &Slider::onValueChanged, "with the new value");
 
-    ComponentClass<ui::InputField>(state, "InputField").Base<ui::Selectable>();
+    ComponentClass<InputField>(state).Base<Selectable>();
 
-    auto dropdown = ComponentClass<ui::Dropdown>(state, "Dropdown");
-    dropdown.Base<ui::Selectable>()
-        .Method("AddOptions", &ui::Dropdown::AddOptions)
+    auto dropdown = ComponentClass<Dropdown>(state);
+    dropdown.Base<Selectable>()
+        .Method("AddOptions", &Dropdown::AddOptions)
         .Doc("Adds options with these texts.", "texts")
-        .Method("ClearOptions", &ui::Dropdown::ClearOptions)
+        .Method("ClearOptions", &Dropdown::ClearOptions)
         .Doc("Removes every option and chooses index 0.")
         .Method("SetOptionSprite",
-                [](ui::Dropdown& d, int index, const std::shared_ptr<engine::Sprite>& sprite) {
+                [](Dropdown& d, int index, const std::shared_ptr<engine::Sprite>& sprite) {
                     auto options = d.options();
                     if (index < 0 || static_cast<std::size_t>(index) >= options.size()) {
                         throw std::out_of_range("no option " + std::to_string(index));
@@ -181,37 +184,36 @@ void RegisterControls(LuaState& state) {
                     d.SetOptions(std::move(options));
                 })
         .Doc("Sets the sprite of the option at a 0-based index.", "index, sprite")
-        .Method("SetValue", &ui::Dropdown::SetValue)
+        .Method("SetValue", &Dropdown::SetValue)
         .Doc("Chooses an option; listeners hear of a change.", "index")
-        .Method("Show", &ui::Dropdown::Show)
+        .Method("Show", &Dropdown::Show)
         .Doc("Opens the list (nothing when open, not interactable or without a template).")
-        .Method("Hide", &ui::Dropdown::Hide)
+        .Method("Hide", &Dropdown::Hide)
         .Doc("Closes the list if open.")
-        .Property("isExpanded", &ui::Dropdown::IsExpanded)
+        .Property("isExpanded", &Dropdown::IsExpanded)
         .Doc("The list is open.");
-    AddListeners(dropdown, &ui::Dropdown::onValueChanged, "with the new index");
+    AddListeners(dropdown, &Dropdown::onValueChanged, "with the new index");
 
-    auto view = ComponentClass<ui::ScrollView>(state, "ScrollView");
+    auto view = ComponentClass<ScrollView>(state);
     view.Base<engine::Component>()
-        .Property("normalizedPosition", &ui::ScrollView::normalizedPosition,
-                  &ui::ScrollView::SetNormalizedPosition)
+        .Property("normalizedPosition", &ScrollView::normalizedPosition,
+                  &ScrollView::SetNormalizedPosition)
         .Doc("0 at the content's left/bottom end, 1 at its right/top end.")
-        .Property("horizontalNormalizedPosition", &ui::ScrollView::horizontalNormalizedPosition,
-                  &ui::ScrollView::SetHorizontalNormalizedPosition)
+        .Property("horizontalNormalizedPosition", &ScrollView::horizontalNormalizedPosition,
+                  &ScrollView::SetHorizontalNormalizedPosition)
         .Doc("The x of normalizedPosition.")
-        .Property("verticalNormalizedPosition", &ui::ScrollView::verticalNormalizedPosition,
-                  &ui::ScrollView::SetVerticalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition,
+                  &ScrollView::SetVerticalNormalizedPosition)
         .Doc("The y of normalizedPosition.")
-        .Property("velocity", &ui::ScrollView::velocity, &ui::ScrollView::SetVelocity)
+        .Property("velocity", &ScrollView::velocity, &ScrollView::SetVelocity)
         .Doc("Content pixels per second.")
-        .Method("StopMovement", &ui::ScrollView::StopMovement)
+        .Method("StopMovement", &ScrollView::StopMovement)
         .Doc("Stops the inertial movement.");
-    AddListeners(view, &ui::ScrollView::onValueChanged,
+    AddListeners(view, &ScrollView::onValueChanged,
                  "with the normalized position when the content moves");
 }
 
 void RegisterTemplates(LuaState& state) {
-    using ui::UiTemplate;
     Class<UiTemplate>(state, "UiTemplate")
         .Doc(
             "A UI template (docs/ui-templates.md); a bad file raises an error naming the file "
@@ -244,7 +246,7 @@ void RegisterTemplates(LuaState& state) {
         .Method(
             "AddComponent",
             [](SceneObject& o, const std::string& typeName) -> std::shared_ptr<engine::Component> {
-                const ui::ComponentType* t = ui::ComponentRegistry::Instance().Find(typeName);
+                const ComponentType* t = ComponentRegistry::Instance().Find(typeName);
                 if (t == nullptr || !t->create) {
                     throw std::invalid_argument("no component type \"" + typeName + "\" to add");
                 }
@@ -263,14 +265,15 @@ void RegisterTemplates(LuaState& state) {
 
 }  // namespace
 
-void RegisterUiBindings(LuaState& state) {
-    const DocGroup group(state, "engine-ui");
+void RegisterToolkitBindings(LuaState& state) {
+    const lua::DocGroup group(state, "engine-ui");
     RegisterSprites(state);
     RegisterGraphics(state);
     RegisterLayout(state);
     RegisterControls(state);
     RegisterTemplates(state);
-    RegisterTextBindings(state);
+    detail::RegisterTextBindings(state);
+    detail::RegisterSceneComponentBindings(state);
 }
 
-}  // namespace vantrel::lua
+}  // namespace vantrel::ui

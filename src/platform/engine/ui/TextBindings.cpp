@@ -1,22 +1,23 @@
 // Script members of the UI's text beyond its registered fields: layout results of texts, the
 // enumerations of the text fields, and the input field's editing state and listeners.
-#include "platform/lua/TextBindings.h"
-
 #include <memory>
 #include <string>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel::lua {
+namespace vantrel::ui::detail {
 
 namespace {
 
-using ui::InputField;
-using ui::Text;
+using lua::Class;
+using lua::Enum;
+using lua::LuaFunction;
+using lua::LuaState;
 
 template <class E>
 void Names(LuaState& state, const char* name, const char* doc,
@@ -30,24 +31,24 @@ void Names(LuaState& state, const char* name, const char* doc,
 }
 
 void RegisterEnums(LuaState& state) {
-    Names<ui::TextAnchor>(state, "TextAnchor", "Where a text sits in its rectangle.",
-                          {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
-    Names<ui::FontStyle>(state, "FontStyle", "The style of a text's font.",
-                         {"Normal", "Bold", "Italic", "BoldAndItalic"});
-    Names<ui::HorizontalWrapMode>(state, "HorizontalWrapMode",
-                                  "What a text does with lines wider than its rectangle.",
-                                  {"Wrap", "Overflow"});
-    Names<ui::VerticalWrapMode>(
+    Names<TextAnchor>(state, "TextAnchor", "Where a text sits in its rectangle.",
+                      {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                       "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
+    Names<FontStyle>(state, "FontStyle", "The style of a text's font.",
+                     {"Normal", "Bold", "Italic", "BoldAndItalic"});
+    Names<HorizontalWrapMode>(state, "HorizontalWrapMode",
+                              "What a text does with lines wider than its rectangle.",
+                              {"Wrap", "Overflow"});
+    Names<VerticalWrapMode>(
         state, "VerticalWrapMode",
         "What a text does with lines below its rectangle: cuts them or lets them overflow.",
         {"Truncate", "Overflow"});
-    Names<ui::ContentType>(state, "ContentType", "What an input field accepts and how it shows it.",
-                           {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber",
-                            "Alphanumeric", "Name", "EmailAddress", "Password", "Pin"});
-    Names<ui::LineType>(state, "LineType",
-                        "One line or several in an input field, and what Return does.",
-                        {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
+    Names<ContentType>(state, "ContentType", "What an input field accepts and how it shows it.",
+                       {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber",
+                        "Alphanumeric", "Name", "EmailAddress", "Password", "Pin"});
+    Names<LineType>(state, "LineType",
+                    "One line or several in an input field, and what Return does.",
+                    {"SingleLine", "MultiLineSubmit", "MultiLineNewline"});
 }
 
 void RegisterText(LuaState& state) {
@@ -74,7 +75,7 @@ std::function<void(const std::string&)> Listener(LuaFunction fn) {
     return [fn = std::move(fn)](const std::string& text) {
         try {
             fn.Call(text);
-        } catch (const ScriptError& e) {
+        } catch (const lua::ScriptError& e) {
             engine::Log::Error(e.what());
         }
     };
@@ -137,4 +138,4 @@ void RegisterTextBindings(LuaState& state) {
     RegisterInputField(state);
 }
 
-}  // namespace vantrel::lua
+}  // namespace vantrel::ui::detail

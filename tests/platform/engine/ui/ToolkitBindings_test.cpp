@@ -1,11 +1,9 @@
 // The UI toolkit from the scripts: properties from the field registry, listeners, templates,
 // and misuse (destroyed objects, wrong kinds, listeners that destroy their control).
-#include "platform/lua/UiBindings.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 
 #include <gtest/gtest.h>
 
-#include "ScriptErrors.h"
-#include "ScriptFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -15,6 +13,8 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/lua/EngineBindings.h"
+#include "platform/lua/ScriptErrors.h"
+#include "platform/lua/ScriptFixture.h"
 #include "support/ApiDefinitions.h"
 
 namespace vantrel::lua {
@@ -29,7 +29,7 @@ class UiScriptTest : public testing::EngineScriptFixture {
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
         ui::EventSystem::Install();
-        RegisterUiBindings(state);
+        ui::RegisterToolkitBindings(state);
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(UiScriptTest, MisuseRaisesErrorsAndNeverCrashes) {
 TEST(UiDocsTest, DefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
-    RegisterUiBindings(state);
+    ui::RegisterToolkitBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "engine-ui");
 }
 
