@@ -76,7 +76,8 @@ function(vantrel_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name}_bench ${ARG_SOURCES})
   target_link_libraries(${name}_bench PRIVATE vantrel_options ${ARG_DEPS} benchmark::benchmark)
-  target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench
+                                                   ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
 
 # vantrel_fuzz(NAME SOURCE [DEPS targets...]): one libFuzzer target.
@@ -85,7 +86,8 @@ function(vantrel_fuzz name source)
   add_executable(${name}_fuzz ${source})
   target_link_libraries(${name}_fuzz PRIVATE vantrel_options ${ARG_DEPS})
   target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
-  target_include_directories(${name}_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
+  target_include_directories(${name}_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/fuzz
+                                                  ${PROJECT_SOURCE_DIR}/tests)
 endfunction()
 
 # The host's folders below src/, in build order; tests/, bench/ and fuzz/ mirror them where they

@@ -13,14 +13,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel {
 namespace {
 
 // One engine frame with `range(0)` forever trees (a spawn of a delay and an event) running.
 void BM_PassOverRunningTrees(benchmark::State& state) {
-    engine::Engine::Instance().Reset();
-    engine::Time::SetFixedStep(1.0 / 30.0);
+    const test::ScopedEngine fresh(1.0 / 30.0);
     auto mgr = CActionMgr::Instance();
     mgr->Init();
     int calls = 0;
@@ -35,7 +35,6 @@ void BM_PassOverRunningTrees(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(calls);
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_PassOverRunningTrees)->Arg(10)->Arg(100)->Arg(1000);
 

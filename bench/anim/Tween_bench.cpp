@@ -18,6 +18,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel {
 namespace {
@@ -28,8 +29,7 @@ constexpr int kStarts = 1000;
 
 // One frame's step of `kTweens` tweens from 0 to i over 2 s (looping, so they never end).
 void BM_EasedFloatTweens(benchmark::State& state) {
-    engine::Engine::Instance().Reset();
-    engine::Time::SetFixedStep(1.0 / 60.0);
+    const test::ScopedEngine fresh(1.0 / 60.0);
     engine::Engine::Instance().RunFrame();  // a frame time for the steps below
     auto& manager = tween::TweenManager::Instance();
     std::vector<float> values(kTweens);
@@ -96,7 +96,7 @@ BENCHMARK(BM_ReferenceLibrary);
 
 // `kStarts` LocalMove tweens with a completion step, from C++.
 void BM_StartFromCpp(benchmark::State& state) {
-    engine::Engine::Instance().Reset();
+    const test::ScopedEngine fresh;
     auto go = engine::SceneObject::Create("target");
     const CMotionHelper mh;
     const lua::LuaFunction none;
@@ -112,7 +112,7 @@ BENCHMARK(BM_StartFromCpp);
 
 // The same from a Lua loop through the binding.
 void BM_StartFromLua(benchmark::State& state) {
-    engine::Engine::Instance().Reset();
+    const test::ScopedEngine fresh;
     lua::LuaState lua;
     lua::RegisterEngineBindings(lua);
     RegisterAnimBindings(lua);
@@ -129,7 +129,6 @@ void BM_StartFromLua(benchmark::State& state) {
         tween::TweenManager::Instance().KillAll();
     }
     state.SetItemsProcessed(state.iterations() * kStarts);
-    engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_StartFromLua);
 

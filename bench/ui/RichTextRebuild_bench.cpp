@@ -9,6 +9,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 #include "ui/UIRichText.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string Markup(std::string& display) {
 
 template <class T>
 void Rebuild(benchmark::State& state, bool rich) {
-    Engine::Instance().Reset();
+    const vantrel::test::ScopedEngine fresh;
     std::string display;
     const std::string markup = Markup(display);
     auto o = SceneObject::CreateUI("text");
@@ -45,7 +46,6 @@ void Rebuild(benchmark::State& state, bool rich) {
         text->Rebuild();
         benchmark::DoNotOptimize(text->mesh().vertices.data());
     }
-    Engine::Instance().Reset();
 }
 
 void BM_RichText(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 #include "ui/CUIParticleSystem.h"
 
 namespace {
@@ -18,7 +19,6 @@ using vantrel::engine::ParticleSystem;
 using vantrel::engine::SceneObject;
 
 std::shared_ptr<ParticleSystem> FullSystem() {
-    Engine::Instance().Reset();
     auto o = SceneObject::CreateUI("fx");
     auto system = o->AddComponent<ParticleSystem>();
     system->main.playOnAwake = false;
@@ -32,6 +32,7 @@ std::shared_ptr<ParticleSystem> FullSystem() {
 }
 
 void BM_BareSimulation(benchmark::State& state) {
+    const vantrel::test::ScopedEngine fresh;
     auto system = FullSystem();
     for (auto _ : state) {
         system->Simulate(1.0f / 30.0f, false, false);
@@ -41,6 +42,7 @@ void BM_BareSimulation(benchmark::State& state) {
 }
 
 void BM_UiParticleStep(benchmark::State& state) {
+    const vantrel::test::ScopedEngine fresh;
     auto system = FullSystem();
     auto ui = system->sceneObject().AddComponent<vantrel::CUIParticleSystem>();
     for (auto _ : state) {

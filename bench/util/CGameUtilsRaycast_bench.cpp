@@ -23,6 +23,7 @@
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 #include "util/UtilBindings.h"
 
 namespace vantrel {
@@ -88,7 +89,7 @@ double MedianSeconds(const std::function<void()>& run) {
 
 int Run() {
     engine::Log::SetStderr(false);
-    engine::Engine::Instance().Reset();
+    const test::ScopedEngine fresh;
     const auto mesh = Terrain();
     const auto shots = Rays();
 
@@ -177,7 +178,6 @@ int Run() {
     bench::PrintLoadAverage();
     bench::ReportGoal("ray casts from scripts / the physics library", script / library,
                       bench::Goal::Within, 2.0);
-    engine::Engine::Instance().Reset();
     return scriptHits == libraryHits ? 0 : 1;
 }
 

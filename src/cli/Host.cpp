@@ -8,12 +8,15 @@
 #include "app/CApp.h"
 #include "app/CLuaManager.h"
 #include "cli/HostWiring.h"
+#include "core/SingletonList.h"
 #include "net/CNetworkManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/CameraDrawing.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/native/JavaSide.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/vendor/VendorDesk.h"
 #include "sdk/CSDKManager.h"
 #include "sdk/CUMengSDK.h"
 #include "update/CResourceManager.h"
@@ -39,21 +42,32 @@ class OneHost {
     OneHost& operator=(const OneHost&) = delete;
 };
 
-/// The engine's and the native side's state: empty when the host is made (whatever ran in the
-/// process before), cleared again when it goes. Whoever makes the host sets the device facts,
-/// settings and native configuration after.
-class EngineState {
+/// The pools and the other singletons that the scripts fill: forgotten when the host goes, after
+/// everything that may still hand objects back to them, so that the next host makes its own.
+class Singletons {
   public:
-    EngineState() { Clear(); }
-    ~EngineState() { Clear(); }
-    EngineState(const EngineState&) = delete;
-    EngineState& operator=(const EngineState&) = delete;
+    Singletons() = default;
+    ~Singletons() { DisposeSingletons(); }
+    Singletons(const Singletons&) = delete;
+    Singletons& operator=(const Singletons&) = delete;
+};
 
-  private:
-    static void Clear() {
-        engine::Engine::Instance().Reset();
-        native::JavaSide::Instance().Reset();
+/// The host's engine, current while it lives, with the libraries' parts that hook into its
+/// frames: the tweens, then the Java side, then the vendor desk (so a frame delivers the Java
+/// side's messages before the vendor packages' answers). The process-wide facts, settings, time
+/// and input start empty, whatever ran in the process before; whoever makes the host sets the
+/// device facts, settings and native configuration after.
+class HostEngine {
+  public:
+    HostEngine() {
+        engine.MakeCurrent();
+        engine.Reset();
+        engine.Part<tween::TweenManager>();
+        engine.Part<native::JavaSide>();
+        engine.Part<vendor::VendorDesk>();
     }
+
+    engine::Engine engine;
 };
 
 /// The registries and engine services the host's folders add to: the component types of
@@ -104,7 +118,8 @@ struct Host::Parts {
     }
 
     OneHost one;
-    EngineState engineState;
+    Singletons singletons;
+    HostEngine engine;
     Registries registries;
     AppHooks hooks;
     CLuaManager lua;

@@ -7,6 +7,7 @@
 
 #include "core/CSingletonCreator.h"
 #include "core/ISingleton.h"
+#include "core/SingletonList.h"
 
 namespace vantrel {
 
@@ -32,6 +33,7 @@ class CSingletonProperty {
             fresh->object = CSingletonCreator::Create<T>();
             held = fresh.release();
             mInstance.store(held, std::memory_order_release);
+            NoteSingleton(&Dispose);
         }
         return *held->object;
     }

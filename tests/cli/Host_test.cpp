@@ -7,13 +7,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "anim/CActionMgr.h"
+#include "anim/CEventAction.h"
+#include "anim/CRepeatForeverContainer.h"
 #include "app/AppHooks.h"
 #include "cli/HostWiring.h"
+#include "core/CDefaultPool.h"
+#include "core/CSceneObjectPoolMgr.h"
 #include "net/CNetworkManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/lua/LuaState.h"
+#include "platform/native/JavaSide.h"
 #include "platform/native/Journal.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/vendor/AdAgent.h"
+#include "platform/vendor/VendorDesk.h"
 #include "support/TestHost.h"
 #include "update/CResourceManager.h"
 
@@ -83,6 +93,53 @@ TEST(HostLifetime, HostsFollowOneAnotherAndLeaveNothingBehind) {
         EXPECT_THROW(CNetworkManager::Inst(), std::logic_error);
         EXPECT_TRUE(engine::Engine::Instance().roots().empty());
         EXPECT_EQ(CResourceManager::inst, nullptr);
+    }
+    engine::Log::SetStderr(true);
+}
+
+// Notes every native message it receives.
+struct NativeReceiver : engine::Component {
+    std::vector<std::string> got;
+    bool ReceiveMessage(std::string_view method, std::string_view arg) override {
+        got.push_back(std::string(method) + "(" + std::string(arg) + ")");
+        return true;
+    }
+};
+
+// What the first host left running, queued or cached: a tween, a native message, a vendor
+// answer, a pooled action and a pool of scene objects. None of it reaches the second host, whose
+// own tweens still run.
+TEST(HostLifetime, NothingOfOneHostReachesTheNext) {
+    engine::Log::SetStderr(false);
+    float firstTweened = 0.0F;
+    {
+        const cli::Host first;
+        tween::TweenManager::Instance().Start(&firstTweened, 10.0F, 1.0F);
+        const auto actions = CActionMgr::Instance();
+        actions->Init();
+        actions->RunAction(CRepeatForeverContainer::Allocate(CEventAction::Allocate([] {})));
+        native::JavaSide::Instance().SendMessage("Receiver", "OnNative", "first", 2);
+        vendor::AdAgent::loadInterstitial();
+        CSceneObjectPoolMgr::Instance().CreateSceneObjectPool(engine::SceneObject::Create("Bullet"),
+                                                              "Bullets", 4, 2);
+    }
+    {
+        const cli::Host second;
+        engine::Time::SetFixedStep(0.1);
+        EXPECT_EQ(native::JavaSide::Instance().pendingMessages(), 0U);
+        EXPECT_EQ(vendor::PendingDeliveries(), 0U);
+        EXPECT_EQ(CDefaultPool<CEventAction>::Instance().CurCount(), 0);
+        EXPECT_EQ(CDefaultPool<CRepeatForeverContainer>::Instance().CurCount(), 0);
+        EXPECT_EQ(CSceneObjectPoolMgr::Instance().Allocate("Bullets"), nullptr);
+
+        const auto receiver =
+            engine::SceneObject::Create("Receiver")->AddComponent<NativeReceiver>();
+        float secondTweened = 0.0F;
+        tween::TweenManager::Instance().Start(&secondTweened, 1.0F, 0.5F);
+        engine::Engine::Instance().RunFrames(10);
+        EXPECT_FLOAT_EQ(firstTweened, 0.0F);
+        EXPECT_FLOAT_EQ(secondTweened, 1.0F);
+        EXPECT_TRUE(receiver->got.empty());
     }
     engine::Log::SetStderr(true);
 }

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "RunnerProcess.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WholeFile.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "support/ScopedEngine.h"
 #include "support/TempDir.h"
 #include "update/ManifestWriter.h"
 
@@ -17,7 +17,7 @@ namespace vantrel::cli {
 namespace {
 
 TEST(SceneTreeTest, ListsEveryLiveObjectWithItsComponentsAndWhyItIsInactive) {
-    engine::Engine::Instance().Reset();
+    const vantrel::test::ScopedEngine fresh;
     auto canvas = engine::SceneObject::CreateUI("Canvas");
     auto panel = engine::SceneObject::CreateUI("Panel", canvas.get());
     panel->AddComponent<ui::Image>();
@@ -27,7 +27,6 @@ TEST(SceneTreeTest, ListsEveryLiveObjectWithItsComponentsAndWhyItIsInactive) {
     engine::SceneObject::Create("Gone")->Destroy();
     engine::SceneObject::Create("Empty");
     const std::string tree = SceneTreeText();
-    engine::Engine::Instance().Reset();
     EXPECT_EQ(tree,
               "/Canvas [RectTransform]\n"
               "/Canvas/Panel [RectTransform, Image] (inactive)\n"

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/RunTape.h"
 #include "platform/engine/Time.h"
+#include "support/ScopedEngine.h"
 #include "support/TempDir.h"
 
 namespace vantrel::zor::mgr {
@@ -75,8 +76,7 @@ TEST(SocketTape, ReplayDeliversTheRecordedEventsInTheirFrames) {
     const TempDir dir;
     Session recorded;
     {
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
+        const vantrel::test::ScopedEngine run(0.1);
         LoopbackServer server;
         std::thread peer([&] {
             ASSERT_TRUE(server.Accept());
@@ -95,14 +95,12 @@ TEST(SocketTape, ReplayDeliversTheRecordedEventsInTheirFrames) {
     EXPECT_EQ(recorded.events.front().id, 101);
     EXPECT_EQ(recorded.events.back().id, 102);
 
-    engine::Engine::Instance().Reset();
-    engine::Time::SetFixedStep(0.1);
+    const vantrel::test::ScopedEngine replay(0.1);
     engine::RunTape tape(engine::ReadTape(dir / "net.tape"));
     const engine::ActiveTape active(&tape);
     const Session replayed = Play(LoopbackServer().port());  // nothing answers there
     EXPECT_EQ(replayed.events, recorded.events);
     EXPECT_EQ(replayed.connected, recorded.connected);
-    engine::Engine::Instance().Reset();
     engine::Log::SetStderr(true);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel::engine {
 namespace {
@@ -15,25 +16,22 @@ namespace {
 // A component with the default (empty) steps.
 struct Idle : Component {};
 
-void Prepare() {
-    Log::SetStderr(false);
-    Engine::Instance().Reset();
-    Time::SetFixedStep(1.0 / 30.0);
-}
+constexpr double kStep = 1.0 / 30.0;
 
 void BM_EmptyFrame(benchmark::State& state) {
-    Prepare();
+    Log::SetStderr(false);
+    const test::ScopedEngine fresh(kStep);
     for (auto _ : state) {
         Engine::Instance().RunFrame();
     }
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_EmptyFrame);
 
 // Frames with N idle components spread over N / 10 objects; the per-component counter is the
 // frame's time divided by N.
 void BM_IdleComponents(benchmark::State& state) {
-    Prepare();
+    Log::SetStderr(false);
+    const test::ScopedEngine fresh(kStep);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count / 10; ++i) {
         auto o = SceneObject::Create("idle");
@@ -48,7 +46,6 @@ void BM_IdleComponents(benchmark::State& state) {
     state.counters["per_component"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_IdleComponents)->Arg(100)->Arg(1000)->Arg(10000);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -19,14 +20,43 @@
 
 namespace vantrel::engine {
 
+namespace {
+
+/// The engines made current and still alive, the current one last.
+std::vector<Engine*>& CurrentEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+}  // namespace
+
 Engine& Engine::Instance() {
-    static Engine engine;
-    return engine;
+    if (!CurrentEngines().empty()) {
+        return *CurrentEngines().back();
+    }
+    // Kept until the process ends: its parts and scene may be reached during static destruction.
+    static auto* own = new Engine();
+    return *own;
+}
+
+void Engine::MakeCurrent() {
+    std::erase(CurrentEngines(), this);
+    CurrentEngines().push_back(this);
 }
 
 Engine::Engine() = default;
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    // The scene goes first, while the parts that its destroy steps may call still live.
+    Reset();
+    while (!parts_.empty()) {
+        // Taken out first: a part that goes may still look up the others.
+        const std::unique_ptr<PartBase> last = std::move(parts_.back().part);
+        parts_.pop_back();
+    }
+    // Whatever the order engines go in, none stays current once gone.
+    std::erase(CurrentEngines(), this);
+}
 
 std::uint64_t Engine::frameCount() const {
     return Time::frameCount();

@@ -10,13 +10,16 @@
 //   7. routines waiting for the end of the frame, then FrameEnd hooks
 //   8. the clock advances (and, without fixed-step mode, the frame waits for the target rate)
 //
-// Everything here runs on the main thread. There is one engine per process (Instance());
-// tests call Reset() to begin from an empty scene.
+// Everything here runs on the main thread. Instance() is the engine made current (the host's)
+// or, where none is, one engine of the process that lives until it ends. An engine keeps the
+// parts that the libraries above it add to it (their per-frame hooks registered on it) and
+// destroys them, in the reverse order of their making, when it goes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vantrel::engine {
@@ -39,8 +42,21 @@ struct FrameCost {
 /// @brief The scene and the frame loop.
 class Engine {
   public:
-    /// @brief The engine of this process.
+    /// @brief An empty engine, not yet current.
+    Engine();
+    /// @brief Destroys the scene as Reset does, then the parts in the reverse order of their
+    /// making; a current engine gives way to the one made current before it that still lives.
+    ~Engine();
+
+    /// @brief The current engine, or the process's own when none is current.
     static Engine& Instance();
+    /// @brief Makes this engine the one Instance() returns until it goes.
+    void MakeCurrent();
+
+    /// @brief This engine's part of type T, made with `T(Engine&)` on first use (on the main
+    /// thread; other threads may reach a part that exists).
+    template <class T>
+    T& Part();
 
     /// @brief Runs one frame.
     void RunFrame();
@@ -79,8 +95,24 @@ class Engine {
   private:
     friend class SceneObject;
     friend class Component;
-    Engine();
-    ~Engine();
+
+    struct PartBase {
+        virtual ~PartBase() = default;
+    };
+    template <class T>
+    struct PartHolder final : PartBase {
+        explicit PartHolder(Engine& engine) : value(engine) {}
+        T value;
+    };
+    struct PartSlot {
+        const void* type;
+        std::unique_ptr<PartBase> part;
+    };
+    template <class T>
+    static const void* PartType() {
+        static const char tag = 0;
+        return &tag;
+    }
 
     struct Hook {
         int id;
@@ -106,10 +138,26 @@ class Engine {
     std::vector<Hook> hooks_;
     /// @brief The buffer of RunHooks' list of due hooks, kept between frames.
     std::vector<std::function<void()>> spareHooks_;
+    /// @brief In the order they were made.
+    std::vector<PartSlot> parts_;
     int nextHookId_ = 1;
     bool paused_ = false;
     bool inFrame_ = false;
     FrameCost lastCost_;
 };
+
+template <class T>
+T& Engine::Part() {
+    const void* type = PartType<T>();
+    for (const PartSlot& slot : parts_) {
+        if (slot.type == type) {
+            return static_cast<PartHolder<T>&>(*slot.part).value;
+        }
+    }
+    auto holder = std::make_unique<PartHolder<T>>(*this);
+    T& value = holder->value;
+    parts_.push_back(PartSlot{type, std::move(holder)});
+    return value;
+}
 
 }  // namespace vantrel::engine

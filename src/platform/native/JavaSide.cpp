@@ -83,16 +83,17 @@ struct JavaSide::Config {
 };
 
 JavaSide& JavaSide::Instance() {
-    static JavaSide side;
-    return side;
+    return engine::Engine::Instance().Part<JavaSide>();
 }
 
-JavaSide::JavaSide() : config_(std::make_unique<Config>()) {
-    engine::Engine::Instance().AddHook(engine::FramePhase::FrameStart,
-                                       [this] { DeliverMessages(); });
-}
+JavaSide::JavaSide(engine::Engine& engine)
+    : config_(std::make_unique<Config>()),
+      engine_(engine),
+      hook_(engine.AddHook(engine::FramePhase::FrameStart, [this] { DeliverMessages(); })) {}
 
-JavaSide::~JavaSide() = default;
+JavaSide::~JavaSide() {
+    engine_.RemoveHook(hook_);
+}
 
 void JavaSide::Configure(std::string_view jsonText) {
     const auto doc = Json::parse(jsonText, nullptr, false);

@@ -6,9 +6,10 @@
 // Methods the configuration does not name are accepted and return "". Every call and every
 // delivered message is written to the shared journal.
 //
-// Messages may be sent from any thread; they are delivered on the main thread at the start of
-// a frame, to every component of the first active scene object with the given name that
-// handles the method (Component::ReceiveMessage).
+// Messages may be sent from any thread once the Java side exists; they are delivered on the main
+// thread at the start of a frame, to every component of the first active scene object with the
+// given name that handles the method (Component::ReceiveMessage). Each engine has its own Java
+// side, made on first use and delivering at the start of that engine's frames.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@
 #include <string_view>
 #include <vector>
 
+namespace vantrel::engine {
+class Engine;
+}
+
 namespace vantrel::native {
 
 /// @brief What a Java method raises; reaches the caller of the call.
@@ -28,12 +33,16 @@ class JavaException : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// @brief The Java side of this process.
+/// @brief The Java side of one engine.
 class JavaSide {
   public:
-    /// @brief The Java side of this process; its message delivery runs at the start of every
-    /// engine frame.
+    /// @brief The Java side of the current engine; its message delivery runs at the start of
+    /// every frame of that engine.
     static JavaSide& Instance();
+
+    /// @brief An unconfigured Java side that delivers at the start of every frame of `engine`.
+    explicit JavaSide(engine::Engine& engine);
+    ~JavaSide();
 
     /// @brief Replaces the configuration with the "java" section of `jsonText` (the whole
     /// document may hold other sections); throws std::invalid_argument when it is malformed.
@@ -62,8 +71,6 @@ class JavaSide {
     JavaSide& operator=(const JavaSide&) = delete;
 
   private:
-    JavaSide();
-    ~JavaSide();
     struct Config;
     struct Message {
         std::string object;
@@ -78,6 +85,8 @@ class JavaSide {
     std::unique_ptr<Config> config_;
     std::vector<Message> queue_;
     std::uint64_t frame_ = 0;
+    engine::Engine& engine_;
+    int hook_ = 0;
 };
 
 }  // namespace vantrel::native

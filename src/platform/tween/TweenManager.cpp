@@ -24,12 +24,11 @@ void WriteOwn(Tween& /*t*/, const Value& /*v*/) {}
 
 }  // namespace
 
-TweenManager::TweenManager() {
-    hook_ = engine::Engine::Instance().AddHook(engine::FramePhase::Tween, [this] { Update(); });
-}
+TweenManager::TweenManager(engine::Engine& engine)
+    : engine_(engine), hook_(engine.AddHook(engine::FramePhase::Tween, [this] { Update(); })) {}
 
 TweenManager::~TweenManager() {
-    engine::Engine::Instance().RemoveHook(hook_);
+    engine_.RemoveHook(hook_);
 }
 
 Tween& TweenManager::Take() {

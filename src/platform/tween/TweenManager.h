@@ -1,6 +1,6 @@
 // The tweening library's runtime: the pool of tweens, the list of running ones, the library's
-// settings, and the step of every running tween in the engine's tween phase (hooked into the
-// engine on first use). Main thread only.
+// settings, and the step of every running tween in the engine's tween phase. Each engine has
+// its own, made on first use and hooked into that engine. Main thread only.
 //
 // Tweens made during the tween phase (from a callback) take their first step in the next
 // frame; tweens made earlier in a frame take theirs in that frame. Killed tweens go back to the
@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
@@ -30,12 +31,12 @@ struct TweenSettings {
 /// @brief The pool and the runner of all tweens.
 class TweenManager {
   public:
-    /// @brief The library's runtime, hooked into the engine's tween phase.
-    static TweenManager& Instance() {
-        static TweenManager* manager = new TweenManager();  // lives as long as the engine
-        return *manager;
-    }
+    /// @brief The runtime of the current engine, hooked into its tween phase.
+    static TweenManager& Instance() { return engine::Engine::Instance().Part<TweenManager>(); }
 
+    /// @brief A runtime that steps its tweens in the tween phase of `engine`.
+    explicit TweenManager(engine::Engine& engine);
+    ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
@@ -78,8 +79,6 @@ class TweenManager {
 
   private:
     friend class Tween;
-    TweenManager();
-    ~TweenManager();
 
     Tween& Take();
     /// Returns a tween (and the children of a sequence) to the pool.
@@ -102,6 +101,7 @@ class TweenManager {
     int busy_ = 0;
     /// A tween was killed or went into a sequence since the last sweep.
     bool sweepDue_ = false;
+    engine::Engine& engine_;
     int hook_ = 0;
 };
 

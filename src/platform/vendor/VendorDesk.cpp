@@ -62,14 +62,8 @@ const std::vector<SectionRule>& Sections() {
     return sections;
 }
 
-struct State {
-    Json config = Json::object();
-    std::deque<std::function<void()>> deliveries;
-};
-
-State& Desk() {
-    static State state;
-    return state;
+VendorDesk::State& Desk() {
+    return VendorDesk::Instance().state();
 }
 
 /// "vendor.section.key", for messages.
@@ -134,6 +128,26 @@ void CheckSection(const std::string& name, const Json& section) {
 
 }  // namespace
 
+struct VendorDesk::State {
+    Json config = Json::object();
+    std::deque<std::function<void()>> deliveries;
+};
+
+VendorDesk& VendorDesk::Instance() {
+    return engine::Engine::Instance().Part<VendorDesk>();
+}
+
+VendorDesk::VendorDesk(engine::Engine& engine)
+    : state_(std::make_unique<State>()),
+      engine_(engine),
+      hook_(engine.AddHook(engine::FramePhase::FrameStart, Pump)) {}
+
+VendorDesk::~VendorDesk() {
+    engine_.RemoveHook(hook_);
+    AdAgent::Reset();
+    ThinkingAnalytics::Reset();
+}
+
 void Configure(std::string_view configJson) {
     Json config = Json::object();
     if (!configJson.empty()) {
@@ -154,6 +168,10 @@ void Configure(std::string_view configJson) {
 }
 
 void Pump() {
+    // A frame without answers allocates nothing (a new deque allocates).
+    if (Desk().deliveries.empty()) {
+        return;
+    }
     // Only what was queued before this pump runs now; deliveries queue their follow-ups.
     std::deque<std::function<void()>> due;
     due.swap(Desk().deliveries);
@@ -182,10 +200,6 @@ void Record(std::string_view sdk, std::string_view call, Json args) {
 }
 
 void Deliver(std::function<void()> delivery) {
-    // The first delivery hooks the pump into the start of every frame.
-    static const int hook =
-        engine::Engine::Instance().AddHook(engine::FramePhase::FrameStart, Pump);
-    static_cast<void>(hook);
     Desk().deliveries.push_back(std::move(delivery));
 }
 

@@ -1,4 +1,4 @@
-// Test fixture: an empty scene, a fixed 0.1 s frame step and a log capture.
+// Test fixture: a fresh engine (an empty scene, a fixed 0.1 s frame step) and a log capture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,22 +11,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::engine::testing {
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public test::TestEngine {
   protected:
-    void SetUp() override {
-        Log::SetStderr(false);
-        Engine::Instance().Reset();
-        Time::SetFixedStep(0.1);
-    }
-    void TearDown() override {
-        Engine::Instance().Reset();
-        Log::SetStderr(true);
-    }
-    static void Frames(int n) { Engine::Instance().RunFrames(n); }
-
     LogCapture log;
     /// Steps noted by Recorder components; outlives the scene, which goes in TearDown.
     std::vector<std::string> trace;

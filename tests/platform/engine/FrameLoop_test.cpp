@@ -119,8 +119,7 @@ TEST_F(FrameLoopTest, EachWaitResumesInTheExpectedFrame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Instance().Reset();
-        Time::SetFixedStep(0.1);
+        RestartEngine();
         flag = false;
         op->done = false;
         auto o = SceneObject::Create("o");

@@ -40,7 +40,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     Settings::SetInt("gone", 1);
     Settings::DeleteKey("gone");
 
-    Engine::Instance().Reset();  // as after a restart of the app
+    RestartEngine();
     EXPECT_FALSE(Settings::HasKey("level"));
     Settings::SetPath(path_);
     EXPECT_EQ(Settings::GetString("shouldCopyPersistent"), "1.2.0");

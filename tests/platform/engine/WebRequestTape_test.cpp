@@ -90,8 +90,7 @@ TEST_F(WebRequestTape, ReplayGivesTheRecordedRepliesInTheirFrames) {
     // The file is gone by the replay, as a content folder of a run may be.
     std::filesystem::remove(dir / "outside.txt");
 
-    Engine::Instance().Reset();
-    Time::SetFixedStep(0.1);
+    RestartEngine();
     RunTape tape(ReadTape(dir / "web.tape"));
     const ActiveTape active(&tape);
     const std::vector<Outcome> replayed =

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lua/EngineBindings.h"
 #include "platform/lua/LuaState.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::lua {
 namespace {
@@ -31,18 +32,7 @@ std::vector<std::string> Scripts() {
     return names;
 }
 
-class ScriptTest : public ::testing::TestWithParam<std::string> {
-  protected:
-    void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
-    }
-};
+class ScriptTest : public test::TestEngine, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ScriptTest, Passes) {
     LuaState state;

@@ -11,24 +11,19 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/EngineBindings.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::lua {
 namespace {
 
-class SceneScriptTest : public ::testing::Test {
+class SceneScriptTest : public test::TestEngine {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
         RegisterEngineBindings(state);
         ui::RegisterToolkitBindings(state);  // cameras are bound beside their fields
         engine::SceneObject::Create("cam")->AddComponent<engine::Camera>();
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
     }
     LuaState state;
 };

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/native/Journal.h"
 #include "support/TempDir.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::native {
 namespace {
@@ -34,23 +35,17 @@ struct Listener : engine::Component {
     }
 };
 
-class JavaSideTest : public ::testing::Test {
+class JavaSideTest : public test::TestEngine {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
-        JavaSide::Instance().Reset();
+        JavaSide::Instance();  // on the main thread, before any thread sends to it
         Journal::Shared().Clear();
         sdk = engine::SceneObject::Create("SDKManager")->AddComponent<Listener>();
     }
     void TearDown() override {
-        engine::Engine::Instance().Reset();
-        JavaSide::Instance().Reset();
+        TestEngine::TearDown();
         Journal::Shared().Clear();
-        engine::Log::SetStderr(true);
     }
-    static void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
 
     engine::LogCapture log;
     std::shared_ptr<Listener> sdk;

@@ -1,5 +1,5 @@
-// Test fixture of the tweening library: the engine fixture (empty scene, fixed 0.1 s step, log
-// capture) with no tween left over from another test and a fixed random seed.
+// Test fixture of the tweening library: the engine fixture (a fresh engine, so a tween manager
+// of its own; fixed 0.1 s step, log capture) with a fixed random seed.
 #pragma once
 
 #include "../engine/EngineFixture.h"
@@ -11,16 +11,7 @@ class TweenTest : public engine::testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        manager.KillAll();
-        manager.settings() = TweenSettings{};
         manager.SeedRandom(7);
-        engine::Time::SetTimeScale(1.0f);
-    }
-    void TearDown() override {
-        manager.KillAll();
-        manager.settings() = TweenSettings{};
-        engine::Time::SetTimeScale(1.0f);
-        EngineTest::TearDown();
     }
 
     TweenManager& manager = TweenManager::Instance();

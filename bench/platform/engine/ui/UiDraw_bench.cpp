@@ -20,6 +20,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/UiRenderer.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel::ui {
 namespace {
@@ -31,8 +32,6 @@ constexpr int kQuads = 1000;
 /// A canvas of 1,000 half-transparent images of 40 x 40 pixels, in a grid over the screen
 /// (so every pixel is drawn a few times, as on a busy screen), built and rebuilt once.
 void BuildScene() {
-    engine::Engine::Instance().Reset();
-    engine::Time::SetFixedStep(1.0 / 30.0);
     engine::Application::facts().screenWidth = kWidth;
     engine::Application::facts().screenHeight = kHeight;
     auto canvas = engine::SceneObject::CreateUI("Canvas");
@@ -53,6 +52,7 @@ void BuildScene() {
 }
 
 void BM_ToolkitFrame(benchmark::State& state) {
+    const test::ScopedEngine fresh(1.0 / 30.0);
     BuildScene();
     DrawList list;
     UiRenderer renderer(kWidth, kHeight);
@@ -61,11 +61,11 @@ void BM_ToolkitFrame(benchmark::State& state) {
         renderer.Draw(list.items());
     }
     state.counters["items"] = static_cast<double>(list.items().size());
-    engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_ToolkitFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_DirectGeometry(benchmark::State& state) {
+    const test::ScopedEngine fresh(1.0 / 30.0);
     BuildScene();
     DrawList list;
     list.Collect();
@@ -97,7 +97,6 @@ void BM_DirectGeometry(benchmark::State& state) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_DirectGeometry)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -16,6 +16,7 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Image.h"
 #include "support/Goals.h"
+#include "support/ScopedEngine.h"
 
 namespace vantrel::ui {
 namespace {
@@ -26,8 +27,6 @@ using engine::SceneObject;
 // A canvas of 720 x 1280 with `widgets` buttons (an image and a button each) in rows of 20.
 std::shared_ptr<SceneObject> Screen(int widgets) {
     engine::Log::SetStderr(false);
-    Engine::Instance().Reset();
-    engine::Time::SetFixedStep(1.0 / 30.0);
     engine::Application::facts().screenWidth = 720;
     engine::Application::facts().screenHeight = 1280;
     auto canvas = SceneObject::CreateUI("Canvas");
@@ -48,6 +47,7 @@ std::shared_ptr<SceneObject> Screen(int widgets) {
 // Frames of a screen with `widgets` buttons; with `collect`, each frame also collects the draw
 // list, as a drawn frame does.
 void Frames(benchmark::State& state, int widgets, bool collect) {
+    const test::ScopedEngine fresh(1.0 / 30.0);
     const auto canvas = Screen(widgets);
     DrawList list;
     for (auto _ : state) {
@@ -58,7 +58,6 @@ void Frames(benchmark::State& state, int widgets, bool collect) {
         }
     }
     state.counters["items"] = static_cast<double>(list.items().size());
-    Engine::Instance().Reset();
 }
 
 void BM_EmptyFrame(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplate.h"
+#include "support/ScopedEngine.h"
 #include "ui/WidgetBindings.h"
 
 namespace {
@@ -55,6 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vantrel;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const test::ScopedEngine fresh;
     engine::Application::facts().screenWidth = 320;
     engine::Application::facts().screenHeight = 200;
     try {
@@ -70,6 +72,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::Engine::Instance().RunFrame();
     } catch (const ui::TemplateError&) {
     }
-    engine::Engine::Instance().Reset();
     return 0;
 }

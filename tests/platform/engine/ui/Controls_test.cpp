@@ -12,6 +12,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::ui {
 namespace {
@@ -19,11 +20,7 @@ namespace {
 using engine::Engine;
 using engine::SceneObject;
 
-class ControlsTest : public testing::Test {
-  protected:
-    void SetUp() override { Engine::Instance().Reset(); }
-    void TearDown() override { Engine::Instance().Reset(); }
-};
+class ControlsTest : public test::TestEngine {};
 
 TEST_F(ControlsTest, SliderClampsRoundsAndReportsChanges) {
     auto slider = SceneObject::CreateUI("s")->AddComponent<Slider>();

@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/UiRenderer.h"
+#include "support/TestEngine.h"
 #include "support/XvfbServer.h"
 
 namespace vantrel::ui {
@@ -28,20 +29,16 @@ using engine::Input;
 constexpr int kWidth = 120;
 constexpr int kHeight = 160;
 
-class DesktopWindowTest : public ::testing::Test {
+class DesktopWindowTest : public test::TestEngine {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
         window_ = std::make_unique<DesktopWindow>(kWidth, kHeight, "window test");
         id_ = xvfb_.FindWindow("window test");
         ASSERT_NE(id_, 0UL);
     }
     void TearDown() override {
         window_.reset();
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
+        TestEngine::TearDown();
     }
 
     /// Pumps the window and runs frames until `done` holds (true) or two seconds pass.

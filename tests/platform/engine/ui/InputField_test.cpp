@@ -13,6 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/InputCaret.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::ui {
 namespace {
@@ -22,11 +23,9 @@ using engine::Input;
 using engine::KeyCode;
 using engine::SceneObject;
 
-class InputFieldTest : public testing::Test {
+class InputFieldTest : public test::TestEngine {
   protected:
     void SetUp() override {
-        Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
         root = SceneObject::CreateUI("field");
         root->rectTransform()->SetSizeDelta({300, 40});
         auto textObject = SceneObject::CreateUI("Text", root.get());
@@ -41,7 +40,6 @@ class InputFieldTest : public testing::Test {
         field->onEndEdit().AddListener([this](const std::string& s) { ends.push_back(s); });
         Engine::Instance().RunFrame();
     }
-    void TearDown() override { Engine::Instance().Reset(); }
 
     void Type(const std::string& s) {
         Input::InjectText(s);

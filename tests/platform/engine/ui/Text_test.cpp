@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Utf8.h"
 #include "platform/engine/ui/FontLibrary.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::ui {
 namespace {
@@ -18,11 +19,8 @@ namespace {
 using engine::Engine;
 using engine::SceneObject;
 
-class TextTest : public testing::Test {
+class TextTest : public test::TestEngine {
   protected:
-    void SetUp() override { Engine::Instance().Reset(); }
-    void TearDown() override { Engine::Instance().Reset(); }
-
     static std::shared_ptr<Text> Make(const std::string& s, engine::Vector2 size = {300, 100}) {
         auto o = SceneObject::CreateUI("t");
         o->rectTransform()->SetSizeDelta(size);

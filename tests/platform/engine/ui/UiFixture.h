@@ -1,5 +1,6 @@
-// Test fixture for the UI toolkit: an empty scene, a fixed 0.1 s frame step, a small screen
-// with one canvas over it, the UI event system installed, and helpers to place rectangles.
+// Test fixture for the UI toolkit: a fresh engine (an empty scene, a fixed 0.1 s frame step), a
+// small screen with one canvas over it, the UI event system installed, and helpers to place
+// rectangles.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,26 +16,19 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "support/TestEngine.h"
 
 namespace vantrel::ui::testing {
 
-class UiTest : public ::testing::Test {
+class UiTest : public test::TestEngine {
   protected:
     void SetUp() override {
-        engine::Log::SetStderr(false);
-        engine::Engine::Instance().Reset();
-        engine::Time::SetFixedStep(0.1);
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
         EventSystem::Install();
         canvasObject = engine::SceneObject::CreateUI("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
     }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        engine::Log::SetStderr(true);
-    }
-    static void Frames(int n) { engine::Engine::Instance().RunFrames(n); }
 
     /// A UI object under `parent` (the canvas by default) whose rectangle has its lower left
     /// corner at `x`, `y` of the parent's lower left corner and the size `w` × `h`.
