@@ -56,6 +56,43 @@ Image = {}
 ---Sizes the rectangle to the sprite.
 function Image:SetNativeSize() end
 
+---Where a text sits in its rectangle.
+---@enum TextAnchor
+TextAnchor = {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+}
+
+---The style of a text's font.
+---@enum FontStyle
+FontStyle = {
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+    BoldAndItalic = 3,
+}
+
+---What a text does with lines wider than its rectangle.
+---@enum HorizontalWrapMode
+HorizontalWrapMode = {
+    Wrap = 0,
+    Overflow = 1,
+}
+
+---What a text does with lines below its rectangle: cuts them or lets them overflow.
+---@enum VerticalWrapMode
+VerticalWrapMode = {
+    Truncate = 0,
+    Overflow = 1,
+}
+
 ---A graphic showing a string in a font; with rich text on, <b>, <i>, <size=N> and <color=...> style parts of it.
 ---@class Text : MaskableGraphic
 ---@field font string The font's family name ("DejaVu Sans", "WenQuanYi Micro Hei").
@@ -114,17 +151,6 @@ CanvasGroup = {}
 ---Clips drawing and hits below it to its rectangle.
 ---@class RectMask : Component
 RectMask = {}
-
----What the pointer hits.
----@class EventSystem
----@field dragThreshold number Pixels a pressed pointer moves before a drag begins. (static)
-EventSystem = {}
-
----The object of the top-most graphic at a screen position, or nil.
----@param x number
----@param y number
----@return SceneObject?
-function EventSystem.Raycast(x, y) end
 
 ---Base of the operable controls.
 ---@class Selectable : Component
@@ -217,6 +243,28 @@ function Slider:RemoveListener(id) end
 
 ---Removes every listener added at run time.
 function Slider:RemoveAllListeners() end
+
+---What an input field accepts and how it shows it.
+---@enum ContentType
+ContentType = {
+    Standard = 0,
+    Autocorrected = 1,
+    IntegerNumber = 2,
+    DecimalNumber = 3,
+    Alphanumeric = 4,
+    Name = 5,
+    EmailAddress = 6,
+    Password = 7,
+    Pin = 8,
+}
+
+---One line or several in an input field, and what Return does.
+---@enum LineType
+LineType = {
+    SingleLine = 0,
+    MultiLineSubmit = 1,
+    MultiLineNewline = 2,
+}
 
 ---An editable text shown through a Text.
 ---@class InputField : Selectable
@@ -351,6 +399,17 @@ function ScrollView:RemoveListener(id) end
 ---Removes every listener added at run time.
 function ScrollView:RemoveAllListeners() end
 
+---What the pointer hits.
+---@class EventSystem
+---@field dragThreshold number Pixels a pressed pointer moves before a drag begins. (static)
+EventSystem = {}
+
+---The object of the top-most graphic at a screen position, or nil.
+---@param x number
+---@param y number
+---@return SceneObject?
+function EventSystem.Raycast(x, y) end
+
 ---A UI template (docs/ui-templates.md); a bad file raises an error naming the file and the object.
 ---@class UiTemplate
 ---@field rootName string The name of the template's root object. (read-only)
@@ -382,62 +441,3 @@ function UiTemplate.Write(root) end
 ---@param parent? SceneObject
 ---@return SceneObject?
 function UiTemplate:Instantiate(parent) end
-
----Where a text sits in its rectangle.
----@enum TextAnchor
-TextAnchor = {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-}
-
----The style of a text's font.
----@enum FontStyle
-FontStyle = {
-    Normal = 0,
-    Bold = 1,
-    Italic = 2,
-    BoldAndItalic = 3,
-}
-
----What a text does with lines wider than its rectangle.
----@enum HorizontalWrapMode
-HorizontalWrapMode = {
-    Wrap = 0,
-    Overflow = 1,
-}
-
----What a text does with lines below its rectangle: cuts them or lets them overflow.
----@enum VerticalWrapMode
-VerticalWrapMode = {
-    Truncate = 0,
-    Overflow = 1,
-}
-
----What an input field accepts and how it shows it.
----@enum ContentType
-ContentType = {
-    Standard = 0,
-    Autocorrected = 1,
-    IntegerNumber = 2,
-    DecimalNumber = 3,
-    Alphanumeric = 4,
-    Name = 5,
-    EmailAddress = 6,
-    Password = 7,
-    Pin = 8,
-}
-
----One line or several in an input field, and what Return does.
----@enum LineType
-LineType = {
-    SingleLine = 0,
-    MultiLineSubmit = 1,
-    MultiLineNewline = 2,
-}

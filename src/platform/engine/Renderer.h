@@ -21,6 +21,19 @@ class Renderer : public Component {
     /// lightmap's.
     Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
 
+    /// @brief The scale part of lightmapScaleOffset.
+    Vector2 lightmapScale() const { return {lightmapScaleOffset.x, lightmapScaleOffset.y}; }
+    void SetLightmapScale(Vector2 scale) {
+        lightmapScaleOffset.x = scale.x;
+        lightmapScaleOffset.y = scale.y;
+    }
+    /// @brief The offset part of lightmapScaleOffset, added after the scale.
+    Vector2 lightmapOffset() const { return {lightmapScaleOffset.z, lightmapScaleOffset.w}; }
+    void SetLightmapOffset(Vector2 offset) {
+        lightmapScaleOffset.z = offset.x;
+        lightmapScaleOffset.w = offset.y;
+    }
+
     /// @brief The materials, one per sub-mesh; the first is the shared material.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     std::shared_ptr<Material> sharedMaterial() const {

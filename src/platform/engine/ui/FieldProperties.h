@@ -1,8 +1,7 @@
-// Script properties from the field registry: one property per editor field of a registered
-// component type, so that templates and scripts see the same fields under the same names.
+// Script properties from editor fields: one property per field of a declared component
+// class, so that templates and scripts see the same fields under the same names.
 #pragma once
 
-#include <typeindex>
 #include <vector>
 
 #include "platform/engine/ui/FieldKinds.h"
@@ -10,10 +9,6 @@
 #include "platform/lua/LuaClass.h"
 
 namespace vantrel::ui {
-
-/// @brief The registered component type of class `type`; throws std::logic_error when there is
-/// none.
-const ComponentType& RegisteredType(std::type_index type);
 
 /// @brief Adds a script property for each of `fields`, a type's own editor fields (its bases'
 /// fields belong to the bases' classes), which must outlive `cls`; each kind's entry gives the
@@ -32,17 +27,6 @@ void FieldProperties(lua::Class<T>& cls, const std::vector<FieldInfo>& fields) {
             }
         });
     }
-}
-
-/// @brief The script class of the registered component type of T, under the type's name and
-/// described by its doc, with a property per own editor field.
-template <class T>
-lua::Class<T> ComponentClass(lua::LuaState& state) {
-    const ComponentType& type = RegisteredType(typeid(T));
-    lua::Class<T> cls(state, type.name.c_str());
-    cls.Doc(type.doc.c_str());
-    FieldProperties(cls, type.fields);
-    return cls;
 }
 
 }  // namespace vantrel::ui

@@ -1,7 +1,7 @@
 // Field registry: lookups by name and by component, with base types' fields first.
 #include "platform/engine/ui/FieldRegistry.h"
 
-#include "platform/engine/ui/ToolkitFields.h"
+#include "platform/engine/ui/ToolkitBindings.h"
 
 namespace vantrel::ui {
 
@@ -9,7 +9,6 @@ ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry = [] {
         ComponentRegistry r;
         RegisterToolkitFields(r);
-        RegisterSceneFields(r);
         return r;
     }();
     return registry;

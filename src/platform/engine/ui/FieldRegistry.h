@@ -1,7 +1,7 @@
 // Field registry: for every UI component type, its name, how to make one, and its editor
 // fields (name, kind, description, how to read and write it). The template loader and writer,
-// the script properties and the generated docs all read it; a component type added later (by
-// the host's own widgets) declares its fields once, in its declaration (ComponentDeclaration.h),
+// the script properties and the generated docs all read it. Every component type, the toolkit's
+// and the host's alike, declares its fields once, in its declaration (ComponentDeclaration.h),
 // which registers them here.
 #pragma once
 

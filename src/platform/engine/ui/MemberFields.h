@@ -4,6 +4,7 @@
 // belongs to.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,6 +21,16 @@ FieldInfo Field(std::string name, std::string doc, V T::*member) {
     return Field<T, V>(
         std::move(name), std::move(doc), [member](const T& t) -> const V& { return t.*member; },
         [member](T& t, const V& v) { t.*member = v; });
+}
+
+/// @brief A bit mask held in the unsigned data member `member` of T: an int field with the same
+/// bits, so that a mask of every bit reads -1.
+template <class T>
+FieldInfo Field(std::string name, std::string doc, std::uint32_t T::*member) {
+    return Field<T, int>(
+        std::move(name), std::move(doc),
+        [member](const T& t) { return static_cast<int>(t.*member); },
+        [member](T& t, int v) { t.*member = static_cast<std::uint32_t>(v); });
 }
 
 /// @brief A field read by `get()` and written by `set(v)`, member functions of T (a setter may

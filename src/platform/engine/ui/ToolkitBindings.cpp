@@ -1,6 +1,5 @@
-// Script classes of the UI toolkit. Component properties come from the field registry, so a
-// field added there is a property here; the rest (listeners, list operations, templates) is
-// bound by hand.
+// The lists of the declared component classes, base classes first, registered with the field
+// registry and with Lua states; and the toolkit's script classes that are no components.
 #include "platform/engine/ui/ToolkitBindings.h"
 
 #include <memory>
@@ -8,55 +7,22 @@
 #include <vector>
 
 #include "platform/engine/AssetBundle.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/ui/FieldProperties.h"
 #include "platform/engine/ui/FieldRegistry.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/InputField.h"
-#include "platform/engine/ui/Outline.h"
-#include "platform/engine/ui/RectMask.h"
-#include "platform/engine/ui/ScrollView.h"
-#include "platform/engine/ui/Shadow.h"
-#include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
-#include "platform/engine/ui/Toggle.h"
-#include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplate.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
-#include "platform/lua/LuaRef.h"
 
 namespace vantrel::ui {
 namespace {
 
 using lua::Class;
-using lua::LuaFunction;
 using lua::LuaState;
 
 using engine::SceneObject;
-
-// Listener methods for a control whose one event is `(control.*event)()`.
-template <class T, class... A>
-void AddListeners(Class<T>& cls, UiEvent<A...>& (T::*event)(), const std::string& calledWith) {
-    const std::string doc = "Adds a function called " + calledWith + "; returns its id.";
-    cls.Method("AddListener",
-               [event](T& c, const LuaFunction& fn) {
-                   return (c.*event)().AddListener([fn](A... args) { fn.Call(args...); });
-               })
-        .Doc(doc.c_str(), "fn")
-        .Method("RemoveListener", [event](T& c, int id) { (c.*event)().RemoveListener(id); })
-        .Doc("Removes the listener with this id.", "id")
-        .Method("RemoveAllListeners", [event](T& c) { (c.*event)().RemoveAllListeners(); })
-        .Doc("Removes every listener added at run time.");
-}
 
 void RegisterSprites(LuaState& state) {
     using engine::Sprite;
@@ -97,32 +63,30 @@ void RegisterSprites(LuaState& state) {
         .Doc("Sets the borders a sliced image keeps (texels).", "left, bottom, right, top");
 }
 
-void RegisterGraphics(LuaState& state) {
-    ComponentClass<Graphic>(state)
-        .Base<engine::Component>()
-        .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
-        .Doc("Rebuilds the mesh in this frame's rebuild pass.");
-    ComponentClass<MaskableGraphic>(state).Base<Graphic>();
-    ComponentClass<Image>(state)
-        .Base<MaskableGraphic>()
-        .Method("SetNativeSize", &Image::SetNativeSize)
-        .Doc("Sizes the rectangle to the sprite.");
-    ComponentClass<Text>(state).Base<MaskableGraphic>();
-    ComponentClass<Shadow>(state).Base<engine::Component>();
-    ComponentClass<Outline>(state).Base<Shadow>();
-}
+// A base class comes before the classes derived from it.
+using Declaration = const ComponentDeclaration& (*)();
+constexpr Declaration kToolkit[] = {
+    detail::GraphicDeclaration,     detail::MaskableGraphicDeclaration,
+    detail::ImageDeclaration,       detail::TextDeclaration,
+    detail::ShadowDeclaration,      detail::OutlineDeclaration,
+    detail::CanvasDeclaration,      detail::CanvasScalerDeclaration,
+    detail::CanvasGroupDeclaration, detail::RectMaskDeclaration,
+    detail::SelectableDeclaration,  detail::ButtonDeclaration,
+    detail::ToggleDeclaration,      detail::ToggleGroupDeclaration,
+    detail::SliderDeclaration,      detail::InputFieldDeclaration,
+    detail::DropdownDeclaration,    detail::ScrollViewDeclaration,
+};
+constexpr Declaration kScene[] = {
+    detail::RectTransformDeclaration,   detail::CameraDeclaration,
+    detail::ColliderDeclaration,        detail::BoxColliderDeclaration,
+    detail::SphereColliderDeclaration,  detail::CapsuleColliderDeclaration,
+    detail::MeshColliderDeclaration,    detail::RigidbodyDeclaration,
+    detail::MeshFilterDeclaration,      detail::RendererDeclaration,
+    detail::MeshRendererDeclaration,    detail::ParticleSystemDeclaration,
+    detail::PolygonColliderDeclaration,
+};
 
-void RegisterLayout(LuaState& state) {
-    ComponentClass<Canvas>(state)
-        .Base<engine::Component>()
-        .Property("scaleFactor", &Canvas::scaleFactor)
-        .Doc("The scale applied by the last fit (the canvas scaler's factor, or 1).");
-    ComponentClass<CanvasScaler>(state)
-        .Base<engine::Component>()
-        .Property("scaleFactor", &CanvasScaler::scaleFactor)
-        .Doc("The scale for the device's screen.");
-    ComponentClass<CanvasGroup>(state).Base<engine::Component>();
-    ComponentClass<RectMask>(state).Base<engine::Component>();
+void RegisterEventSystem(LuaState& state) {
     Class<EventSystem>(state, "EventSystem")
         .Doc("What the pointer hits.")
         .StaticProperty("dragThreshold", &EventSystem::dragThreshold,
@@ -133,84 +97,6 @@ void RegisterLayout(LuaState& state) {
                     return EventSystem::Raycast({x, y});
                 })
         .Doc("The object of the top-most graphic at a screen position, or nil.", "x, y");
-}
-
-void RegisterControls(LuaState& state) {
-    ComponentClass<Selectable>(state)
-        .Base<engine::Component>()
-        .Property("isInteractable", &Selectable::IsInteractable)
-        .Doc("Interactable, live and allowed by the canvas groups above.");
-    auto button = ComponentClass<Button>(state);
-    button.Base<Selectable>().Method("Press", &Button::Press).Doc("Clicks the button.");
-    AddListeners<Button>(button, &Button::onClick, "on a click");
-
-    auto toggle = ComponentClass<Toggle>(state);
-    toggle.Base<Selectable>()
-        .Method("SetIsOn", &Toggle::SetIsOn)
-        .Doc("Sets the state; listeners hear of a change.", "on");
-    AddListeners(toggle, &Toggle::onValueChanged, "with the new state");
-    ComponentClass<ToggleGroup>(state)
-        .Base<engine::Component>()
-        .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
-        .Doc("True when a live toggle of the group is on.")
-        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff)
-        .Doc("Turns every toggle off (listeners hear of it), even without switching off.")
-        .Method("ActiveToggles", &ToggleGroup::ActiveToggles)
-        .Doc("The live toggles of the group that are on.");
-
-    auto slider = ComponentClass<Slider>(state);
-    slider.Base<Selectable>()
-        .Property("normalizedValue", &Slider::normalizedValue, &Slider::SetNormalizedValue)
-        .Doc("The value as a fraction of the range (0 when the range is empty).")
-        .Method("SetValue", &Slider::SetValue)
-        .Doc("Sets the value; listeners hear of a change.", "value");
-    AddListeners(slider, &Slider::onValueChanged, "with the new value");
-
-    ComponentClass<InputField>(state).Base<Selectable>();
-
-    auto dropdown = ComponentClass<Dropdown>(state);
-    dropdown.Base<Selectable>()
-        .Method("AddOptions", &Dropdown::AddOptions)
-        .Doc("Adds options with these texts.", "texts")
-        .Method("ClearOptions", &Dropdown::ClearOptions)
-        .Doc("Removes every option and chooses index 0.")
-        .Method("SetOptionSprite",
-                [](Dropdown& d, int index, const std::shared_ptr<engine::Sprite>& sprite) {
-                    auto options = d.options();
-                    if (index < 0 || static_cast<std::size_t>(index) >= options.size()) {
-                        throw std::out_of_range("no option " + std::to_string(index));
-                    }
-                    options[static_cast<std::size_t>(index)].image = sprite;
-                    d.SetOptions(std::move(options));
-                })
-        .Doc("Sets the sprite of the option at a 0-based index.", "index, sprite")
-        .Method("SetValue", &Dropdown::SetValue)
-        .Doc("Chooses an option; listeners hear of a change.", "index")
-        .Method("Show", &Dropdown::Show)
-        .Doc("Opens the list (nothing when open, not interactable or without a template).")
-        .Method("Hide", &Dropdown::Hide)
-        .Doc("Closes the list if open.")
-        .Property("isExpanded", &Dropdown::IsExpanded)
-        .Doc("The list is open.");
-    AddListeners(dropdown, &Dropdown::onValueChanged, "with the new index");
-
-    auto view = ComponentClass<ScrollView>(state);
-    view.Base<engine::Component>()
-        .Property("normalizedPosition", &ScrollView::normalizedPosition,
-                  &ScrollView::SetNormalizedPosition)
-        .Doc("0 at the content's left/bottom end, 1 at its right/top end.")
-        .Property("horizontalNormalizedPosition", &ScrollView::horizontalNormalizedPosition,
-                  &ScrollView::SetHorizontalNormalizedPosition)
-        .Doc("The x of normalizedPosition.")
-        .Property("verticalNormalizedPosition", &ScrollView::verticalNormalizedPosition,
-                  &ScrollView::SetVerticalNormalizedPosition)
-        .Doc("The y of normalizedPosition.")
-        .Property("velocity", &ScrollView::velocity, &ScrollView::SetVelocity)
-        .Doc("Content pixels per second.")
-        .Method("StopMovement", &ScrollView::StopMovement)
-        .Doc("Stops the inertial movement.");
-    AddListeners(view, &ScrollView::onValueChanged,
-                 "with the normalized position when the content moves");
 }
 
 void RegisterTemplates(LuaState& state) {
@@ -265,15 +151,30 @@ void RegisterTemplates(LuaState& state) {
 
 }  // namespace
 
+void RegisterToolkitFields(ComponentRegistry& registry) {
+    for (Declaration declaration : kToolkit) {
+        declaration().Register(registry);
+    }
+    for (Declaration declaration : kScene) {
+        declaration().Register(registry);
+    }
+}
+
 void RegisterToolkitBindings(LuaState& state) {
-    const lua::DocGroup group(state, "engine-ui");
-    RegisterSprites(state);
-    RegisterGraphics(state);
-    RegisterLayout(state);
-    RegisterControls(state);
-    RegisterTemplates(state);
-    detail::RegisterTextBindings(state);
-    detail::RegisterSceneComponentBindings(state);
+    {
+        const lua::DocGroup group(state, "engine-ui");
+        RegisterSprites(state);
+        for (Declaration declaration : kToolkit) {
+            declaration().Register(state);
+        }
+        RegisterEventSystem(state);
+        RegisterTemplates(state);
+    }
+    // The scene components belong to the engine's part of the script API.
+    const lua::DocGroup group(state, "engine");
+    for (Declaration declaration : kScene) {
+        declaration().Register(state);
+    }
 }
 
 }  // namespace vantrel::ui

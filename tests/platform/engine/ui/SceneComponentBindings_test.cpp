@@ -49,6 +49,25 @@ TEST_F(SceneComponentsTest, PlainObjectsTakeSceneComponentsAndTheFirstEnabledCam
     )lua");
 }
 
+// The culling mask is unsigned in the camera and an int to scripts; the renderer's scale and
+// offset are two halves of one vector.
+TEST_F(SceneComponentsTest, MaskOfEveryLayerIsMinusOneAndLightmapScaleAndOffsetAreApart) {
+    state.DoString(R"lua(
+        local cam = SceneObject.Create("C"):AddComponent("Camera")
+        assert(cam.cullingMask == -1)
+        cam.cullingMask = 6
+        assert(cam.cullingMask == 6)
+        cam.cullingMask = -1
+        assert(cam.cullingMask == -1)
+
+        local r = SceneObject.Create("R"):AddComponent("MeshRenderer")
+        r.lightmapOffset = Vector2.new(0.5, 0.25)
+        r.lightmapScale = Vector2.new(2, 3)
+        assert(r.lightmapScale.x == 2 and r.lightmapScale.y == 3)
+        assert(r.lightmapOffset.x == 0.5 and r.lightmapOffset.y == 0.25)
+    )lua");
+}
+
 TEST_F(SceneComponentsTest, MisuseRaisesScriptErrors) {
     state.DoString(R"lua(
         plain = SceneObject.Create("Plain")
