@@ -71,10 +71,10 @@ DiskSyncCalls& Calls() {
 }  // namespace
 
 void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes,
-                         Durability durability, FileAccess access) {
+                         Durability durability, FileAccess access, ParentFolders parents) {
     static std::atomic<unsigned> counter{0};
     const fs::path dir = path.parent_path();
-    if (!dir.empty()) {
+    if (!dir.empty() && parents == ParentFolders::Make) {
         fs::create_directories(dir);
     }
     fs::path temp = path;

@@ -19,13 +19,21 @@ enum class Durability {
 /// @brief Permission bits of a file written anew: readable by everyone, or by its owner only.
 enum class FileAccess { Shared, Private };
 
-/// @brief Replaces `path` with `bytes` atomically, creating missing parent directories.
+/// @brief Whether a write makes the folders above the file that are missing.
+enum class ParentFolders {
+    Make,
+    Existing,  ///< a folder that has gone (a capture folder removed mid-run) fails the write
+};
+
+/// @brief Replaces `path` with `bytes` atomically, creating missing parent directories unless
+/// `parents` is `Existing`.
 /// @throws std::filesystem::filesystem_error when a step fails: the target is then unchanged,
 /// except when only the final directory flush of a `Flush` write fails, which leaves the new
 /// content in place without the promise that it survives a power cut.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          Durability durability = Durability::Flush,
-                         FileAccess access = FileAccess::Shared);
+                         FileAccess access = FileAccess::Shared,
+                         ParentFolders parents = ParentFolders::Make);
 
 /// @brief The same for a text.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text,

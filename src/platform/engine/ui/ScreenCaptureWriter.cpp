@@ -12,7 +12,7 @@
 
 #include "platform/engine/WholeFile.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 constexpr unsigned kMaxThreads = 4;
@@ -24,8 +24,10 @@ constexpr std::size_t kQueuedPerThread = 2;
 void ScreenCaptureWriter::StoreAtomically(const std::filesystem::path& path,
                                           std::span<const std::uint8_t> bytes) {
     try {
-        // A capture survives a killed run; waiting for the disk each frame would not pay.
-        engine::WriteFileAtomically(path, bytes, engine::Durability::Rename);
+        // A capture survives a killed run; waiting for the disk each frame would not pay. The
+        // runner made the folder: one that has gone stops the capture instead of coming back.
+        engine::WriteFileAtomically(path, bytes, engine::Durability::Rename,
+                                    engine::FileAccess::Shared, engine::ParentFolders::Existing);
     } catch (const std::filesystem::filesystem_error& e) {
         throw std::runtime_error("cannot write '" + path.string() + "': " + e.code().message());
     }
@@ -152,4 +154,4 @@ void ScreenCaptureWriter::Write(Job& job, bool skip) {
     changed_.notify_all();
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
