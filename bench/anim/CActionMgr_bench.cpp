@@ -21,14 +21,14 @@ namespace {
 // One engine frame with `range(0)` forever trees (a spawn of a delay and an event) running.
 void BM_PassOverRunningTrees(benchmark::State& state) {
     const test::ScopedEngine fresh(1.0 / 30.0);
-    auto mgr = CActionMgr::Instance();
+    auto mgr = anim::CActionMgr::Instance();
     mgr->Init();
     int calls = 0;
     for (int64_t i = 0; i < state.range(0); ++i) {
-        mgr->RunAction(CRepeatForeverContainer::Allocate(
-            CSpawnContainer::Allocate()
-                ->Append(CDelayAction::Allocate(0.1f))
-                ->Append(CEventAction::Allocate([&calls] { ++calls; }))));
+        mgr->RunAction(anim::CRepeatForeverContainer::Allocate(
+            anim::CSpawnContainer::Allocate()
+                ->Append(anim::CDelayAction::Allocate(0.1f))
+                ->Append(anim::CEventAction::Allocate([&calls] { ++calls; }))));
     }
     while (state.KeepRunning()) {
         engine::Engine::Instance().RunFrame();
@@ -40,11 +40,11 @@ BENCHMARK(BM_PassOverRunningTrees)->Arg(10)->Arg(100)->Arg(1000);
 
 // Allocating a three-node sequence from warm pools and disposing it.
 void BM_BuildAndDisposeTree(benchmark::State& state) {
-    CActionMgr::Instance()->Init();
+    anim::CActionMgr::Instance()->Init();
     while (state.KeepRunning()) {
-        auto* seq = CSequenceContainer::Allocate()
-                        ->Append(CDelayAction::Allocate(0.5f))
-                        ->Append(CEventAction::Allocate([] {}));
+        auto* seq = anim::CSequenceContainer::Allocate()
+                        ->Append(anim::CDelayAction::Allocate(0.5f))
+                        ->Append(anim::CEventAction::Allocate([] {}));
         benchmark::DoNotOptimize(seq);
         seq->Dispose();
     }

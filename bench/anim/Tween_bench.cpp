@@ -98,7 +98,7 @@ BENCHMARK(BM_ReferenceLibrary);
 void BM_StartFromCpp(benchmark::State& state) {
     const test::ScopedEngine fresh;
     auto go = engine::SceneObject::Create("target");
-    const CMotionHelper mh;
+    const anim::CMotionHelper mh;
     const lua::LuaFunction none;
     for (auto _ : state) {
         for (int i = 0; i < kStarts; ++i) {
@@ -115,7 +115,7 @@ void BM_StartFromLua(benchmark::State& state) {
     const test::ScopedEngine fresh;
     lua::LuaState lua;
     lua::RegisterEngineBindings(lua);
-    RegisterAnimBindings(lua);
+    anim::RegisterAnimBindings(lua);
     lua.SetGlobal("go", engine::SceneObject::Create("target"));
     lua.DoString(R"lua(
         local mh = CMotionHelper.new()

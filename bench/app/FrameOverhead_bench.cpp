@@ -42,17 +42,17 @@ class StartedHost {
         engine::Application::facts().persistentDataPath = dir_.string();
         engine::Time::SetFixedStep(0.01);
         auto object = engine::SceneObject::Create("App");
-        app_ = object->AddComponent<CApp>(host_.appHooks());
+        app_ = object->AddComponent<app::CApp>(host_.appHooks());
         engine::Engine::Instance().RunFrame();
     }
     ~StartedHost() { fs::remove_all(dir_); }
 
-    CApp& app() { return *app_; }
+    app::CApp& app() { return *app_; }
 
   private:
     fs::path dir_;
     cli::Host host_;
-    std::shared_ptr<CApp> app_;
+    std::shared_ptr<app::CApp> app_;
 };
 
 StartedHost& TheHost() {
@@ -63,7 +63,7 @@ StartedHost& TheHost() {
 }
 
 void BM_HostFrameStep(benchmark::State& state) {
-    CApp& app = TheHost().app();
+    app::CApp& app = TheHost().app();
     for ([[maybe_unused]] auto _ : state) {
         app.Update();
     }
@@ -74,7 +74,7 @@ BENCHMARK(BM_HostFrameStep);
 void BM_LuaManagerUpdate(benchmark::State& state) {
     TheHost();
     for ([[maybe_unused]] auto _ : state) {
-        CLuaManager::Inst().Update();
+        app::CLuaManager::Inst().Update();
     }
 }
 BENCHMARK(BM_LuaManagerUpdate);
@@ -82,14 +82,14 @@ BENCHMARK(BM_LuaManagerUpdate);
 void BM_EmptyNetworkDispatch(benchmark::State& state) {
     TheHost();
     for ([[maybe_unused]] auto _ : state) {
-        CNetworkManager::Inst().Update();
+        net::CNetworkManager::Inst().Update();
     }
 }
 BENCHMARK(BM_EmptyNetworkDispatch);
 
 void BM_BarePcall(benchmark::State& state) {
     TheHost();
-    lua_State* L = CLuaManager::Inst().GetLuaState().raw();
+    lua_State* L = app::CLuaManager::Inst().GetLuaState().raw();
     lua_getglobal(L, "luaMain");
     lua_getfield(L, -1, "update");
     const int fn = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -111,7 +111,7 @@ BENCHMARK(BM_BarePcall);
 // run it under a traceback handler (the scripts' traceback reaches the host with each error).
 void BM_RawLookupAndTraceback(benchmark::State& state) {
     TheHost();
-    lua_State* L = CLuaManager::Inst().GetLuaState().raw();
+    lua_State* L = app::CLuaManager::Inst().GetLuaState().raw();
     lua_getglobal(L, "debug");
     lua_getfield(L, -1, "traceback");
     const int traceback = luaL_ref(L, LUA_REGISTRYINDEX);

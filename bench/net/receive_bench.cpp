@@ -41,8 +41,8 @@
 
 namespace {
 
-using vantrel::ByteBuffer;
-using vantrel::CNetworkManager;
+using vantrel::net::ByteBuffer;
+using vantrel::net::CNetworkManager;
 
 constexpr int kMessages = 20000;                           // frames per iteration
 constexpr std::array<std::uint8_t, 2> kGo = {0x81, 0x01};  // the request frame: "send a batch"
@@ -52,11 +52,11 @@ class BatchServer {
   public:
     BatchServer() {
         for (int i = 0; i < kMessages; ++i) {
-            ByteBuffer body;
+            net::ByteBuffer body;
             body.WriteInt(i);
             body.WriteString("player");
             body.WriteUTF("hello, world");
-            ByteBuffer frame;
+            net::ByteBuffer frame;
             frame.WriteLength(static_cast<std::int32_t>(body.GetStreamLen()));
             frame.WriteBytesWithoutLen(body.Data());
             const auto bytes = frame.ToBytes();
@@ -132,7 +132,7 @@ class BenchHost {
     BenchHost& operator=(const BenchHost&) = delete;
 
     vantrel::lua::LuaState& lua() { return host_->luaManager().GetLuaState(); }
-    CNetworkManager& net() { return host_->networkManager(); }
+    net::CNetworkManager& net() { return host_->networkManager(); }
 
   private:
     std::filesystem::path dir_;
@@ -162,7 +162,7 @@ class HostClient {
     /// between two Updates that still wait for messages.
     template <class Idle>
     void ReceiveBatch(Idle idle) {
-        ByteBuffer go;
+        net::ByteBuffer go;
         go.WriteByte(0x01);
         net_.SendMessage(go);
         target_ += kMessages;
@@ -175,7 +175,7 @@ class HostClient {
   private:
     BenchHost host_;
     vantrel::lua::LuaState& lua_ = host_.lua();
-    CNetworkManager& net_ = host_.net();
+    net::CNetworkManager& net_ = host_.net();
     std::int64_t target_ = 0;
 };
 
@@ -191,8 +191,8 @@ void BM_Host(benchmark::State& state) {
 // (the bodies of each 8192-byte read sharing one block), Update delivers it to the script.
 void BM_HostDispatchOnly(benchmark::State& state) {
     BenchHost host;
-    CNetworkManager& net = host.net();
-    ByteBuffer body;
+    net::CNetworkManager& net = host.net();
+    net::ByteBuffer body;
     body.WriteInt(7);
     body.WriteString("player");
     body.WriteUTF("hello, world");
@@ -212,8 +212,8 @@ void BM_HostDispatchOnly(benchmark::State& state) {
         for (int i = 0; i < kMessages; ++i) {
             const std::size_t read = static_cast<std::size_t>(i) / perRead;
             const std::size_t offset = (static_cast<std::size_t>(i) % perRead) * bytes.size();
-            net.Post(
-                {vantrel::kReceivedMessage, nullptr, blocks[read], offset, bytes.size(), true});
+            net.Post({vantrel::net::kReceivedMessage, nullptr, blocks[read], offset, bytes.size(),
+                      true});
         }
         state.ResumeTiming();
         net.Update();

@@ -24,9 +24,9 @@ namespace vantrel::bench {
 /// @brief A frame's draw items with the storage they view.
 struct DrawListFixture {
     std::vector<std::unique_ptr<engine::Texture2D>> textures;
-    std::vector<std::vector<ui::UIVertex>> vertices;
+    std::vector<std::vector<engine::ui::UIVertex>> vertices;
     std::vector<std::vector<std::uint32_t>> indices;
-    std::vector<ui::DrawItem> items;
+    std::vector<engine::ui::DrawItem> items;
 };
 
 namespace fixture_detail {
@@ -95,7 +95,7 @@ inline DrawListFixture LoadDrawListFixture(const std::string& path) {
         clips.push_back(clipped ? std::optional<engine::Rect>(clip) : std::nullopt);
         const std::uint32_t vertices = Count(in, 1U << 24U);
         for (std::uint32_t v = 0; v < vertices; ++v) {
-            ui::UIVertex vertex;
+            engine::ui::UIVertex vertex;
             vertex.position.x = Read<float>(in);
             vertex.position.y = Read<float>(in);
             vertex.color = Read<engine::Color32>(in);
@@ -113,7 +113,7 @@ inline DrawListFixture LoadDrawListFixture(const std::string& path) {
         const engine::Texture2D* texture = t >= 0 && static_cast<std::uint32_t>(t) < textures
                                                ? f.textures[static_cast<std::size_t>(t)].get()
                                                : nullptr;
-        f.items.push_back(ui::DrawItem{f.vertices[i], f.indices[i], texture, clips[i]});
+        f.items.push_back(engine::ui::DrawItem{f.vertices[i], f.indices[i], texture, clips[i]});
     }
     return f;
 }

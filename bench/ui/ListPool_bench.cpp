@@ -13,7 +13,7 @@ namespace {
 void BM_PoolCreate(benchmark::State& state) {
     const auto n = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        vantrel::Pool<std::shared_ptr<int>> pool(n, [] { return std::make_shared<int>(0); });
+        vantrel::core::Pool<std::shared_ptr<int>> pool(n, [] { return std::make_shared<int>(0); });
         pool.create();
         benchmark::DoNotOptimize(pool.fetch());
     }

@@ -24,11 +24,11 @@ std::string Markup(std::size_t bytes) {
 
 void BM_ParseMarkup(benchmark::State& state) {
     const std::string markup = Markup(static_cast<std::size_t>(state.range(0)));
-    vantrel::UIRichTextParser parser;
-    std::vector<vantrel::UIRichTextEffect> stack;
-    std::vector<vantrel::UIRichTextEffect> effects;
+    vantrel::ui::UIRichTextParser parser;
+    std::vector<vantrel::ui::UIRichTextEffect> stack;
+    std::vector<vantrel::ui::UIRichTextEffect> effects;
     for (auto _ : state) {
-        vantrel::UIRichTextEffect eff;
+        vantrel::ui::UIRichTextEffect eff;
         bool ret = false;
         stack.clear();
         effects.clear();

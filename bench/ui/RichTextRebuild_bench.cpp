@@ -14,9 +14,9 @@
 
 namespace {
 
-using vantrel::UIRichText;
 using vantrel::engine::Engine;
 using vantrel::engine::SceneObject;
+using vantrel::ui::UIRichText;
 
 // 50 effects over 20-character runs: outlines, gradients, shadows and hidden images in turn.
 std::string Markup(std::string& display) {
@@ -49,10 +49,10 @@ void Rebuild(benchmark::State& state, bool rich) {
 }
 
 void BM_RichText(benchmark::State& state) {
-    Rebuild<UIRichText>(state, true);
+    Rebuild<ui::UIRichText>(state, true);
 }
 void BM_PlainText(benchmark::State& state) {
-    Rebuild<vantrel::ui::Text>(state, false);
+    Rebuild<vantrel::engine::ui::Text>(state, false);
 }
 BENCHMARK(BM_RichText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainText)->Unit(benchmark::kMicrosecond);

@@ -21,9 +21,9 @@
 
 namespace {
 
-using vantrel::UIList;
 using vantrel::engine::SceneObject;
 using vantrel::engine::Vector2;
+using vantrel::ui::UIList;
 
 constexpr float kStep = 7.0f;
 constexpr float kStretch = 20000.0f;  // scrolled back and forth; inside both lists
@@ -32,9 +32,9 @@ vantrel::lua::LuaState& Scripts() {
     static vantrel::lua::LuaState* state = [] {
         auto* s = new vantrel::lua::LuaState;
         vantrel::lua::RegisterEngineBindings(*s);
-        vantrel::ui::RegisterToolkitBindings(*s);
-        vantrel::RegisterWidgetFields(vantrel::ui::ComponentRegistry::Instance());
-        vantrel::RegisterWidgetBindings(*s);
+        vantrel::engine::ui::RegisterToolkitBindings(*s);
+        vantrel::ui::RegisterWidgetFields(vantrel::engine::ui::ComponentRegistry::Instance());
+        vantrel::ui::RegisterWidgetBindings(*s);
         s->DoString(R"(
             tally = {}
             function attach(list, key)
@@ -60,7 +60,7 @@ void TopLeft(vantrel::engine::RectTransform& rt) {
 }
 
 struct Scroller {
-    std::shared_ptr<UIList> list;
+    std::shared_ptr<ui::UIList> list;
     float offset = 0.0f;
     float direction = 1.0f;
 
@@ -79,7 +79,7 @@ Scroller MakeList(int items, const std::string& key) {
     root->SetActive(false);
     auto view = SceneObject::CreateUI("view", root.get());
     view->rectTransform()->SetSizeDelta({600, 800});
-    auto scroll = view->AddComponent<vantrel::ui::ScrollView>();
+    auto scroll = view->AddComponent<vantrel::engine::ui::ScrollView>();
     auto content = SceneObject::CreateUI("content", view.get());
     TopLeft(*content->rectTransform());
     scroll->SetContent(std::static_pointer_cast<vantrel::engine::RectTransform>(
@@ -87,7 +87,7 @@ Scroller MakeList(int items, const std::string& key) {
     auto item = SceneObject::CreateUI("template", content.get());
     TopLeft(*item->rectTransform());
     item->rectTransform()->SetSizeDelta({180, 100});
-    auto list = root->AddComponent<UIList>();
+    auto list = root->AddComponent<ui::UIList>();
     list->spacing = {30, 10};
     root->SetActive(true);
     Scripts().SetGlobal("list", list);

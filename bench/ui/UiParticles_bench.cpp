@@ -44,7 +44,7 @@ void BM_BareSimulation(benchmark::State& state) {
 void BM_UiParticleStep(benchmark::State& state) {
     const vantrel::test::ScopedEngine fresh;
     auto system = FullSystem();
-    auto ui = system->sceneObject().AddComponent<vantrel::CUIParticleSystem>();
+    auto ui = system->sceneObject().AddComponent<vantrel::ui::CUIParticleSystem>();
     for (auto _ : state) {
         system->Simulate(1.0f / 30.0f, false, false);
         ui->Rebuild();

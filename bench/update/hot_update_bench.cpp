@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         const std::string path = "lua/f" + std::to_string(i) + ".lua";
         std::string content(size, static_cast<char>('a' + i % 26));
         engine::WriteFileAtomically(res / path, content, engine::Durability::Rename);
-        manifest += path + "|" + Md5Hex(content) + "|" + std::to_string(size) + "\n";
+        manifest += path + "|" + app::Md5Hex(content) + "|" + std::to_string(size) + "\n";
     }
     engine::WriteFileAtomically(res / "files.txt", manifest);
     const int port = FreePort();
@@ -103,19 +103,19 @@ int main(int argc, char** argv) {
     facts.platform = engine::RuntimePlatform::IOS;
     facts.persistentDataPath = (root / "persist").string();
     facts.dataPath = (root / "app").string();
-    AppConst::UpdateMode = true;
+    app::AppConst::UpdateMode = true;
     // Frames as fast as they go: the flow's own cost is measured, not the phone's frame rate.
     engine::Time::SetUnthrottled(true);
     auto app = engine::SceneObject::Create("App");
-    auto manager = BuildUpdateScreen(app);
+    auto manager = update::BuildUpdateScreen(app);
     manager->hotUpdatePath = base + "/update_control.txt";
     auto& engine = engine::Engine::Instance();
-    while (manager->curState != HotUpdateState::HUS_检测热更新) {
+    while (manager->curState != update::HotUpdateState::HUS_检测热更新) {
         engine.RunFrame();
     }
     const auto start = Clock::now();
     std::uint64_t frames = 0;
-    while (!(manager->curState == HotUpdateState::HUS_正在热更新 &&
+    while (!(manager->curState == update::HotUpdateState::HUS_正在热更新 &&
              manager->curHotUpdateNum == manager->maxHotUpdateNum) &&
            !app->activeSelf()) {
         engine.RunFrame();

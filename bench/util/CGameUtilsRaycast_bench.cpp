@@ -98,9 +98,9 @@ int Run() {
     terrain->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
     lua::LuaState lua;
     lua::RegisterEngineBindings(lua);
-    ui::RegisterToolkitBindings(lua);  // the hits' colliders
-    RegisterUtilFields(ui::ComponentRegistry::Instance());
-    RegisterUtilBindings(lua);
+    engine::ui::RegisterToolkitBindings(lua);  // the hits' colliders
+    util::RegisterUtilFields(engine::ui::ComponentRegistry::Instance());
+    util::RegisterUtilBindings(lua);
     std::vector<float> flat;
     for (const Shot& s : shots) {
         flat.insert(flat.end(), {s.origin.x, s.origin.y, s.origin.z, s.direction.x, s.direction.y,

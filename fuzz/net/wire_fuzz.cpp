@@ -15,8 +15,8 @@ using vantrel::fuzz::Check;
 
 namespace {
 
-using vantrel::ByteBuffer;
-using vantrel::ByteKit;
+using vantrel::net::ByteBuffer;
+using vantrel::net::ByteKit;
 using vantrel::zor::mgr::FrameCutter;
 
 // Cutting must not depend on how the stream is split into reads: the bodies (and the bad frame)
@@ -63,7 +63,7 @@ void CutFrames(FuzzedDataProvider& in) {
 void ReadValues(FuzzedDataProvider& in) {
     const auto ops = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 32));
     const auto data = in.ConsumeRemainingBytes<std::uint8_t>();
-    ByteBuffer b(data);
+    net::ByteBuffer b(data);
     for (const std::uint8_t op : ops) {
         try {
             switch (op % 15) {
@@ -107,10 +107,10 @@ void ReadValues(FuzzedDataProvider& in) {
                     b.Position(op);
                     break;
                 case 13:
-                    ByteKit::readLength(data, op);
+                    net::ByteKit::readLength(data, op);
                     break;
                 default:
-                    ByteKit::readUTF(data, op % 7, static_cast<std::int32_t>(data.size()));
+                    net::ByteKit::readUTF(data, op % 7, static_cast<std::int32_t>(data.size()));
                     break;
             }
         } catch (const std::exception&) {
@@ -123,15 +123,15 @@ void ReadValues(FuzzedDataProvider& in) {
 // Host text in any byte form is normalised to UTF-8; the count matches what is written.
 void ConvertText(FuzzedDataProvider& in) {
     const std::string text = in.ConsumeRemainingBytesAsString();
-    ByteBuffer w;
+    net::ByteBuffer w;
     try {
         w.WriteString(text);
-        Check(w.GetStreamLen() == 2 + ByteBuffer::StringBytesLen(text));
+        Check(w.GetStreamLen() == 2 + net::ByteBuffer::StringBytesLen(text));
         w.WriteUTF(text);
     } catch (const std::exception&) {
     }
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    ByteBuffer r(bytes);
+    net::ByteBuffer r(bytes);
     try {
         r.ReadUTF();
     } catch (const std::exception&) {

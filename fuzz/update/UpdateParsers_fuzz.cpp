@@ -11,17 +11,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     using namespace vantrel;
-    const UpdateControl control = ParseUpdateControl(text, ControlBranch::Android);
-    CompareVersions("1.2.3.4", control.version);
-    CompareVersions(control.version, control.pageUrl);
+    const update::UpdateControl control =
+        update::ParseUpdateControl(text, update::ControlBranch::Android);
+    update::CompareVersions("1.2.3.4", control.version);
+    update::CompareVersions(control.version, control.pageUrl);
     std::map<std::string, std::string> local;
     try {
-        local = ParseLocalManifest(text);
-    } catch (const ManifestError&) {
+        local = update::ParseLocalManifest(text);
+    } catch (const update::ManifestError&) {
     }
     try {
-        SelectDownloads(local, ParseServerManifest(ManifestLines(text)));
-    } catch (const ManifestError&) {
+        update::SelectDownloads(local, update::ParseServerManifest(update::ManifestLines(text)));
+    } catch (const update::ManifestError&) {
     }
     return 0;
 }

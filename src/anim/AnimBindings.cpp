@@ -3,7 +3,7 @@
 
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 void RegisterAnimBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "anim");
@@ -12,4 +12,4 @@ void RegisterAnimBindings(lua::LuaState& state) {
     detail::RegisterMotionHelperBindings(state);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

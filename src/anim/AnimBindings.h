@@ -5,7 +5,7 @@ namespace vantrel::lua {
 class LuaState;
 }
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Registers every script-visible class of this folder with `state`.
 void RegisterAnimBindings(lua::LuaState& state);
@@ -21,4 +21,4 @@ void RegisterTweenBindings(lua::LuaState& state);
 void RegisterMotionHelperBindings(lua::LuaState& state);
 }  // namespace detail
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

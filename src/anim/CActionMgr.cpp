@@ -14,7 +14,7 @@
 #include "platform/engine/NullTest.h"
 #include "platform/engine/Time.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 namespace {
 
@@ -38,12 +38,12 @@ CActionMgr::~CActionMgr() {
 }
 
 void CActionMgr::Init() {
-    CDefaultPool<CSequenceContainer>::Instance().Init(MAX_SIZE, 0);
-    CDefaultPool<CSpawnContainer>::Instance().Init(MAX_SIZE, 0);
-    CDefaultPool<CRepeatContainer>::Instance().Init(MAX_SIZE, 0);
-    CDefaultPool<CRepeatForeverContainer>::Instance().Init(MAX_SIZE, 0);
-    CDefaultPool<CDelayAction>::Instance().Init(MAX_SIZE, 0);
-    CDefaultPool<CEventAction>::Instance().Init(MAX_SIZE, 0);
+    core::CDefaultPool<CSequenceContainer>::Instance().Init(MAX_SIZE, 0);
+    core::CDefaultPool<CSpawnContainer>::Instance().Init(MAX_SIZE, 0);
+    core::CDefaultPool<CRepeatContainer>::Instance().Init(MAX_SIZE, 0);
+    core::CDefaultPool<CRepeatForeverContainer>::Instance().Init(MAX_SIZE, 0);
+    core::CDefaultPool<CDelayAction>::Instance().Init(MAX_SIZE, 0);
+    core::CDefaultPool<CEventAction>::Instance().Init(MAX_SIZE, 0);
     mIsInited = true;
 }
 
@@ -108,4 +108,4 @@ void CActionMgr::Update() {
     mInvalidActionList.clear();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

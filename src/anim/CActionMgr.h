@@ -7,10 +7,10 @@
 #include "anim/IActionContainer.h"
 #include "core/CMgrBase.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Runs top-level action containers, one step per frame, and disposes each finished tree.
-class CActionMgr : public CMgrBase {
+class CActionMgr : public core::CMgrBase {
   public:
     /// @brief Cache limit of each action pool.
     static constexpr int MAX_SIZE = 5;
@@ -50,4 +50,4 @@ class CActionMgr : public CMgrBase {
     std::vector<IAction*> mInvalidActionList;  // stops requested during the pass
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

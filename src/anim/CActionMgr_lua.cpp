@@ -21,7 +21,7 @@
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 namespace {
 
@@ -194,4 +194,4 @@ void RegisterActionBindings(lua::LuaState& state) {
 
 }  // namespace detail
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

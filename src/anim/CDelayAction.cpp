@@ -1,7 +1,7 @@
 // An action that waits a number of seconds.
 #include "anim/CDelayAction.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 CDelayAction* CDelayAction::Allocate(float delayTime) {
     CDelayAction* action = Take();
@@ -28,4 +28,4 @@ void CDelayAction::Dispose() {
     ReturnToPool();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

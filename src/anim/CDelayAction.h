@@ -4,7 +4,7 @@
 #include "anim/CPooledAction.h"
 #include "anim/IAction.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Waits `mDelayTime` seconds; a delay of 0 finishes on its first step.
 class CDelayAction : public CPooledAction<CDelayAction>, public IAction {
@@ -25,4 +25,4 @@ class CDelayAction : public CPooledAction<CDelayAction>, public IAction {
     double mTimer = 0.0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

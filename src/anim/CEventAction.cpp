@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace vantrel {
+namespace vantrel::anim {
 
 CEventAction* CEventAction::Allocate(Callback ac) {
     CEventAction* action = Take();
@@ -26,4 +26,4 @@ void CEventAction::Dispose() {
     ReturnToPool();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

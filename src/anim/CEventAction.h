@@ -6,7 +6,7 @@
 #include "anim/CPooledAction.h"
 #include "anim/IAction.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Invokes `mEvent` on every step and finishes on it.
 class CEventAction : public CPooledAction<CEventAction>, public IAction {
@@ -29,4 +29,4 @@ class CEventAction : public CPooledAction<CEventAction>, public IAction {
     Callback mEvent;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -17,7 +17,7 @@
 #include "platform/tween/TextTyping.h"
 #include "platform/tween/TweenManager.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 namespace {
 
@@ -52,14 +52,14 @@ engine::RectTransform& RequireRect(const CMotionHelper::SceneObjectPtr& go, cons
 }
 
 // The image of `o`, else its text component (a rich text counts as one), else null.
-std::shared_ptr<ui::Graphic> GraphicOf(const engine::SceneObject& o) {
-    if (auto image = o.GetComponent<ui::Image>()) {
+std::shared_ptr<engine::ui::Graphic> GraphicOf(const engine::SceneObject& o) {
+    if (auto image = o.GetComponent<engine::ui::Image>()) {
         return image;
     }
-    return o.GetComponent<ui::Text>();
+    return o.GetComponent<engine::ui::Text>();
 }
 
-ui::Graphic& RequireGraphic(const CMotionHelper::SceneObjectPtr& go, const char* op) {
+engine::ui::Graphic& RequireGraphic(const CMotionHelper::SceneObjectPtr& go, const char* op) {
     auto graphic = GraphicOf(Require(go, op));
     if (!graphic) {
         throw std::invalid_argument(std::string(op) + " needs an object with an image or a text");
@@ -334,7 +334,7 @@ void CMotionHelper::ScrollRectSlideTo(engine::RectTransform* rtContent, int dire
 
 TweenRef CMotionHelper::DoValue(const SceneObjectPtr& go, float endValue, float duration,
                                 const lua::LuaFunction& luaFunc) const {
-    auto slider = Require(go, "DoValue").GetComponent<ui::Slider>();
+    auto slider = Require(go, "DoValue").GetComponent<engine::ui::Slider>();
     if (!slider) {
         throw std::invalid_argument("DoValue needs an object with a slider");
     }
@@ -343,7 +343,7 @@ TweenRef CMotionHelper::DoValue(const SceneObjectPtr& go, float endValue, float 
 
 TweenRef CMotionHelper::Text(const SceneObjectPtr& go, const std::string& to, float duration,
                              const lua::LuaFunction& luaFunc, bool rich) const {
-    auto text = Require(go, "Text").GetComponent<ui::Text>();
+    auto text = Require(go, "Text").GetComponent<engine::ui::Text>();
     if (!text) {
         throw std::invalid_argument("Text needs an object with a text component");
     }
@@ -354,7 +354,7 @@ TweenRef CMotionHelper::Text(const SceneObjectPtr& go, const std::string& to, fl
 std::optional<TweenRef> CMotionHelper::ChineseText(const SceneObjectPtr& go, const std::string& to,
                                                    float duration, const lua::LuaFunction& luaFunc,
                                                    bool rich, int ease) const {
-    auto text = Require(go, "ChineseText").GetComponent<ui::Text>();
+    auto text = Require(go, "ChineseText").GetComponent<engine::ui::Text>();
     if (!text) {
         return std::nullopt;
     }
@@ -398,7 +398,7 @@ void CMotionHelper::FadeIn(const SceneObjectPtr& go, float duration) const {
 
 TweenRef CMotionHelper::FadeGroup(const SceneObjectPtr& go, float to, float duration, float delay,
                                   const lua::LuaFunction& luaFunc) const {
-    auto group = Require(go, "FadeGroup").GetComponent<ui::CanvasGroup>();
+    auto group = Require(go, "FadeGroup").GetComponent<engine::ui::CanvasGroup>();
     if (!group) {
         throw std::invalid_argument("FadeGroup needs an object with a canvas group");
     }
@@ -452,4 +452,4 @@ void CMotionHelper::Kill(const TweenRef* tw) const {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

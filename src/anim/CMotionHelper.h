@@ -24,7 +24,7 @@
 #include "platform/lua/LuaRef.h"
 #include "platform/tween/TweenRef.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief The tween facade for the scripts.
 class CMotionHelper {
@@ -170,4 +170,4 @@ class CMotionHelper {
     void Kill(const TweenRef* tw) const;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

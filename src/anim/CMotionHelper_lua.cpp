@@ -3,7 +3,7 @@
 #include "anim/CMotionHelper.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 void detail::RegisterMotionHelperBindings(lua::LuaState& state) {
     using H = CMotionHelper;
@@ -162,4 +162,4 @@ void detail::RegisterMotionHelperBindings(lua::LuaState& state) {
         .Doc("Kills `tw` without completing it when it is still active.", "tw");
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -3,7 +3,7 @@
 
 #include <unordered_set>
 
-namespace vantrel {
+namespace vantrel::anim {
 
 namespace {
 
@@ -35,4 +35,4 @@ void CPooledActionBase::Stamp() {
     Release();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -7,10 +7,10 @@
 #include "core/CDefaultPool.h"
 #include "core/IPoolable.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Cached flag and allocation stamp of a pooled action.
-class CPooledActionBase : public IPoolable {
+class CPooledActionBase : public core::IPoolable {
   public:
     CPooledActionBase(const CPooledActionBase&) = delete;
     CPooledActionBase& operator=(const CPooledActionBase&) = delete;
@@ -63,15 +63,15 @@ class CPooledAction : public CPooledActionBase {
   protected:
     /// @brief An object from the pool, stamped as a new allocation.
     static Derived* Take() {
-        Derived* obj = CDefaultPool<Derived>::Instance().Allocate();
+        Derived* obj = core::CDefaultPool<Derived>::Instance().Allocate();
         obj->Stamp();
         return obj;
     }
     /// @brief Hands this object back to its pool (which may delete it).
     void ReturnToPool() {
         Unstamp();
-        CDefaultPool<Derived>::Instance().Recycle(static_cast<Derived*>(this));
+        core::CDefaultPool<Derived>::Instance().Recycle(static_cast<Derived*>(this));
     }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

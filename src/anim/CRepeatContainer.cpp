@@ -3,7 +3,7 @@
 
 #include "anim/ChildRules.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 CRepeatContainer* CRepeatContainer::Allocate(IAction* action, int count) {
     if (!AcceptsRepeatChild(action,
@@ -46,4 +46,4 @@ void CRepeatContainer::Dispose() {
     ReturnToPool();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

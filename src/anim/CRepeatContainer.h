@@ -4,7 +4,7 @@
 #include "anim/CPooledAction.h"
 #include "anim/IActionContainer.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Runs `mAction` `mRepeatMaxCount` times in a row; a count of 0 or less finishes at once.
 class CRepeatContainer : public IActionContainer, public CPooledAction<CRepeatContainer> {
@@ -26,4 +26,4 @@ class CRepeatContainer : public IActionContainer, public CPooledAction<CRepeatCo
     int mRepeatCount = 0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -4,7 +4,7 @@
 #include "anim/ChildRules.h"
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 CRepeatForeverContainer* CRepeatForeverContainer::Allocate(IAction* action) {
     if (!AcceptsRepeatChild(
@@ -39,4 +39,4 @@ void CRepeatForeverContainer::OnRecycle() {
     mAction = nullptr;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

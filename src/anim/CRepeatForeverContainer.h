@@ -4,7 +4,7 @@
 #include "anim/CPooledAction.h"
 #include "anim/IActionContainer.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Runs `mAction` forever; only CActionMgr::StopAction ends it, and it is only ever run at
 /// top level.
@@ -27,4 +27,4 @@ class CRepeatForeverContainer : public IActionContainer,
     IAction* mAction = nullptr;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -3,7 +3,7 @@
 
 #include "anim/ChildRules.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 CSequenceContainer* CSequenceContainer::Allocate() {
     return Take();
@@ -46,4 +46,4 @@ void CSequenceContainer::OnRecycle() {
     mIndex = 0;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -7,7 +7,7 @@
 #include "anim/CPooledAction.h"
 #include "anim/IActionContainer.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Steps one child per frame, in append order; finishes one frame after its last child.
 class CSequenceContainer : public IActionContainer, public CPooledAction<CSequenceContainer> {
@@ -34,4 +34,4 @@ class CSequenceContainer : public IActionContainer, public CPooledAction<CSequen
     int mIndex = 0;  // the child now running
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -5,7 +5,7 @@
 
 #include "anim/ChildRules.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 CSpawnContainer* CSpawnContainer::Allocate() {
     return Take();
@@ -53,4 +53,4 @@ void CSpawnContainer::Dispose() {
     ReturnToPool();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

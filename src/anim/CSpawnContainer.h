@@ -7,7 +7,7 @@
 #include "anim/CPooledAction.h"
 #include "anim/IActionContainer.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Steps every running child each frame; finishes on the first step at which none was
 /// still running.
@@ -38,4 +38,4 @@ class CSpawnContainer : public CPooledAction<CSpawnContainer>, public IActionCon
     std::vector<int> mActionState;  // one per child: kRunning or kFinished
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -5,7 +5,7 @@
 #include "anim/CRepeatForeverContainer.h"
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 bool AcceptsListChild(IAction* action, std::string_view foreverText) {
     if (action == nullptr) {
@@ -30,4 +30,4 @@ bool AcceptsRepeatChild(IAction* action, std::string_view foreverText,
     return true;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

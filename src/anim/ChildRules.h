@@ -5,7 +5,7 @@
 
 #include "anim/IAction.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief True when a repeat-like container may wrap `action`: present, and neither a repeat nor
 /// a repeat-forever container (subclasses included). Logs `foreverText` or `repeatText` for those.
@@ -15,4 +15,4 @@ bool AcceptsRepeatChild(IAction* action, std::string_view foreverText, std::stri
 /// container (subclasses included). Logs `foreverText` for one.
 bool AcceptsListChild(IAction* action, std::string_view foreverText);
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -1,7 +1,7 @@
 // The interface of the scheduler's actions.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief A small timed program stepped once per frame.
 class IAction {
@@ -16,4 +16,4 @@ class IAction {
     virtual void Dispose() = 0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -3,9 +3,9 @@
 
 #include "anim/IAction.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief An action that the scheduler may run at top level: a container of other actions.
 class IActionContainer : public IAction {};
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::anim {
 
 CPooledActionBase* ScriptAction::Pooled() const {
     // The serial is unique to one allocation: a recycled or reallocated object no longer has it.
@@ -39,4 +39,4 @@ IAction* RequireFreeChild(const ScriptAction& child, const ScriptAction* parent)
     return action;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

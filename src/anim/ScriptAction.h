@@ -8,7 +8,7 @@
 #include "anim/CPooledAction.h"
 #include "anim/IAction.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief A script-held reference to one allocation of an action.
 class ScriptAction {
@@ -44,4 +44,4 @@ class ScriptActionOf final : public ScriptAction {
 /// std::invalid_argument otherwise.
 IAction* RequireFreeChild(const ScriptAction& child, const ScriptAction* parent = nullptr);
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -6,7 +6,7 @@
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 /// @brief Calls `fn(args...)` when present; a script error goes to the error log.
 template <class... A>
@@ -18,4 +18,4 @@ void CallScript(const lua::LuaFunction& fn, const A&... args) {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

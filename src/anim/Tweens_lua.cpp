@@ -18,7 +18,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenRef.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 
 namespace {
 
@@ -61,11 +61,11 @@ engine::RectTransform& RequireRect(const SceneObjectPtr& go) {
     return *rect;
 }
 
-ui::Graphic& RequireGraphic(const SceneObjectPtr& go) {
+engine::ui::Graphic& RequireGraphic(const SceneObjectPtr& go) {
     const SceneObject& o = Require(go);
-    std::shared_ptr<ui::Graphic> graphic = o.GetComponent<ui::Image>();
+    std::shared_ptr<engine::ui::Graphic> graphic = o.GetComponent<engine::ui::Image>();
     if (!graphic) {
-        graphic = o.GetComponent<ui::Text>();
+        graphic = o.GetComponent<engine::ui::Text>();
     }
     if (!graphic) {
         throw std::invalid_argument("needs an object with an image or a text");
@@ -303,7 +303,7 @@ void RegisterStarters(lua::LuaState& state) {
         .Doc("Alpha of the object's image, else its text.", "go, to, duration")
         .Static("GroupAlpha",
                 [](const SceneObjectPtr& go, float to, float d) {
-                    auto group = Require(go).GetComponent<ui::CanvasGroup>();
+                    auto group = Require(go).GetComponent<engine::ui::CanvasGroup>();
                     if (!group) {
                         throw std::invalid_argument("needs an object with a canvas group");
                     }
@@ -312,7 +312,7 @@ void RegisterStarters(lua::LuaState& state) {
         .Doc("Alpha of the object's canvas group.", "go, to, duration")
         .Static("Scroll",
                 [](const SceneObjectPtr& go, engine::Vector2 to, float d) {
-                    auto view = Require(go).GetComponent<ui::ScrollView>();
+                    auto view = Require(go).GetComponent<engine::ui::ScrollView>();
                     if (!view) {
                         throw std::invalid_argument("needs an object with a scroll view");
                     }
@@ -344,4 +344,4 @@ void detail::RegisterTweenBindings(lua::LuaState& state) {
     RegisterStarters(state);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::anim

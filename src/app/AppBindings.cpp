@@ -3,7 +3,7 @@
 
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel {
+namespace vantrel::app {
 
 void RegisterAppBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "app");
@@ -12,4 +12,4 @@ void RegisterAppBindings(lua::LuaState& state) {
     detail::RegisterCFrameworkUtilsBinding(state);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -5,7 +5,7 @@ namespace vantrel::lua {
 class LuaState;
 }
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief Registers `CApp`, `CLuaManager` and `CFrameworkUtils` with `state`.
 void RegisterAppBindings(lua::LuaState& state);
@@ -16,4 +16,4 @@ void RegisterCLuaManagerBinding(lua::LuaState& state);
 void RegisterCFrameworkUtilsBinding(lua::LuaState& state);
 }  // namespace detail
 
-}  // namespace vantrel
+}  // namespace vantrel::app

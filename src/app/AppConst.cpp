@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace vantrel {
+namespace vantrel::app {
 
 std::string AppConst::AppNameLower() {
     std::string name = AppName;
@@ -13,4 +13,4 @@ std::string AppConst::AppNameLower() {
     return name;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

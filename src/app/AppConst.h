@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief Compile-time and start-up constants of the application.
 struct AppConst {
@@ -34,4 +34,4 @@ struct AppConst {
     static std::string AppNameLower();
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::app

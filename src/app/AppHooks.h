@@ -11,7 +11,7 @@ namespace vantrel::lua {
 class LuaState;
 }
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief What the application host calls above itself (main thread only).
 struct AppHooks {
@@ -25,4 +25,4 @@ struct AppHooks {
     std::function<void(const std::string&)> analyticsEvent;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -20,7 +20,7 @@
 #include "platform/engine/WebRequest.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel {
+namespace vantrel::app {
 namespace {
 
 using engine::Log;
@@ -188,4 +188,4 @@ engine::Routine CApp::DowloadGlobalCfg(std::string url, std::string jsonData, He
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -17,7 +17,7 @@ class LuaFunction;
 class LuaTable;
 }  // namespace vantrel::lua
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief The application host component.
 class CApp : public engine::Component {
@@ -70,4 +70,4 @@ class CApp : public engine::Component {
     AppHooks hooks_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -5,7 +5,7 @@
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel::detail {
+namespace vantrel::app::detail {
 namespace {
 
 // Scripts cannot hold a routine: calling one of the request routines starts it on this host.
@@ -63,4 +63,4 @@ void RegisterCAppBinding(lua::LuaState& state) {
         .Doc("True once the framework is up.");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::app::detail

@@ -16,7 +16,7 @@
 #include "platform/engine/TextSplit.h"
 #include "platform/engine/WholeFile.h"
 
-namespace vantrel {
+namespace vantrel::app {
 namespace {
 
 using engine::Application;
@@ -110,4 +110,4 @@ std::string CFrameworkUtils::Md5(const std::string& source) {
     return Md5Hex(source);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief Static paths and file helpers used by the host and the scripts.
 class CFrameworkUtils {
@@ -33,4 +33,4 @@ class CFrameworkUtils {
     static std::string HashToMD5Hex(const std::string& sourceStr);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::app

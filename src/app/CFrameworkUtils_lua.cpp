@@ -3,7 +3,7 @@
 #include "app/CFrameworkUtils.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel::detail {
+namespace vantrel::app::detail {
 
 void RegisterCFrameworkUtilsBinding(lua::LuaState& state) {
     lua::Class<CFrameworkUtils>(state, "CFrameworkUtils")
@@ -35,4 +35,4 @@ void RegisterCFrameworkUtilsBinding(lua::LuaState& state) {
              "sourceStr");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::app::detail

@@ -11,7 +11,7 @@
 #include "platform/lua/FrameLoop.h"
 #include "platform/lua/LuaState.h"
 
-namespace vantrel {
+namespace vantrel::app {
 
 struct CLuaManager::Impl {
     AppHooks hooks;
@@ -179,4 +179,4 @@ const lua::LuaTable& CLuaManager::luaAudioMgr() const {
     return impl_->luaAudioMgr;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

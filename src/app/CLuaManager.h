@@ -15,7 +15,7 @@ class LuaTable;
 class LuaValue;
 }  // namespace vantrel::lua
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief The one Lua manager of the app (main thread only); the host's owner makes it.
 class CLuaManager {
@@ -78,4 +78,4 @@ class CLuaManager {
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::app

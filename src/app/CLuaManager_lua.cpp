@@ -3,7 +3,7 @@
 #include "app/CLuaManager.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel::detail {
+namespace vantrel::app::detail {
 
 void RegisterCLuaManagerBinding(lua::LuaState& state) {
     lua::Class<CLuaManager>(state, "CLuaManager")
@@ -36,4 +36,4 @@ void RegisterCLuaManagerBinding(lua::LuaState& state) {
             "name, args");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::app::detail

@@ -4,7 +4,7 @@
 #include "app/AppConst.h"
 #include "platform/engine/Application.h"
 
-namespace vantrel {
+namespace vantrel::app {
 
 std::string LuaConst::luaResDir() {
     if (!AppConst::DevelopmentResDir.empty()) {
@@ -18,4 +18,4 @@ std::string LuaConst::debuggerDir() {
     return luaResDir() + "/mobdebug/";
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief Path settings of the Lua side of the host.
 struct LuaConst {
@@ -20,4 +20,4 @@ struct LuaConst {
     static constexpr bool openLuaDebugger = false;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::app

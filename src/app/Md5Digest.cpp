@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace vantrel {
+namespace vantrel::app {
 namespace {
 
 struct ContextDeleter {
@@ -66,4 +66,4 @@ std::string Md5Hex(std::istream& in) {
     return Finish(ctx.get());
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief MD5 of `bytes` as 32 lower-case hex digits.
 std::string Md5Hex(std::string_view bytes);
@@ -13,4 +13,4 @@ std::string Md5Hex(std::string_view bytes);
 /// @throws std::runtime_error when reading or hashing fails.
 std::string Md5Hex(std::istream& in);
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -4,7 +4,7 @@
 #include "app/AppConst.h"
 #include "platform/native/JavaSide.h"
 
-namespace vantrel {
+namespace vantrel::app {
 
 void CallNative(const std::string& className, const std::string& method,
                 const std::optional<std::string>& param) {
@@ -24,4 +24,4 @@ std::string CallActivity2(const std::string& method, const std::optional<std::st
     return CallNativeString(AppConst::NativeActivity, method, param);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

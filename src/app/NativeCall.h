@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief Calls the static method `method` of `className`, with no argument when `param` is
 /// absent, else with `param` as its one string argument; no result.
@@ -22,4 +22,4 @@ void CallActivity(const std::string& method, const std::optional<std::string>& p
 /// @brief `CallNativeString` on the host activity (`AppConst::NativeActivity`).
 std::string CallActivity2(const std::string& method, const std::optional<std::string>& param = {});
 
-}  // namespace vantrel
+}  // namespace vantrel::app

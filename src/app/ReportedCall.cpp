@@ -5,7 +5,7 @@
 
 #include "app/NativeCall.h"
 
-namespace vantrel {
+namespace vantrel::app {
 
 void ReportScriptFailure(const std::string& text) {
     try {
@@ -15,4 +15,4 @@ void ReportScriptFailure(const std::string& text) {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -9,7 +9,7 @@
 #include "platform/lua/LuaError.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief Sends the text of a failed script call to the native side's "postCatchedException".
 /// A failure of the report itself is dropped so that it never hides the script error.
@@ -27,4 +27,4 @@ bool CallTableReported(const lua::LuaTable& table, std::string_view name, const 
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -2,7 +2,7 @@
 // than a limit of game seconds.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::app {
 
 /// @brief Watches a request's progress and says when it has stalled too long.
 class StallWatchdog {
@@ -27,4 +27,4 @@ class StallWatchdog {
     double limit_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::app

@@ -36,16 +36,16 @@ std::vector<std::string> ManifestWarnings(const std::string& contentDir) {
     std::set<std::string> listed;
     try {
         text = engine::ReadWholeFile(manifestFile);
-        for (const auto& [path, digest] : ParseLocalManifest(text)) {
+        for (const auto& [path, digest] : update::ParseLocalManifest(text)) {
             listed.insert(path);
         }
     } catch (const std::exception& e) {
         return {manifestFile.string() + " cannot be read as a manifest: " + e.what()};
     }
     std::vector<std::string> warnings;
-    const std::vector<std::string> lines = ManifestLines(text);
+    const std::vector<std::string> lines = update::ManifestLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!IsManifestLine(lines[i])) {
+        if (!update::IsManifestLine(lines[i])) {
             warnings.push_back("files.txt:" + std::to_string(i + 1) +
                                ": not a line path|md5|size: '" + lines[i] + "'");
         }

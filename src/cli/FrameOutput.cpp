@@ -53,21 +53,21 @@ FrameOutput::FrameOutput(const RunOptions& options)
     }
     if (!captureDir_.empty()) {
         MakeFolder(captureDir_, "capture");
-        writer_ = std::make_unique<ui::ScreenCaptureWriter>();
+        writer_ = std::make_unique<engine::ui::ScreenCaptureWriter>();
     }
     if (options.stats) {
         stats_.emplace();
     }
     if (options.window) {
         try {
-            window_ = std::make_unique<ui::DesktopWindow>(width_, height_, "vantrel");
+            window_ = std::make_unique<engine::ui::DesktopWindow>(width_, height_, "vantrel");
         } catch (const std::runtime_error& e) {
             throw UsageError(std::string("option --window: ") + e.what());
         }
     }
 }
 
-ui::ScreenCapture& FrameOutput::Capture() {
+engine::ui::ScreenCapture& FrameOutput::Capture() {
     if (!capture_) {
         capture_.emplace(width_, height_);
     }
@@ -92,7 +92,7 @@ void FrameOutput::AfterFrame(std::uint64_t frame) {
         return;
     }
     auto start = std::chrono::steady_clock::now();
-    const ui::UiRenderer& drawn = Capture().Draw();
+    const engine::ui::UiRenderer& drawn = Capture().Draw();
     if (stats_) {
         stats_->Add(StatsPhase::Draw, SecondsSince(start));
     }
@@ -128,7 +128,8 @@ void FrameOutput::Finish() {
         }
     }
     if (!screenshot_.empty()) {
-        ui::ScreenCaptureWriter::StoreAtomically(screenshot_, Capture().Frame().EncodeToPNG());
+        engine::ui::ScreenCaptureWriter::StoreAtomically(screenshot_,
+                                                         Capture().Frame().EncodeToPNG());
     }
 }
 

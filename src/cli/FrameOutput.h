@@ -41,7 +41,7 @@ class FrameOutput {
     std::vector<std::string> StatsLines() const;
 
   private:
-    ui::ScreenCapture& Capture();
+    engine::ui::ScreenCapture& Capture();
     void ReportCaptureFailure();
 
     int width_;
@@ -49,11 +49,11 @@ class FrameOutput {
     std::string screenshot_;
     std::string captureDir_;
     std::uint64_t every_ = 1;
-    std::optional<ui::ScreenCapture> capture_;
-    std::unique_ptr<ui::DesktopWindow> window_;
+    std::optional<engine::ui::ScreenCapture> capture_;
+    std::unique_ptr<engine::ui::DesktopWindow> window_;
     std::optional<FrameStats> stats_;
     /// Last, so that its workers finish the queued frames first when the output goes away.
-    std::unique_ptr<ui::ScreenCaptureWriter> writer_;
+    std::unique_ptr<engine::ui::ScreenCaptureWriter> writer_;
 };
 
 }  // namespace vantrel::cli

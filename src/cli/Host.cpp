@@ -47,7 +47,7 @@ class OneHost {
 class Singletons {
   public:
     Singletons() = default;
-    ~Singletons() { DisposeSingletons(); }
+    ~Singletons() { core::DisposeSingletons(); }
     Singletons(const Singletons&) = delete;
     Singletons& operator=(const Singletons&) = delete;
 };
@@ -75,9 +75,9 @@ class HostEngine {
 class Registries {
   public:
     Registries() {
-        RegisterHostFields(ui::ComponentRegistry::Instance());
-        ui::DrawCanvasesInCameraRenders();
-        ui::EventSystem::Install();
+        RegisterHostFields(engine::ui::ComponentRegistry::Instance());
+        engine::ui::DrawCanvasesInCameraRenders();
+        engine::ui::EventSystem::Install();
     }
 };
 
@@ -85,10 +85,10 @@ class Registries {
 /// have changed goes back to its default with it.
 class NetworkInst {
   public:
-    explicit NetworkInst(CNetworkManager& manager) { CNetworkManager::SetInst(&manager); }
+    explicit NetworkInst(net::CNetworkManager& manager) { net::CNetworkManager::SetInst(&manager); }
     ~NetworkInst() {
-        CNetworkManager::SetInst(nullptr);
-        CNetworkManager::SetMaxBodySize(CNetworkManager::kDefaultMaxBodySize);
+        net::CNetworkManager::SetInst(nullptr);
+        net::CNetworkManager::SetMaxBodySize(net::CNetworkManager::kDefaultMaxBodySize);
     }
     NetworkInst(const NetworkInst&) = delete;
     NetworkInst& operator=(const NetworkInst&) = delete;
@@ -101,9 +101,9 @@ class Scene {
     Scene() = default;
     ~Scene() {
         engine::Engine::Instance().Reset();
-        CResourceManager::inst.reset();
-        CApp::SetApplicationPauseLuaTable({});
-        CSDKManager::luaTable = {};
+        update::CResourceManager::inst.reset();
+        app::CApp::SetApplicationPauseLuaTable({});
+        sdk::CSDKManager::luaTable = {};
     }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -112,7 +112,7 @@ class Scene {
 }  // namespace
 
 struct Host::Parts {
-    explicit Parts(AppHooks appHooks)
+    explicit Parts(app::AppHooks appHooks)
         : hooks(std::move(appHooks)), lua(hooks), network(lua), networkInst(network) {
         hooks.dispatchNetwork = [this] { network.Update(); };
     }
@@ -121,32 +121,32 @@ struct Host::Parts {
     Singletons singletons;
     HostEngine engine;
     Registries registries;
-    AppHooks hooks;
-    CLuaManager lua;
-    CNetworkManager network;
+    app::AppHooks hooks;
+    app::CLuaManager lua;
+    net::CNetworkManager network;
     NetworkInst networkInst;
     Scene scene;
 };
 
 Host::Host() {
-    AppHooks hooks;
+    app::AppHooks hooks;
     hooks.registerBindings = &RegisterHostBindings;
-    hooks.startResources = &CResourceManager::Init;
-    hooks.analyticsEvent = &CUMengSDK::CustomEvent;
+    hooks.startResources = &update::CResourceManager::Init;
+    hooks.analyticsEvent = &sdk::CUMengSDK::CustomEvent;
     parts_ = std::make_unique<Parts>(std::move(hooks));
 }
 
 Host::~Host() = default;
 
-const AppHooks& Host::appHooks() const {
+const app::AppHooks& Host::appHooks() const {
     return parts_->hooks;
 }
 
-CLuaManager& Host::luaManager() {
+app::CLuaManager& Host::luaManager() {
     return parts_->lua;
 }
 
-CNetworkManager& Host::networkManager() {
+net::CNetworkManager& Host::networkManager() {
     return parts_->network;
 }
 

@@ -8,11 +8,14 @@
 
 #include <memory>
 
-namespace vantrel {
+namespace vantrel::app {
 struct AppHooks;
 class CLuaManager;
+}  // namespace vantrel::app
+
+namespace vantrel::net {
 class CNetworkManager;
-}  // namespace vantrel
+}  // namespace vantrel::net
 
 namespace vantrel::cli {
 
@@ -34,9 +37,9 @@ class Host {
     Host& operator=(const Host&) = delete;
 
     /// @brief The hooks the application host component (`CApp`) is made with.
-    const AppHooks& appHooks() const;
-    CLuaManager& luaManager();
-    CNetworkManager& networkManager();
+    const app::AppHooks& appHooks() const;
+    app::CLuaManager& luaManager();
+    net::CNetworkManager& networkManager();
 
   private:
     struct Parts;

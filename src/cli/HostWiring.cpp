@@ -16,19 +16,19 @@ namespace vantrel::cli {
 
 void RegisterHostBindings(lua::LuaState& state) {
     lua::RegisterEngineBindings(state);
-    ui::RegisterToolkitBindings(state);
-    RegisterWidgetBindings(state);
-    RegisterAppBindings(state);
-    RegisterUtilBindings(state);
-    RegisterNetBindings(state);
-    RegisterUpdateBindings(state);
-    RegisterSdkBindings(state);
-    RegisterAnimBindings(state);
+    engine::ui::RegisterToolkitBindings(state);
+    ui::RegisterWidgetBindings(state);
+    app::RegisterAppBindings(state);
+    util::RegisterUtilBindings(state);
+    net::RegisterNetBindings(state);
+    update::RegisterUpdateBindings(state);
+    sdk::RegisterSdkBindings(state);
+    anim::RegisterAnimBindings(state);
 }
 
-void RegisterHostFields(ui::ComponentRegistry& registry) {
-    RegisterWidgetFields(registry);
-    RegisterUtilFields(registry);
+void RegisterHostFields(engine::ui::ComponentRegistry& registry) {
+    ui::RegisterWidgetFields(registry);
+    util::RegisterUtilFields(registry);
 }
 
 }  // namespace vantrel::cli

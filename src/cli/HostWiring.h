@@ -5,7 +5,7 @@
 namespace vantrel::lua {
 class LuaState;
 }
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 class ComponentRegistry;
 }
 
@@ -16,6 +16,6 @@ void RegisterHostBindings(lua::LuaState& state);
 
 /// @brief Adds the component types of the host's folders (beside the toolkit's own) to
 /// `registry`, for templates and scripts.
-void RegisterHostFields(ui::ComponentRegistry& registry);
+void RegisterHostFields(engine::ui::ComponentRegistry& registry);
 
 }  // namespace vantrel::cli

@@ -52,13 +52,13 @@ HotReload::HotReload(std::string contentDir) : contentDir_(std::move(contentDir)
     if (!watcher_.Watch(templates) && !watched) {
         throw std::runtime_error("--watch: cannot watch " + scripts + " or " + templates);
     }
-    ui::LoadedTemplates::SetTracking(true);
+    engine::ui::LoadedTemplates::SetTracking(true);
     Log::Info("--watch: scripts and UI templates are loaded again when they change below " +
               contentDir_);
 }
 
 HotReload::~HotReload() {
-    ui::LoadedTemplates::SetTracking(false);
+    engine::ui::LoadedTemplates::SetTracking(false);
 }
 
 void HotReload::Step() {
@@ -97,8 +97,8 @@ void HotReload::Apply(const std::vector<FileChange>& changes) {
             ApplyTemplate(change, relative, names);
         }
     }
-    if (!names.empty() && CLuaManager::Inst().HasLuaState()) {
-        CallTableReported(CLuaManager::Inst().luaMainTable(), "onReload", names);
+    if (!names.empty() && app::CLuaManager::Inst().HasLuaState()) {
+        app::CallTableReported(app::CLuaManager::Inst().luaMainTable(), "onReload", names);
     }
 }
 
@@ -113,8 +113,8 @@ void HotReload::ApplyScript(const std::string& relative, FileChange::Kind kind,
     }
     const std::string name = ModuleNameOf(script);
     lua::ModuleReload result;
-    if (CLuaManager::Inst().HasLuaState()) {
-        result = lua::ReloadModule(CLuaManager::Inst().GetLuaState(), name);
+    if (app::CLuaManager::Inst().HasLuaState()) {
+        result = lua::ReloadModule(app::CLuaManager::Inst().GetLuaState(), name);
     }
     const bool removed = kind == FileChange::Kind::Removed;
     switch (result.outcome) {
@@ -152,10 +152,10 @@ void HotReload::ApplyTemplate(const FileChange& change, const std::string& relat
     }
     try {
         // A template that no one holds is still checked: the game reads it again on its own.
-        if (ui::LoadedTemplates::Reload(change.path) == 0) {
-            ui::UiTemplate::LoadFromFile(change.path);
+        if (engine::ui::LoadedTemplates::Reload(change.path) == 0) {
+            engine::ui::UiTemplate::LoadFromFile(change.path);
         }
-    } catch (const ui::TemplateError& e) {
+    } catch (const engine::ui::TemplateError& e) {
         Log::Error("hot reload: " + relative + " keeps its old version: " + e.what());
         return;
     }

@@ -81,9 +81,9 @@ LoopbackContentServer::LoopbackContentServer(const std::vector<std::string>& dir
         for (const std::string& dir : dirs) {
             fs::copy(dir, res, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
-        WriteManifest({res, version.empty() ? std::nullopt : std::optional(version),
-                       fs::path(root_) / "update_control.txt", base + "/res",
-                       "https://example.invalid/new-version"});
+        update::WriteManifest({res, version.empty() ? std::nullopt : std::optional(version),
+                               fs::path(root_) / "update_control.txt", base + "/res",
+                               "https://example.invalid/new-version"});
     } catch (const std::exception& e) {
         Close();
         throw std::runtime_error(std::string("content server: ") + e.what());

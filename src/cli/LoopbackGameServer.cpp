@@ -50,7 +50,7 @@ LoopbackGameServer::~LoopbackGameServer() {
 }
 
 void LoopbackGameServer::Send(const std::vector<std::uint8_t>& body) {
-    ByteBuffer frame;
+    net::ByteBuffer frame;
     frame.WriteLength(static_cast<std::int32_t>(body.size()));
     std::vector<std::uint8_t> bytes = frame.ToBytes();
     bytes.insert(bytes.end(), body.begin(), body.end());

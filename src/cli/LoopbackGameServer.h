@@ -37,7 +37,7 @@ class LoopbackGameServer {
   private:
     struct Peer {
         int fd;
-        zor::mgr::FrameCutter cutter;
+        net::FrameCutter cutter;
         std::vector<std::uint8_t> unsent;
         bool failed = false;
     };

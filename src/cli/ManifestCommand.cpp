@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 ManifestOptions ParseManifestOptions(const std::vector<std::string>& args) {
     ManifestOptions options;
-    ManifestRequest& request = options.request;
+    update::ManifestRequest& request = options.request;
     bool haveDir = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -48,7 +48,7 @@ ManifestOptions ParseManifestOptions(const std::vector<std::string>& args) {
     if (request.control && request.url.empty()) {
         throw UsageError("--control needs --url");
     }
-    if (request.version && !IsWellFormedVersion(*request.version)) {
+    if (request.version && !update::IsWellFormedVersion(*request.version)) {
         throw UsageError("--version " + *request.version + ": not four numbers a.b.c.d");
     }
     // Entries must be paths below the resource folder ("lua/..."), which a package root would
@@ -89,7 +89,7 @@ int ManifestCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 0;
     }
     try {
-        const ManifestSummary summary = WriteManifest(options.request);
+        const update::ManifestSummary summary = update::WriteManifest(options.request);
         out << "vantrel manifest: " << summary.files << " files, version " << summary.version
             << "\n";
         return 0;

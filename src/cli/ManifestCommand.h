@@ -12,7 +12,7 @@ namespace vantrel::cli {
 
 /// @brief What `vantrel manifest` was asked to do.
 struct ManifestOptions {
-    ManifestRequest request;
+    update::ManifestRequest request;
     bool help = false;
 };
 

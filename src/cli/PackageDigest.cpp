@@ -29,7 +29,7 @@ std::map<std::string, std::string> DirectoryDigests(const fs::path& root) {
             continue;
         }
         std::ifstream in(it->path(), std::ios::binary);
-        digests[fs::relative(it->path(), root).generic_string()] = Md5Hex(in);
+        digests[fs::relative(it->path(), root).generic_string()] = app::Md5Hex(in);
     }
     return digests;
 }
@@ -59,7 +59,7 @@ std::map<std::string, std::string> ArchiveDigests(const std::string& path) {
         const zip_int64_t n = zip_fread(file, bytes.data(), bytes.size());
         zip_fclose(file);
         if (n == static_cast<zip_int64_t>(bytes.size())) {
-            digests[std::string(name).substr(kArchiveAssets.size())] = Md5Hex(bytes);
+            digests[std::string(name).substr(kArchiveAssets.size())] = app::Md5Hex(bytes);
         }
     }
     return digests;

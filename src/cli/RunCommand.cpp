@@ -118,7 +118,7 @@ std::string DefaultDataDir(const Package& package) {
     }
     constexpr std::size_t kHashDigits = 8;
     return base + "/" + fs::path(package.path).filename().string() + "-" +
-           Md5Hex(package.path).substr(0, kHashDigits);
+           app::Md5Hex(package.path).substr(0, kHashDigits);
 }
 
 /// The reason of a JSON syntax error with the line and column where it was found ("line 3,
@@ -189,7 +189,7 @@ class Runner {
         }
         std::optional<HotReload> reload;
         if (options_.watch) {
-            reload.emplace(AppConst::DevelopmentResDir);
+            reload.emplace(app::AppConst::DevelopmentResDir);
         }
         BuildStartScene();
         SignalGuard signals;
@@ -274,7 +274,7 @@ class Runner {
 
     /// Names, once the framework is up, the luaMain functions that miss a hook by letter case.
     void CheckHookNames() {
-        const CApp* app = CApp::Inst();
+        const app::CApp* app = app::CApp::Inst();
         if (hooksChecked_ || app == nullptr || !app->isInitFramework) {
             return;
         }
@@ -288,14 +288,14 @@ class Runner {
     void BuildStartScene() {
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
-        app->AddComponent<CApp>(host_.appHooks());
-        AddSdkSceneObjects();
+        app->AddComponent<app::CApp>(host_.appHooks());
+        sdk::AddSdkSceneObjects();
         if (options_.dev) {
             // No update screen: nothing is extracted or checked, the host starts at once.
             app->SetActive(true);
             return;
         }
-        auto updater = BuildUpdateScreen(app);
+        auto updater = update::BuildUpdateScreen(app);
         if (!options_.updateUrl.empty()) {
             updater->hotUpdatePath = options_.updateUrl;
         }
@@ -313,7 +313,7 @@ class Runner {
             return;
         }
         progress_.Observe(progressText_->text(), engine::Time::time());
-        if (updater_ != nullptr && updater_->curState == HotUpdateState::HUS_热更完毕) {
+        if (updater_ != nullptr && updater_->curState == update::HotUpdateState::HUS_热更完毕) {
             if (updater_->isBreakHotupdate) {
                 progress_.Note(kUpdateGaveUp);
             }
@@ -349,8 +349,8 @@ class Runner {
     FrameOutput& output_;
     std::ostream& err_;
     WindowInputRecorder* windowInput_;
-    std::shared_ptr<ui::Text> progressText_;
-    std::shared_ptr<CHotUpdateManager> updater_;
+    std::shared_ptr<engine::ui::Text> progressText_;
+    std::shared_ptr<update::CHotUpdateManager> updater_;
     ProgressLog progress_;
     bool hooksChecked_ = false;
 };
@@ -427,7 +427,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
             throw UsageError("option --dev: needs a package directory, not an archive");
         }
         // Set or cleared for every run: one process may run several packages (tests do).
-        AppConst::DevelopmentResDir =
+        app::AppConst::DevelopmentResDir =
             options.dev ? PackageContentDir(package, platform) : std::string();
         std::optional<std::string> nativeConfig;
         if (replay) {
@@ -469,9 +469,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         // A replay keeps no real time: its frames follow one another at once.
         engine::Time::SetUnthrottled(options.fps == 0 || replay);
         output.emplace(options);
-        AppConst::UpdateMode = !options.noUpdate;
+        app::AppConst::UpdateMode = !options.noUpdate;
         if (!options.nativeActivity.empty()) {
-            AppConst::NativeActivity = options.nativeActivity;
+            app::AppConst::NativeActivity = options.nativeActivity;
         }
         if (!options.recordFile.empty()) {
             recording =
@@ -505,9 +505,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (options.dev) {
         // The package is read and written in place, but the settings are not part of it.
         Log::Info("--dev: scripts and resources are read and written in place in " +
-                  AppConst::DevelopmentResDir);
+                  app::AppConst::DevelopmentResDir);
         Log::Info("--dev: settings are kept in " + engine::Settings::path());
-        for (const std::string& warning : ManifestWarnings(AppConst::DevelopmentResDir)) {
+        for (const std::string& warning : ManifestWarnings(app::AppConst::DevelopmentResDir)) {
             err << "vantrel run: --dev: " << warning << "\n";
         }
     }

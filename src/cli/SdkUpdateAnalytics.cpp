@@ -9,15 +9,15 @@
 namespace vantrel::cli {
 
 void SdkUpdateAnalytics::InitSDK() {
-    CThinkingAnalyticsSDK::InitSDK();
+    sdk::CThinkingAnalyticsSDK::InitSDK();
 }
 
 void SdkUpdateAnalytics::CustomEvent(const std::string& name) {
-    CUMengSDK::CustomEvent(name);
+    sdk::CUMengSDK::CustomEvent(name);
 }
 
 void SdkUpdateAnalytics::LoginStep(int step) {
-    CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{step}}});
+    sdk::CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{step}}});
 }
 
 }  // namespace vantrel::cli

@@ -7,7 +7,7 @@
 namespace vantrel::cli {
 
 /// @brief Sends the update flow's steps to the analytics facades.
-class SdkUpdateAnalytics : public IUpdateAnalytics {
+class SdkUpdateAnalytics : public update::IUpdateAnalytics {
   public:
     void InitSDK() override;
     void CustomEvent(const std::string& name) override;

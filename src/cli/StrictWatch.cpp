@@ -33,8 +33,9 @@ StrictWatch::~StrictWatch() {
 }
 
 void StrictWatch::CheckFramework() {
-    const CApp* app = CApp::Inst();
-    if (app != nullptr && app->isInitFramework && !CLuaManager::Inst().luaMainTable().present()) {
+    const app::CApp* app = app::CApp::Inst();
+    if (app != nullptr && app->isInitFramework &&
+        !app::CLuaManager::Inst().luaMainTable().present()) {
         Fail("the main script defines no luaMain table");
     }
 }

@@ -171,7 +171,7 @@ int RunSpecChild(const TestOptions& options, const Package& package) {
         package, options.fixedDt,
         {(spec / "frames").string(),
          options.output.empty() ? (spec / "out").string() : options.output, options.updateFrames});
-    lua::LuaState& state = CLuaManager::Inst().CreateState();
+    lua::LuaState& state = app::CLuaManager::Inst().CreateState();
     host.Register(state);
     AllowSystemModules(state);
     lua::Class<SpecSupport>(state, "vantrel_spec_support")

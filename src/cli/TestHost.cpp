@@ -80,7 +80,7 @@ struct TestHost::Impl {
     Package package;
     double fixedDt;
     FrameFolders frames;
-    std::optional<ui::ScreenCapture> capture;
+    std::optional<engine::ui::ScreenCapture> capture;
     std::string dataDir;
     bool started = false;
     InputPlayer input{{}, "host"};
@@ -201,13 +201,13 @@ struct TestHost::Impl {
             const auto doc = nlohmann::json::parse(*nativeJson);
             vendor::Configure(doc.contains("vendor") ? doc["vendor"].dump() : std::string());
         }
-        AppConst::UpdateMode = updateUrl.has_value();
+        app::AppConst::UpdateMode = updateUrl.has_value();
         started = true;
         auto app = engine::SceneObject::Create("App");
         app->SetActive(false);
-        app->AddComponent<CApp>(host.appHooks());
-        AddSdkSceneObjects();
-        auto updater = BuildUpdateScreen(app);
+        app->AddComponent<app::CApp>(host.appHooks());
+        sdk::AddSdkSceneObjects();
+        auto updater = update::BuildUpdateScreen(app);
         if (updateUrl) {
             updater->hotUpdatePath = *updateUrl;
         }
@@ -216,7 +216,7 @@ struct TestHost::Impl {
         const double gameStart = engine::Time::unscaledTime();
         // The start waits for the game, unless the update screen asks the player something.
         const auto waiting = [&updater] {
-            return (CApp::Inst() == nullptr || !CApp::Inst()->isInitFramework) &&
+            return (app::CApp::Inst() == nullptr || !app::CApp::Inst()->isInitFramework) &&
                    !(updater->popPanel_root && updater->popPanel_root->ActiveInHierarchy());
         };
         for (int frame = 0; waiting(); ++frame) {
@@ -341,7 +341,7 @@ void TestHost::Register(lua::LuaState& state) {
         .Method("send", [](LoopbackGameServer& server,
                            const std::vector<std::uint8_t>& body) { server.Send(body); })
         .Method("send",
-                [](LoopbackGameServer& server, ByteBuffer* body) {
+                [](LoopbackGameServer& server, net::ByteBuffer* body) {
                     if (body == nullptr) {
                         throw std::invalid_argument("expected a string or a ByteBuffer");
                     }

@@ -5,7 +5,7 @@
 
 #include "core/IObjectFactory.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Makes objects of T with its parameterless constructor; the caller owns them.
 template <std::default_initializable T>
@@ -15,4 +15,4 @@ class CDefaultFactory final : public IObjectFactory<T*> {
     T* Create() override { return new T(); }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -12,7 +12,7 @@
 #include "core/ISingleton.h"
 #include "core/PoolLog.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief What a class kept in a CDefaultPool must offer.
 template <class T>
@@ -87,4 +87,4 @@ class CDefaultPool final : public CPool<T*>, public ISingleton {
     }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

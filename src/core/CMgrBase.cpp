@@ -3,7 +3,7 @@
 
 #include "platform/engine/NullTest.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 std::shared_ptr<engine::SceneObject> CMgrBase::Root() {
     std::shared_ptr<engine::SceneObject> root = mRoot.lock();
@@ -15,4 +15,4 @@ std::shared_ptr<engine::SceneObject> CMgrBase::Root() {
     return root;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::core

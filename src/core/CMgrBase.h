@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief A manager component whose scene object hangs under "MgrRoot".
 class CMgrBase : public engine::Component {
@@ -29,4 +29,4 @@ class CMgrBase : public engine::Component {
     static inline std::weak_ptr<engine::SceneObject> mRoot;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -8,7 +8,7 @@
 #include "core/IObjectFactory.h"
 #include "core/IPool.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief A pool that hands out the object cached last, or a new one from its factory.
 template <class T>
@@ -38,4 +38,4 @@ class CPool : public IPool<T> {
     int mMaxCount = 5;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -3,7 +3,7 @@
 
 #include "platform/engine/NullTest.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 SceneObjectPtr CSceneObjectFactory::Create() {
     if (engine::IsNull(mTemplate)) {
@@ -12,4 +12,4 @@ SceneObjectPtr CSceneObjectFactory::Create() {
     return mTemplate->Clone();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::core

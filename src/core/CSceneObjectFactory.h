@@ -6,7 +6,7 @@
 #include "core/IObjectFactory.h"
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief A shared handle to a scene object.
 using SceneObjectPtr = std::shared_ptr<engine::SceneObject>;
@@ -23,4 +23,4 @@ class CSceneObjectFactory final : public IObjectFactory<SceneObjectPtr> {
     SceneObjectPtr mTemplate;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

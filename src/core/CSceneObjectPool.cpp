@@ -7,7 +7,7 @@
 #include "core/PoolLog.h"
 #include "platform/engine/NullTest.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 CSceneObjectPool::CSceneObjectPool(SceneObjectPtr obj, std::string poolName, int maxCount,
                                    int initCount)
@@ -67,4 +67,4 @@ SceneObjectPtr CSceneObjectPool::Pop() {
     return obj;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -7,7 +7,7 @@
 #include "core/CPool.h"
 #include "core/CSceneObjectFactory.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Keeps inactive copies of a template; a copy that finds the cache full is destroyed.
 class CSceneObjectPool final : public CPool<SceneObjectPtr> {
@@ -37,4 +37,4 @@ class CSceneObjectPool final : public CPool<SceneObjectPtr> {
     std::vector<int> mUniqueIdList;  // instance ids of exactly the cached objects
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

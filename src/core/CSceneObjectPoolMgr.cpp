@@ -4,7 +4,7 @@
 #include "core/CSingletonProperty.h"
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 CSceneObjectPoolMgr& CSceneObjectPoolMgr::Instance() {
     return CSingletonProperty<CSceneObjectPoolMgr>::Instance();
@@ -40,4 +40,4 @@ bool CSceneObjectPoolMgr::Recycle(const std::string& poolName, SceneObjectPtr ob
     return found->second->Recycle(std::move(obj));
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -8,7 +8,7 @@
 #include "core/CSceneObjectPool.h"
 #include "core/ISingleton.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief The process-wide register of scene-object pools by exact name.
 class CSceneObjectPoolMgr final : public ISingleton {
@@ -31,4 +31,4 @@ class CSceneObjectPoolMgr final : public ISingleton {
     std::unordered_map<std::string, std::unique_ptr<CSceneObjectPool>> mPools;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

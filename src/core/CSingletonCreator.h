@@ -5,7 +5,7 @@
 
 #include "core/ISingleton.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Makes new singleton objects for CSingletonProperty<T>.
 class CSingletonCreator {
@@ -21,4 +21,4 @@ class CSingletonCreator {
     }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -9,7 +9,7 @@
 #include "core/ISingleton.h"
 #include "core/SingletonList.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Holds the one instance of T, made on first use under a lock of its own per type.
 ///
@@ -62,4 +62,4 @@ class CSingletonProperty {
     static inline std::mutex mLock;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -1,7 +1,7 @@
 // The interface of the factories that pools use when their cache is empty.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Makes one new object of type T (a pointer or a handle) per call.
 template <class T>
@@ -13,4 +13,4 @@ class IObjectFactory {
     virtual T Create() = 0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -1,7 +1,7 @@
 // The interface of object pools with a bounded cache.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Hands out objects of type T (a pointer or a handle) and takes them back.
 template <class T>
@@ -15,4 +15,4 @@ class IPool {
     virtual bool Recycle(T obj) = 0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -1,7 +1,7 @@
 // The interface of plain objects kept in a CDefaultPool<T>.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief An object that can lie in a pool's cache and be handed out again.
 class IPoolable {
@@ -16,4 +16,4 @@ class IPoolable {
     virtual void OnRecycle() = 0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -3,7 +3,7 @@
 
 #include <concepts>
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief A class with one lazily made, process-wide instance.
 class ISingleton {
@@ -18,4 +18,4 @@ class ISingleton {
 template <class T>
 concept SingletonType = std::derived_from<T, ISingleton> && std::default_initializable<T>;
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Callback pool of objects of type T (a hashable pointer or handle that tests as null
 /// when absent).
@@ -126,4 +126,4 @@ class Pool {
     UnloadObjectDelegate onUnloadObject;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::core

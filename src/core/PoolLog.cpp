@@ -3,10 +3,10 @@
 
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::core {
 
 void LogRepeatRecycle() {
     engine::Log::Error("recycle obj is null or repeat recycle");
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::core

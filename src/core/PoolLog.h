@@ -1,9 +1,9 @@
 // Log texts shared by the pools.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Logs the error of a recycle of nothing or of an object already cached.
 void LogRepeatRecycle();
 
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::core {
 namespace {
 
 std::mutex& ListLock() {
@@ -36,4 +36,4 @@ void DisposeSingletons() {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::core

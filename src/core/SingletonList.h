@@ -2,7 +2,7 @@
 // all at once as it goes (the next host then makes its own).
 #pragma once
 
-namespace vantrel {
+namespace vantrel::core {
 
 /// @brief Notes a `dispose` function of a singleton class that has just made its instance.
 /// Any thread.
@@ -12,4 +12,4 @@ void NoteSingleton(void (*dispose)());
 /// Any thread.
 void DisposeSingletons();
 
-}  // namespace vantrel
+}  // namespace vantrel::core

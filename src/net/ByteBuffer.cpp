@@ -9,7 +9,7 @@
 #include "net/Converter.h"
 #include "net/Utf8.h"
 
-namespace vantrel {
+namespace vantrel::net {
 namespace {
 
 constexpr std::int32_t kMaxShortString = 32767;
@@ -350,4 +350,4 @@ std::span<const std::uint8_t> ByteBuffer::Data() const {
     return data_;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::net {
 
 /// @brief A write buffer (made empty) or a read buffer (made over bytes) of big-endian values.
 ///
@@ -124,4 +124,4 @@ class ByteBuffer {
     std::vector<std::uint8_t> data_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -14,7 +14,7 @@
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaCompiled.h"
 
-namespace vantrel::detail {
+namespace vantrel::net::detail {
 namespace {
 
 std::span<const std::uint8_t> AsBytes(std::string_view s) {
@@ -293,4 +293,4 @@ void RegisterByteBuffer(lua::LuaState& state) {
                                      {reinterpret_cast<void*>(&WellFormed)});
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::net::detail

@@ -6,7 +6,7 @@
 
 #include "net/Converter.h"
 
-namespace vantrel {
+namespace vantrel::net {
 namespace {
 
 // Checks that [pos, pos + n) lies inside an array of `size` bytes (or units).
@@ -271,4 +271,4 @@ void ByteKit::writeUTF(std::u16string_view chars, std::int32_t index, std::int32
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::net

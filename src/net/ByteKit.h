@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::net {
 
 /// @brief Byte-array codecs; every access is checked against the array (`std::out_of_range`).
 class ByteKit {
@@ -79,4 +79,4 @@ class ByteKit {
                          MutableBytes data, std::int32_t pos);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -11,7 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/lua/LuaError.h"
 
-namespace vantrel {
+namespace vantrel::net {
 namespace {
 
 // The reason text of a 102 payload: its bytes after the leading length field, as UTF-8.
@@ -35,7 +35,7 @@ std::string ReasonText(const std::shared_ptr<ByteBuffer>& payload) {
 
 std::mutex CNetworkManager::lockObject;
 CNetworkManager* CNetworkManager::instance_ = nullptr;
-zor::mgr::BodyLimit CNetworkManager::maxBodySize_{kDefaultMaxBodySize};
+BodyLimit CNetworkManager::maxBodySize_{kDefaultMaxBodySize};
 
 std::int32_t CNetworkManager::MaxBodySize() {
     return static_cast<std::int32_t>(maxBodySize_.load(std::memory_order_relaxed));
@@ -61,7 +61,7 @@ void CNetworkManager::SetInst(CNetworkManager* manager) {
     instance_ = manager;
 }
 
-CNetworkManager::CNetworkManager(CLuaManager& scripts) : scripts_(scripts) {}
+CNetworkManager::CNetworkManager(app::CLuaManager& scripts) : scripts_(scripts) {}
 
 CNetworkManager::~CNetworkManager() {
     if (socketClient) {
@@ -72,12 +72,12 @@ CNetworkManager::~CNetworkManager() {
 }
 
 void CNetworkManager::Init() {
-    socketClient = std::make_unique<zor::mgr::SocketClient>(
+    socketClient = std::make_unique<SocketClient>(
         [this](NetworkEvent event) { Post(std::move(event)); }, maxBodySize_);
     socketClient->OnRegister();
 }
 
-zor::mgr::SocketClient& CNetworkManager::Client() const {
+SocketClient& CNetworkManager::Client() const {
     if (!socketClient) {
         throw std::logic_error("CNetworkManager.Init has not been called");
     }
@@ -97,7 +97,7 @@ void CNetworkManager::SendReconnect() {
 }
 
 void CNetworkManager::SendMessage(ByteBuffer& buffer) {
-    zor::mgr::SocketClient& client = Client();
+    SocketClient& client = Client();
     buffer.Flush();
     const auto content = buffer.Data();
     ByteBuffer frame;
@@ -204,4 +204,4 @@ void CNetworkManager::CallMessageRecieve(const std::string& moudle, const std::s
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -15,9 +15,11 @@
 #include "net/NetworkEvent.h"
 #include "net/SocketClient.h"
 
-namespace vantrel {
-
+namespace vantrel::app {
 class CLuaManager;
+}  // namespace vantrel::app
+
+namespace vantrel::net {
 
 /// @brief The network manager: owns the socket client and delivers its events on `Update` to the
 /// scripts of the Lua manager it was made for.
@@ -45,7 +47,7 @@ class CNetworkManager {
     /// @brief A manager whose messages go to the script function `ProtocolManager.recieve` in the
     /// Lua state of `scripts` (dropped while it has none) and whose connection events go to its
     /// entries into the main table.
-    explicit CNetworkManager(CLuaManager& scripts);
+    explicit CNetworkManager(app::CLuaManager& scripts);
     ~CNetworkManager();
     CNetworkManager(const CNetworkManager&) = delete;
     CNetworkManager& operator=(const CNetworkManager&) = delete;
@@ -78,7 +80,7 @@ class CNetworkManager {
                             const std::shared_ptr<ByteBuffer>& buffer);
 
   private:
-    zor::mgr::SocketClient& Client() const;
+    SocketClient& Client() const;
     bool Take(NetworkEvent& event);
     void Handle(const NetworkEvent& event);
     void Deliver(const NetworkEvent& event);
@@ -86,7 +88,7 @@ class CNetworkManager {
     // Guards the queues of all managers; taken after the socket client's own lock, never before.
     static std::mutex lockObject;
     static CNetworkManager* instance_;
-    static zor::mgr::BodyLimit maxBodySize_;
+    static BodyLimit maxBodySize_;
 
     std::vector<NetworkEvent> events;  // guarded by lockObject
     // Events taken off `events` at once, delivered up to `next_`, in order (main thread). The two
@@ -95,8 +97,8 @@ class CNetworkManager {
     std::size_t next_ = 0;
     // Set (under lockObject) while `events` holds something: an idle Update takes no lock.
     std::atomic<bool> pending_{false};
-    std::unique_ptr<zor::mgr::SocketClient> socketClient;
-    CLuaManager& scripts_;
+    std::unique_ptr<SocketClient> socketClient;
+    app::CLuaManager& scripts_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -9,7 +9,7 @@
 #include "net/NetBindings.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel {
+namespace vantrel::net {
 namespace detail {
 
 void RegisterNetworkManager(lua::LuaState& state) {
@@ -23,7 +23,7 @@ void RegisterNetworkManager(lua::LuaState& state) {
 
     lua::Class<CNetworkManager>(state, "CNetworkManager")
         .Doc("The scripts' door to the game server; events arrive through Update.")
-        .Factory([] { return std::make_shared<CNetworkManager>(CLuaManager::Inst()); })
+        .Factory([] { return std::make_shared<CNetworkManager>(app::CLuaManager::Inst()); })
         .Doc("A separate manager with its own connection; its events reach the same scripts.")
         .StaticProperty("Inst", [] { return &CNetworkManager::Inst(); })
         .Doc("The one manager of the game.")
@@ -81,4 +81,4 @@ void CallWithBuffer(lua::LuaState& state, std::string_view function,
     state.CallGlobal(function, buffer);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace vantrel {
+namespace vantrel::net {
 
 /// @brief Static byte-order functions; floating-point values swap the bytes of their bit pattern.
 class Converter {
@@ -59,4 +59,4 @@ class Converter {
     }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace vantrel {
+namespace vantrel::net {
 
 /// @brief Id of a received message; it has no name among the connection events.
 inline constexpr std::int32_t kReceivedMessage = 0;
@@ -18,4 +18,4 @@ enum class EProtocolType : std::int32_t {
     UserDisconnect = 105,
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::net

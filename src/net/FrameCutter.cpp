@@ -5,7 +5,7 @@
 
 #include "net/ByteKit.h"
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 namespace {
 
 // A buffer that once held a huge frame is given back once it is mostly empty again.
@@ -80,4 +80,4 @@ void FrameCutter::Clear() {
     position_ = 0;
 }
 
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

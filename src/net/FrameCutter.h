@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 
 /// @brief Receive buffer of the socket client; keeps the bytes of an incomplete frame.
 ///
@@ -45,4 +45,4 @@ class FrameCutter {
     std::size_t position_ = 0;
 };
 
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

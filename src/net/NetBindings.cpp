@@ -3,7 +3,7 @@
 
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel {
+namespace vantrel::net {
 
 void RegisterNetBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "net");
@@ -11,4 +11,4 @@ void RegisterNetBindings(lua::LuaState& state) {
     detail::RegisterNetworkManager(state);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::net

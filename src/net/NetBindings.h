@@ -7,11 +7,11 @@
 #include <span>
 #include <string_view>
 
-namespace vantrel {
-
-namespace lua {
+namespace vantrel::lua {
 class LuaState;
 }
+
+namespace vantrel::net {
 
 class ByteBuffer;
 
@@ -37,4 +37,4 @@ void CallWithReadBuffer(lua::LuaState& state, std::string_view function,
 void CallWithBuffer(lua::LuaState& state, std::string_view function,
                     const std::shared_ptr<ByteBuffer>& buffer);
 
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -9,7 +9,7 @@
 
 #include "net/ByteBuffer.h"
 
-namespace vantrel {
+namespace vantrel::net {
 
 /// @brief An event id with its payload.
 ///
@@ -31,4 +31,4 @@ struct NetworkEvent {
     }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::net

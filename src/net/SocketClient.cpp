@@ -20,7 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/RunTape.h"
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 namespace {
 
 using Tcp = asio::ip::tcp;
@@ -521,4 +521,4 @@ void SocketClient::PrintBytes() {
     engine::Log::Error(text);
 }
 
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

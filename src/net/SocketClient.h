@@ -12,7 +12,7 @@
 #include "net/ByteBuffer.h"
 #include "net/NetworkEvent.h"
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 
 /// @brief Kind of a connection loss: `Exception` posts event 102, `Disconnect` event 103.
 enum class DisType : int { Exception = -1, Disconnect = -2 };
@@ -69,4 +69,4 @@ class SocketClient {
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

@@ -4,7 +4,7 @@
 #include <asio/error.hpp>
 #include <cerrno>
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 
 int WinsockNumber(const std::error_code& ec) {
     if (ec == asio::error::host_not_found) {
@@ -54,4 +54,4 @@ std::string SocketErrorText(const std::error_code& ec) {
     return number != 0 ? std::to_string(number) : ec.message();
 }
 
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 
 /// @brief The Windows Sockets number of `ec` (10061 for refused, ...), or 0 when it has none.
 int WinsockNumber(const std::error_code& ec);
@@ -15,4 +15,4 @@ int WinsockNumber(const std::error_code& ec);
 /// is reported with its own message.)
 std::string SocketErrorText(const std::error_code& ec);
 
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

@@ -1,7 +1,7 @@
 // Standard in-app event names of the attribution service; the facades pass any name through.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Standard attribution event names.
 struct AFInAppEvents {
@@ -10,4 +10,4 @@ struct AFInAppEvents {
     static constexpr const char* LOGIN = "af_login";
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

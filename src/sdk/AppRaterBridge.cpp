@@ -6,7 +6,7 @@
 #include "platform/vendor/ChannelGlue.h"
 #include "sdk/IAppRaterBridge.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 IAppRaterBridge& AppRaterBridge::Instance() {
     static const std::unique_ptr<IAppRaterBridge> bridge =
@@ -21,8 +21,8 @@ IAppRaterBridge& AppRaterBridge::Instance() {
 
 void AppRaterBridgeAndroid::ShowRatingDialog() {
     // The current activity is the host activity class; each dialog gets its own glue object.
-    const std::string& activity = AppConst::NativeActivity;
+    const std::string& activity = app::AppConst::NativeActivity;
     vendor::ChannelGlue(activity, 10, 10, 400, 500).appsRater(activity);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

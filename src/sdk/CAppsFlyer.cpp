@@ -6,11 +6,11 @@
 #include "platform/vendor/ChannelGlue.h"
 #include "platform/vendor/ThinkingAnalytics.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void CAppsFlyer::InitSDK() {
     vendor::AppsFlyer::setCustomerUserId(vendor::ThinkingAnalytics::GetDistinctId());
-    vendor::QXUniSDKAPI::SetAfStart(AppConst::NativeActivity);
+    vendor::QXUniSDKAPI::SetAfStart(app::AppConst::NativeActivity);
 }
 
 void CAppsFlyer::SendEvent(const std::string& eventName,
@@ -18,4 +18,4 @@ void CAppsFlyer::SendEvent(const std::string& eventName,
     vendor::AppsFlyer::sendEvent(eventName, properties);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Static facade over the AppsFlyer package.
 class CAppsFlyer {
@@ -17,4 +17,4 @@ class CAppsFlyer {
                           const std::map<std::string, std::string>& properties);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -3,48 +3,48 @@
 
 #include "app/NativeCall.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void CAppsFlyerSDK::InitSDK() {}
 
 void CAppsFlyerSDK::CustomEvent(const std::string& str) {
-    CallActivity("AFCustomEvent", str);
+    app::CallActivity("AFCustomEvent", str);
 }
 
 void CAppsFlyerSDK::AdView(const std::string& str) {
-    CallActivity("AFAdView", str);
+    app::CallActivity("AFAdView", str);
 }
 
 void CAppsFlyerSDK::Upgrade(const std::string& str) {
-    CallActivity("AFUpgrade", str);
+    app::CallActivity("AFUpgrade", str);
 }
 
 void CAppsFlyerSDK::Purchase(const std::string& str) {
-    CallActivity("AFPurchase", str);
+    app::CallActivity("AFPurchase", str);
 }
 
 void CAppsFlyerSDK::RegisterComplete() {
-    CallActivity("AFRegisterComplete");
+    app::CallActivity("AFRegisterComplete");
 }
 
 void CAppsFlyerSDK::LoginEvent() {
-    CallActivity("AFLoginEvent");
+    app::CallActivity("AFLoginEvent");
 }
 
 void CAppsFlyerSDK::GuideComplete() {
-    CallActivity("AFGuideComplete");
+    app::CallActivity("AFGuideComplete");
 }
 
 void CAppsFlyerSDK::Retention_24h() {
-    CallActivity("AFRetention_24h");
+    app::CallActivity("AFRetention_24h");
 }
 
 void CAppsFlyerSDK::Retention_48h() {
-    CallActivity("AFRetention_48h");
+    app::CallActivity("AFRetention_48h");
 }
 
 std::string CAppsFlyerSDK::GetAppsFlyerId() {
-    return CallActivity2("AFGetAppsFlyerId");
+    return app::CallActivity2("AFGetAppsFlyerId");
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

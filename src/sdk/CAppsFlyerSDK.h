@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Static facade that forwards attribution events to the native side.
 class CAppsFlyerSDK {
@@ -28,4 +28,4 @@ class CAppsFlyerSDK {
     static std::string GetAppsFlyerId();
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

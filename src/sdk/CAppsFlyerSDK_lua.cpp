@@ -3,7 +3,7 @@
 #include "sdk/CAppsFlyerSDK.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCAppsFlyerSDKBinding(lua::LuaState& state) {
     using C = CAppsFlyerSDK;
@@ -33,4 +33,4 @@ void RegisterCAppsFlyerSDKBinding(lua::LuaState& state) {
         .Doc("The attribution identifier (`AFGetAppsFlyerId`).");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

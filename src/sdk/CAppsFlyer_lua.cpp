@@ -3,7 +3,7 @@
 #include "sdk/CAppsFlyer.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCAppsFlyerBinding(lua::LuaState& state) {
     lua::Class<CAppsFlyer>(state, "CAppsFlyer")
@@ -14,4 +14,4 @@ void RegisterCAppsFlyerBinding(lua::LuaState& state) {
         .Doc("Sends the event `name` with `props` (string keys and values).", "name, props");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

@@ -3,10 +3,10 @@
 
 #include "app/NativeCall.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void CFaceBookSDK::CustomEvent(const std::string& str) {
-    CallActivity("fbCustomEvent", str);
+    app::CallActivity("fbCustomEvent", str);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Static facade that forwards Facebook events to the native side.
 class CFaceBookSDK {
@@ -12,4 +12,4 @@ class CFaceBookSDK {
     static void CustomEvent(const std::string& str);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

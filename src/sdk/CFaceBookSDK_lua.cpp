@@ -3,7 +3,7 @@
 #include "sdk/CFaceBookSDK.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCFaceBookSDKBinding(lua::LuaState& state) {
     lua::Class<CFaceBookSDK>(state, "CFaceBookSDK")
@@ -12,4 +12,4 @@ void RegisterCFaceBookSDKBinding(lua::LuaState& state) {
         .Doc("`fbCustomEvent` with the text `s`.", "s");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

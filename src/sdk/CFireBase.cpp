@@ -3,16 +3,16 @@
 
 #include "app/NativeCall.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void CFireBase::InitSDK() {}
 
 void CFireBase::SendEvent(const std::string& eventName, const std::string& properties) {
-    CallActivity("FBSendEvent", eventName + "," + properties);
+    app::CallActivity("FBSendEvent", eventName + "," + properties);
 }
 
 void CFireBase::SendEvent(const std::string& eventName, std::int32_t properties) {
     SendEvent(eventName, std::to_string(properties));
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Static facade that forwards Firebase events to the native side.
 class CFireBase {
@@ -17,4 +17,4 @@ class CFireBase {
     static void SendEvent(const std::string& eventName, std::int32_t properties);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

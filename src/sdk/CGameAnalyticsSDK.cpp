@@ -3,7 +3,7 @@
 
 #include "platform/vendor/GameAnalytics.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 using vendor::GameAnalytics;
 
@@ -27,4 +27,4 @@ void CGameAnalyticsSDK::NewResourceEvent(bool flowType, const std::string& curre
         amount, itemType, itemType);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

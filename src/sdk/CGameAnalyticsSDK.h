@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Static facade over the GameAnalytics package.
 class CGameAnalyticsSDK {
@@ -20,4 +20,4 @@ class CGameAnalyticsSDK {
                                  const std::string& itemType, float amount);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -3,7 +3,7 @@
 #include "sdk/CGameAnalyticsSDK.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCGameAnalyticsSDKBinding(lua::LuaState& state) {
     using C = CGameAnalyticsSDK;
@@ -19,4 +19,4 @@ void RegisterCGameAnalyticsSDKBinding(lua::LuaState& state) {
              "gained, currency, itemType, amount");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

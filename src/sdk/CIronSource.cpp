@@ -5,7 +5,7 @@
 #include "app/ReportedCall.h"
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 using engine::Log;
 using vendor::AdAgent;
@@ -75,7 +75,7 @@ void CIronSource::ShowInterstitialAd() {
     Log::Info("显示插屏广告");
     if (AdAgent::isInterstitialReady()) {
         Log::Info("插屏广告已存在 显示插屏广告！");
-        CallTableReported(m_LuaTable, "showInterstitialAdSuccess");
+        app::CallTableReported(m_LuaTable, "showInterstitialAdSuccess");
         AdAgent::showInterstitial();
         return;
     }
@@ -95,13 +95,13 @@ void CIronSource::ShowRewardedVideo() {
     m_IsPlaySuccess = false;
     if (AdAgent::isRewardedVideoAvailable()) {
         Log::Info("激励视频已存在 显示激励视频！");
-        CallTableReported(m_LuaTable, "numberOfVideosWatched");
+        app::CallTableReported(m_LuaTable, "numberOfVideosWatched");
         AdAgent::showRewardedVideo();
         return;
     }
     Log::Info("Pelko: IronSource rewarded video not available");
     Log::Info("激励视频还没准备好");
-    CallTableReported(m_LuaTable, "showADResult", kNoVideo);
+    app::CallTableReported(m_LuaTable, "showADResult", kNoVideo);
 }
 
 void CIronSource::InterstitialAdReadyEvent() {
@@ -134,7 +134,7 @@ void CIronSource::InterstitialAdClosedEvent() {
     Log::Info("Pelko: IronSource interstitial closed");
     m_IsLoadIAdSuccess = true;
     AdAgent::loadInterstitial();
-    CallTableReported(m_LuaTable, "onInterstitialAdClose");
+    app::CallTableReported(m_LuaTable, "onInterstitialAdClose");
 }
 
 void CIronSource::RewardedVideoAdOpenedEvent() {
@@ -149,10 +149,10 @@ void CIronSource::RewardedVideoAdClosedEvent() {
     Log::Info("Pelko: IronSource rewarded video closed");
     if (m_IsPlaySuccess) {
         Log::Info("观看激励视频广告成功，可以发放奖励");
-        CallTableReported(m_LuaTable, "showADResult", kRewarded);
+        app::CallTableReported(m_LuaTable, "showADResult", kRewarded);
     } else {
         Log::Info("观看激励视频广告失败");
-        CallTableReported(m_LuaTable, "showADResult", kNotRewarded);
+        app::CallTableReported(m_LuaTable, "showADResult", kNotRewarded);
     }
 }
 
@@ -180,4 +180,4 @@ void CIronSource::RewardedVideoAdShowFailedEvent(std::int32_t code,
     m_IsPlaySuccess = false;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -7,7 +7,7 @@
 #include "platform/lua/LuaRef.h"
 #include "platform/vendor/AdAgent.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Shows ads for the scripts and reports to their table whether a video was watched.
 class CIronSource {
@@ -45,4 +45,4 @@ class CIronSource {
     /// @}
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

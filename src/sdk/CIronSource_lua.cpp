@@ -4,7 +4,7 @@
 #include "sdk/CIronSource.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCIronSourceBinding(lua::LuaState& state) {
     using C = CIronSource;
@@ -60,4 +60,4 @@ void RegisterCIronSourceBinding(lua::LuaState& state) {
         .Doc("True once the current rewarded video earned its reward.");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

@@ -11,7 +11,7 @@
 #include "platform/vendor/ChannelGlue.h"
 #include "sdk/QXUniAppRater.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 using vendor::QXPublishInitGameStatus;
 using vendor::QXPublishLoginStatus;
@@ -33,14 +33,14 @@ using engine::Log;
 
 template <class... A>
 void Report(std::string_view name, const A&... args) {
-    CallTableReported(CQxGameSDK::m_LuaTable, name, args...);
+    app::CallTableReported(CQxGameSDK::m_LuaTable, name, args...);
 }
 
 }  // namespace
 
 void CQxGameSDK::Start() {
     sceneObject().DontDestroyOnLoad();
-    vendor::QXUniSDKAPI::SetAfStart(AppConst::NativeActivity);
+    vendor::QXUniSDKAPI::SetAfStart(app::AppConst::NativeActivity);
 }
 
 void CQxGameSDK::InitSDK(const lua::LuaTable& luaTable, bool SDKFlag) {
@@ -50,7 +50,7 @@ void CQxGameSDK::InitSDK(const lua::LuaTable& luaTable, bool SDKFlag) {
     m_LuaTable = luaTable;
     m_SDKFlag = SDKFlag;
     if (!m_SDKFlag) {
-        CallActivity("QxGameAddTransactionObserver");
+        app::CallActivity("QxGameAddTransactionObserver");
         Report("initSDKResult", true);
         return;
     }
@@ -74,7 +74,7 @@ void CQxGameSDK::OnInitGame(QXPublishInitGameStatus status) {
     }
     Log::Info("----InitGame success");
     Report("initSDKResult", true);
-    CallActivity("InitOAID");
+    app::CallActivity("InitOAID");
 }
 
 void CQxGameSDK::OnLogin(QXPublishLoginStatus status, const std::string& uid,
@@ -165,7 +165,7 @@ void CQxGameSDK::GetProductListInfo(const std::string& goodsPidList) {
     if (m_SDKFlag) {
         Report("productListInfoResult");
     } else {
-        CallActivity("QxGameGetProductListInfo", goodsPidList);
+        app::CallActivity("QxGameGetProductListInfo", goodsPidList);
     }
 }
 
@@ -178,7 +178,7 @@ void CQxGameSDK::Pay(const std::string& productId, const std::string& cpOrderId)
         return;
     }
     if (!m_SDKFlag) {
-        CallActivity("QxGamePay", productId);
+        app::CallActivity("QxGamePay", productId);
         return;
     }
     const vendor::SdkDictionary payInfo = {{"productId", productId},
@@ -214,11 +214,11 @@ void CQxGameSDK::ReportGameData(const std::string& game_role_level, const std::s
 }
 
 void CQxGameSDK::GetRestorePurchase() {
-    CallActivity("QxGameGetRestorePurchase");
+    app::CallActivity("QxGameGetRestorePurchase");
 }
 
 void CQxGameSDK::RestoreFinishTransaction() {
-    CallActivity("QxGameRestoreFinishTransaction");
+    app::CallActivity("QxGameRestoreFinishTransaction");
 }
 
 void CQxGameSDK::SetOAID(const std::string& id) {
@@ -269,4 +269,4 @@ bool CQxGameSDK::ReceiveMessage(std::string_view method, std::string_view arg) {
     return true;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

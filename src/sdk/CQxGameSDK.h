@@ -11,7 +11,7 @@
 #include "platform/lua/LuaRef.h"
 #include "platform/vendor/QXGameSDKAPI.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Login and payment facade; its component receives the store's native messages.
 class CQxGameSDK : public engine::Component {
@@ -81,4 +81,4 @@ class CQxGameSDK : public engine::Component {
     bool ReceiveMessage(std::string_view method, std::string_view arg) override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -3,7 +3,7 @@
 #include "sdk/CQxGameSDK.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCQxGameSDKBinding(lua::LuaState& state) {
     lua::Class<CQxGameSDK>(state, "CQxGameSDK")
@@ -42,4 +42,4 @@ void RegisterCQxGameSDKBinding(lua::LuaState& state) {
         .Doc("True in channel SDK mode, false in store mode.");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

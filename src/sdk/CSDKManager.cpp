@@ -6,7 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/TextSplit.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 lua::LuaTable CSDKManager::luaTable;
 
@@ -39,4 +39,4 @@ bool CSDKManager::ReceiveMessage(std::string_view method, std::string_view arg) 
     return true;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -7,7 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Component that forwards the Java side's ListenCallBack messages to a script table.
 class CSDKManager : public engine::Component {
@@ -24,4 +24,4 @@ class CSDKManager : public engine::Component {
     bool ReceiveMessage(std::string_view method, std::string_view arg) override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -3,7 +3,7 @@
 #include "sdk/CSDKManager.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCSDKManagerBinding(lua::LuaState& state) {
     lua::Class<CSDKManager>(state, "CSDKManager")
@@ -14,4 +14,4 @@ void RegisterCSDKManagerBinding(lua::LuaState& state) {
         .Doc("Forwards \"name|arg\" to `t:name(arg)`; a missing function is logged.", "param");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

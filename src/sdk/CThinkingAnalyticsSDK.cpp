@@ -3,7 +3,7 @@
 
 #include "platform/vendor/ThinkingAnalytics.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 using vendor::ThinkingAnalytics;
 
@@ -44,4 +44,4 @@ std::string CThinkingAnalyticsSDK::GetDistinctId() {
     return ThinkingAnalytics::GetDistinctId();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

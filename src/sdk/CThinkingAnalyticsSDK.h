@@ -5,7 +5,7 @@
 
 #include "platform/vendor/Properties.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Static facade over the ThinkingAnalytics package's default instance.
 class CThinkingAnalyticsSDK {
@@ -28,4 +28,4 @@ class CThinkingAnalyticsSDK {
     static std::string GetDistinctId();
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

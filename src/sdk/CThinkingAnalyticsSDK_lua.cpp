@@ -9,7 +9,7 @@
 #include "sdk/CThinkingAnalyticsSDK.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 namespace {
 
 using ScriptProperties = std::map<std::string, lua::LuaValue>;
@@ -84,4 +84,4 @@ void RegisterCThinkingAnalyticsSDKBinding(lua::LuaState& state) {
         .Doc("True once `InitSDK` ran.");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

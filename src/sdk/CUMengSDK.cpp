@@ -7,12 +7,12 @@
 
 #include "app/NativeCall.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void CUMengSDK::InitSDK() {}
 
 void CUMengSDK::CustomEvent(const std::string& eventName) {
-    CallActivity("UmCustomEvent", eventName);
+    app::CallActivity("UmCustomEvent", eventName);
 }
 
 void CUMengSDK::CustomEventAndNumber(const std::string& eventName, float eventValue) {
@@ -22,15 +22,15 @@ void CUMengSDK::CustomEventAndNumber(const std::string& eventName, float eventVa
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), eventValue,
                                    std::chars_format::fixed)
                          .ptr;
-    CallActivity("UmCustomEvent2", eventName + "," + std::string(digits.data(), end));
+    app::CallActivity("UmCustomEvent2", eventName + "," + std::string(digits.data(), end));
 }
 
 void CUMengSDK::CustomEventAndString(const std::string& eventName, const std::string& eventValue) {
-    CallActivity("UmCustomEvent2", eventName + "," + eventValue);
+    app::CallActivity("UmCustomEvent2", eventName + "," + eventValue);
 }
 
 void CUMengSDK::SetUserLevelId(std::int32_t level) {
-    CallActivity("UmSetUserLevel", std::to_string(level));
+    app::CallActivity("UmSetUserLevel", std::to_string(level));
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

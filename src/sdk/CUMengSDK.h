@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Static facade that forwards game events to the UMeng service on the native side.
 class CUMengSDK {
@@ -21,4 +21,4 @@ class CUMengSDK {
     static void SetUserLevelId(std::int32_t level);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

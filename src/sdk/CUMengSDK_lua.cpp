@@ -3,7 +3,7 @@
 #include "sdk/CUMengSDK.h"
 #include "sdk/SdkBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::sdk::detail {
 
 void RegisterCUMengSDKBinding(lua::LuaState& state) {
     lua::Class<CUMengSDK>(state, "CUMengSDK")
@@ -21,4 +21,4 @@ void RegisterCUMengSDKBinding(lua::LuaState& state) {
         .Doc("Sends the player's level in decimal (`UmSetUserLevel`).", "level");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::sdk::detail

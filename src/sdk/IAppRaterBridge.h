@@ -1,7 +1,7 @@
 // The store rating bridge and its two implementations.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Shows the store's rating dialog on the current platform.
 class IAppRaterBridge {
@@ -27,4 +27,4 @@ class AppRaterBridgeAndroid : public IAppRaterBridge {
     void ShowRatingDialog() override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 class QXUniIdfa;
 
@@ -34,4 +34,4 @@ class IdfaBridge : public IIdfaBridge {
     void openAppSettings() override {}
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

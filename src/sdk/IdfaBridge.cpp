@@ -1,11 +1,11 @@
 // The tracking consent bridge of this platform.
 #include "sdk/IIdfaBridge.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 IIdfaBridge& IdfaBridge::Instance() {
     static IdfaBridge bridge;
     return bridge;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

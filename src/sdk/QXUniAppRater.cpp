@@ -3,10 +3,10 @@
 
 #include "sdk/IAppRaterBridge.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void QXUniAppRater::ShowRatingDialog() {
     AppRaterBridge::Instance().ShowRatingDialog();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -1,7 +1,7 @@
 // Script-side entry of the store rating dialog.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Shows the store's rating dialog through the platform's rating bridge.
 class QXUniAppRater {
@@ -10,4 +10,4 @@ class QXUniAppRater {
     static void ShowRatingDialog();
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -4,7 +4,7 @@
 #include "platform/engine/Application.h"
 #include "sdk/IIdfaBridge.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 QXUniIdfa::QXUniIdfa() {
     if (engine::Application::facts().platform != engine::RuntimePlatform::Desktop) {
@@ -32,4 +32,4 @@ void QXUniIdfa::openAppSettings() {
     IdfaBridge::Instance().openAppSettings();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Forwards the tracking consent questions to IdfaBridge::Instance().
 class QXUniIdfa {
@@ -21,4 +21,4 @@ class QXUniIdfa {
     void openAppSettings();
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

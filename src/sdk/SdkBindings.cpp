@@ -3,7 +3,7 @@
 
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void RegisterSdkBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "sdk");
@@ -18,4 +18,4 @@ void RegisterSdkBindings(lua::LuaState& state) {
     detail::RegisterCFaceBookSDKBinding(state);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -5,7 +5,7 @@ namespace vantrel::lua {
 class LuaState;
 }
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Makes CSDKManager, CQxGameSDK, CIronSource and the analytics facades visible to the
 /// scripts of `state`.
@@ -24,4 +24,4 @@ void RegisterCAppsFlyerSDKBinding(lua::LuaState& state);
 void RegisterCFaceBookSDKBinding(lua::LuaState& state);
 }  // namespace detail
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -5,7 +5,7 @@
 #include "sdk/CQxGameSDK.h"
 #include "sdk/CSDKManager.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 void AddSdkSceneObjects() {
     const auto manager = engine::SceneObject::Create(kSdkManagerObjectName);
@@ -15,4 +15,4 @@ void AddSdkSceneObjects() {
     engine::SceneObject::Create(kQxGameSdkObjectName)->AddComponent<CQxGameSDK>();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

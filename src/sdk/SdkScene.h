@@ -1,7 +1,7 @@
 // Scene set-up of the SDK components: the objects the Java side sends its messages to.
 #pragma once
 
-namespace vantrel {
+namespace vantrel::sdk {
 
 /// @brief Name of the object carrying CSDKManager (receiver of "ListenCallBack").
 inline constexpr const char* kSdkManagerObjectName = "SDKManager";
@@ -11,4 +11,4 @@ inline constexpr const char* kQxGameSdkObjectName = "QxGameSDK";
 /// @brief Adds the two SDK objects to the start scene; both survive scene changes.
 void AddSdkSceneObjects();
 
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -4,7 +4,7 @@
 #include "platform/engine/CloneRemap.h"
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 void CHideUIButton::OnHideUIBtnClick() {
     // A copy: showing or hiding an object runs its components, which may change the list.
@@ -22,4 +22,4 @@ void CHideUIButton::RemapReferences(const engine::CloneMap& map) {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

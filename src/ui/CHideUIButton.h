@@ -12,7 +12,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Toggles a fixed set of scene objects on and off.
 class CHideUIButton : public engine::CloneableComponent<CHideUIButton> {
@@ -25,4 +25,4 @@ class CHideUIButton : public engine::CloneableComponent<CHideUIButton> {
     void RemapReferences(const engine::CloneMap& map) override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

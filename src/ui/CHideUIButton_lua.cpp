@@ -4,7 +4,7 @@
 #include "ui/CHideUIButton.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -15,13 +15,13 @@ void Members(lua::LuaState& /*state*/, lua::Class<CHideUIButton>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& CHideUIButtonDeclaration() {
-    static const ui::Declared<CHideUIButton> declaration(
-        ui::TypeEntry<CHideUIButton>(
+const engine::ui::ComponentDeclaration& CHideUIButtonDeclaration() {
+    static const engine::ui::Declared<CHideUIButton> declaration(
+        engine::ui::TypeEntry<CHideUIButton>(
             "CHideUIButton", "OnHideUIBtnClick flips the own active flag of each object in objs.",
-            {ui::Field("objs", "The objects to toggle, in order.", &CHideUIButton::objs)}),
+            {engine::ui::Field("objs", "The objects to toggle, in order.", &CHideUIButton::objs)}),
         Members);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

@@ -12,7 +12,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 std::weak_ptr<engine::SceneObject> CUIBase::lastClickObject;
 
@@ -60,14 +60,14 @@ C* Bindable(CUIBase::Bindings& map, engine::SceneObject* go, const lua::LuaFunct
 
 void CUIBase::AddClick(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                        const lua::LuaTable& lt, const std::string& soundName) {
-    auto* button = Bindable<ui::Button>(buttons, go, luafunc, "AddClick", "Button");
+    auto* button = Bindable<engine::ui::Button>(buttons, go, luafunc, "AddClick", "Button");
     if (button == nullptr) {
         return;
     }
     const std::string sound = soundName.empty() ? "click" : soundName;
     button->onClick().AddListener([t = Target{luafunc, lt, go->weak_from_this()}, sound] {
         if (sound != "-1") {
-            CLuaManager::Inst().PlaySound(sound, false);
+            app::CLuaManager::Inst().PlaySound(sound, false);
         }
         t.Call(t.go.lock());
     });
@@ -77,13 +77,14 @@ void CUIBase::RemoveClick(engine::SceneObject* go) {
     if (go == nullptr || go->destroyed()) {
         throw std::invalid_argument("RemoveClick: no object");
     }
-    ControlOn<ui::Button>(*go, "RemoveClick", "Button").onClick().RemoveAllListeners();
+    ControlOn<engine::ui::Button>(*go, "RemoveClick", "Button").onClick().RemoveAllListeners();
     buttons.erase(go->instanceId());
 }
 
 void CUIBase::AddEndEdit(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                          const lua::LuaTable& lt) {
-    auto* control = Bindable<ui::InputField>(buttons, go, luafunc, "AddEndEdit", "InputField");
+    auto* control =
+        Bindable<engine::ui::InputField>(buttons, go, luafunc, "AddEndEdit", "InputField");
     if (control == nullptr) {
         return;
     }
@@ -93,8 +94,8 @@ void CUIBase::AddEndEdit(engine::SceneObject* go, const lua::LuaFunction& luafun
 
 void CUIBase::AddSliderOnValueChanged(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                                       const lua::LuaTable& lt) {
-    auto* control =
-        Bindable<ui::Slider>(onValueChangeds, go, luafunc, "AddSliderOnValueChanged", "Slider");
+    auto* control = Bindable<engine::ui::Slider>(onValueChangeds, go, luafunc,
+                                                 "AddSliderOnValueChanged", "Slider");
     if (control == nullptr) {
         return;
     }
@@ -104,8 +105,8 @@ void CUIBase::AddSliderOnValueChanged(engine::SceneObject* go, const lua::LuaFun
 
 void CUIBase::AddToggleOnVlaueChanged(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                                       const lua::LuaTable& lt) {
-    auto* control =
-        Bindable<ui::Toggle>(onValueChangeds, go, luafunc, "AddToggleOnVlaueChanged", "Toggle");
+    auto* control = Bindable<engine::ui::Toggle>(onValueChangeds, go, luafunc,
+                                                 "AddToggleOnVlaueChanged", "Toggle");
     if (control == nullptr) {
         return;
     }
@@ -116,8 +117,8 @@ void CUIBase::AddToggleOnVlaueChanged(engine::SceneObject* go, const lua::LuaFun
 void CUIBase::AddDropdownOnValueChanged(engine::SceneObject* go, const lua::LuaFunction& luaFunc,
                                         const lua::LuaTable& lt) {
     // The table's place is always passed: nil when there is none.
-    auto* control = Bindable<ui::Dropdown>(onValueChangeds, go, luaFunc,
-                                           "AddDropdownOnValueChanged", "Dropdown");
+    auto* control = Bindable<engine::ui::Dropdown>(onValueChangeds, go, luaFunc,
+                                                   "AddDropdownOnValueChanged", "Dropdown");
     if (control == nullptr) {
         return;
     }
@@ -126,8 +127,8 @@ void CUIBase::AddDropdownOnValueChanged(engine::SceneObject* go, const lua::LuaF
 
 void CUIBase::AddInputFieldOnValueChanged(engine::SceneObject* go, const lua::LuaFunction& luafunc,
                                           const lua::LuaTable& lt) {
-    auto* control = Bindable<ui::InputField>(onValueChangeds, go, luafunc,
-                                             "AddInputFieldOnValueChanged", "InputField");
+    auto* control = Bindable<engine::ui::InputField>(onValueChangeds, go, luafunc,
+                                                     "AddInputFieldOnValueChanged", "InputField");
     if (control == nullptr) {
         return;
     }
@@ -155,4 +156,4 @@ void CUIBase::OnDestroy() {
     onValueChangeds.clear();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -17,7 +17,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Runs a panel's script entry points and binds its controls to script functions.
 class CUIBase : public engine::CloneableComponent<CUIBase> {
@@ -68,4 +68,4 @@ class CUIBase : public engine::CloneableComponent<CUIBase> {
     void OnDestroy() override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

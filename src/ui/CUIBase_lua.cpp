@@ -8,7 +8,7 @@
 #include "ui/CUIBase.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 using engine::SceneObject;
 using lua::LuaTable;
@@ -62,14 +62,15 @@ void Members(lua::LuaState& /*state*/, lua::Class<CUIBase>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& CUIBaseDeclaration() {
-    static const ui::Declared<CUIBase> declaration(
-        ui::TypeEntry<CUIBase>("CUIBase",
-                               "A scripted panel: runs start and afterStart of luaTab on its first "
-                               "frame and binds controls to script functions.",
-                               {}),
+const engine::ui::ComponentDeclaration& CUIBaseDeclaration() {
+    static const engine::ui::Declared<CUIBase> declaration(
+        engine::ui::TypeEntry<CUIBase>(
+            "CUIBase",
+            "A scripted panel: runs start and afterStart of luaTab on its first "
+            "frame and binds controls to script functions.",
+            {}),
         Members);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

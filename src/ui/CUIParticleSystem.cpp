@@ -15,7 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 namespace {
 
@@ -29,7 +29,7 @@ std::shared_ptr<engine::Material> HiddenMaterial() {
 // billboard spans `r` across as well; a stretched quad grows from its lower edge by `stretch`
 // times that.
 template <bool kBillboard>
-void PlaceQuad(ui::UIVertex* quad, engine::Vector2 pos, engine::Vector2 r, float stretch) {
+void PlaceQuad(engine::ui::UIVertex* quad, engine::Vector2 pos, engine::Vector2 r, float stretch) {
     // The direction a quarter turn on: (cos(a + pi/2), sin(a + pi/2)) = (-sin a, cos a).
     const engine::Vector2 u{-r.y, r.x};
     const engine::Vector2 corners[4] = {
@@ -52,7 +52,7 @@ bool SameBits(const engine::Color& a, const engine::Color& b) {
 }
 
 // Sets the colour and the UV rectangle (u min, v min, u max, v max) of a quad's corners.
-void PaintQuad(ui::UIVertex* quad, engine::Color32 color, const engine::Vector4& uv) {
+void PaintQuad(engine::ui::UIVertex* quad, engine::Color32 color, const engine::Vector4& uv) {
     const engine::Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
     for (std::size_t i = 0; i < 4; ++i) {
         quad[i] = {{}, color, uvs[i]};
@@ -162,7 +162,7 @@ engine::Vector4 CUIParticleSystem::SheetUv(const engine::Particle& p) const {
     return {uMin, vMin, uMin + size.x, vMin + size.y};
 }
 
-void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
+void CUIParticleSystem::OnPopulateMesh(engine::ui::VertexHelper& vh) {
     vh.Clear();
     if (!sceneObject().ActiveInHierarchy() || !particleSystem_ || particleSystem_->destroyed()) {
         return;
@@ -184,18 +184,18 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
     const engine::Transform* const transform = transform_;
     float canvasScale = 1.0f;
     if (shape) {
-        const auto canvas = sceneObject().GetComponentInParent<ui::Canvas>();
+        const auto canvas = sceneObject().GetComponentInParent<engine::ui::Canvas>();
         canvasScale = canvas && canvas->scaleFactor() != 0.0f ? canvas->scaleFactor() : 1.0f;
     }
     const bool billboard = !particleRenderer_ ||
                            particleRenderer_->renderMode == engine::ParticleRenderMode::Billboard;
     const float stretch = 2.0f * (particleRenderer_ ? particleRenderer_->lengthScale : 1.0f);
-    const std::span<ui::UIVertex> quads = vh.AddQuads(live.size());
+    const std::span<engine::ui::UIVertex> quads = vh.AddQuads(live.size());
     // Neighbouring particles mostly share their colour and rotation: each conversion is made
     // once per run of equal values (the angle compared bit for bit, so -0 stays -0). Each quad
     // starts as a copy of the run's one, which holds everything but the corners' places.
     engine::Color lastColor = live[0].currentColor;
-    ui::UIVertex run[4];
+    engine::ui::UIVertex run[4];
     PaintQuad(run, engine::Color32::From(lastColor), fixedUv);
     auto lastAngle = ~std::bit_cast<std::uint32_t>(-live[0].rotation * 0.017453292f);
     engine::Vector2 turn;
@@ -219,7 +219,7 @@ void CUIParticleSystem::OnPopulateMesh(ui::VertexHelper& vh) {
             PaintQuad(run, run[0].color, SheetUv(p));
         }
         const engine::Vector2 r = turn * (p.currentSize * 0.5f);
-        ui::UIVertex* quad = &quads[4 * k];
+        engine::ui::UIVertex* quad = &quads[4 * k];
         std::memcpy(quad, run, sizeof run);
         if (billboard) {
             PlaceQuad<true>(quad, pos, r, stretch);
@@ -244,4 +244,4 @@ void CRealTimeParticle::Update() {
     particle->Play(false);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

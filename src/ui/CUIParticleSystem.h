@@ -11,11 +11,11 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/MaskableGraphic.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Draws the particle system of its object in the UI.
 class CUIParticleSystem
-    : public engine::CloneableComponent<CUIParticleSystem, ui::MaskableGraphic> {
+    : public engine::CloneableComponent<CUIParticleSystem, engine::ui::MaskableGraphic> {
   public:
     /// @brief The shader of the material that keeps the system's own renderer from drawing.
     static constexpr const char* kHiddenShader = "UI/Particles/Hidden";
@@ -42,7 +42,7 @@ class CUIParticleSystem
   protected:
     void Awake() override;
     void Update() override;
-    void OnPopulateMesh(ui::VertexHelper& vh) override;
+    void OnPopulateMesh(engine::ui::VertexHelper& vh) override;
 
   private:
     /// @brief The UV rectangle (u min, v min, u max, v max) of particle `p`'s tile on the
@@ -74,4 +74,4 @@ class CRealTimeParticle : public engine::CloneableComponent<CRealTimeParticle> {
     void Update() override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -5,7 +5,7 @@
 #include "ui/CUIParticleSystem.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -23,14 +23,14 @@ void RealTimeMembers(lua::LuaState& /*state*/, lua::Class<CRealTimeParticle>& cl
 
 }  // namespace
 
-const ui::ComponentDeclaration& CUIParticleSystemDeclaration() {
+const engine::ui::ComponentDeclaration& CUIParticleSystemDeclaration() {
     // The sprite is a template field only: scripts set up particles through the system itself.
-    static const ui::Declared<CUIParticleSystem, ui::MaskableGraphic> declaration(
-        ui::TypeEntry<CUIParticleSystem, ui::MaskableGraphic>(
+    static const engine::ui::Declared<CUIParticleSystem, engine::ui::MaskableGraphic> declaration(
+        engine::ui::TypeEntry<CUIParticleSystem, engine::ui::MaskableGraphic>(
             "CUIParticleSystem",
             "Draws the particle system of its object as UI quads, playing on unscaled time.",
             {
-                ui::Field(
+                engine::ui::Field(
                     "particleSprite", "Drawn on every particle when there is no particle texture.",
                     &CUIParticleSystem::particleSprite, &CUIParticleSystem::SetParticleSprite),
             }),
@@ -40,15 +40,16 @@ const ui::ComponentDeclaration& CUIParticleSystemDeclaration() {
     return declaration;
 }
 
-const ui::ComponentDeclaration& CRealTimeParticleDeclaration() {
-    static const ui::Declared<CRealTimeParticle> declaration(
-        ui::TypeEntry<CRealTimeParticle>("CRealTimeParticle",
-                                         "Keeps the particle system of its object playing on real "
-                                         "time while the game is paused.",
-                                         {}),
+const engine::ui::ComponentDeclaration& CRealTimeParticleDeclaration() {
+    static const engine::ui::Declared<CRealTimeParticle> declaration(
+        engine::ui::TypeEntry<CRealTimeParticle>(
+            "CRealTimeParticle",
+            "Keeps the particle system of its object playing on real "
+            "time while the game is paused.",
+            {}),
         RealTimeMembers,
         {.doc = "Plays its object's particle system on real time while the time scale is 0."});
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

@@ -12,11 +12,11 @@
 #include "platform/engine/ui/ScrollView.h"
 #include "platform/tween/Shortcuts.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 void ClickEffect::Awake() {
-    image = sceneObject().GetComponent<ui::Image>();
-    canvasGroup = sceneObject().GetComponent<ui::CanvasGroup>();
+    image = sceneObject().GetComponent<engine::ui::Image>();
+    canvasGroup = sceneObject().GetComponent<engine::ui::CanvasGroup>();
 }
 
 void ClickEffect::OnDestroy() {
@@ -37,11 +37,11 @@ void ClickEffect::StopTween() const {
     tweener.Kill(false);
 }
 
-std::shared_ptr<ui::Image> ClickEffect::FlashImage() {
+std::shared_ptr<engine::ui::Image> ClickEffect::FlashImage() {
     auto i = image.lock();
     if (!i) {
         // Added after this component (a template lists components in any order).
-        i = sceneObject().GetComponent<ui::Image>();
+        i = sceneObject().GetComponent<engine::ui::Image>();
         image = i;
     }
     if (!i || i->destroyed()) {
@@ -94,10 +94,10 @@ void ClickEffect::OnPointerUp(const engine::PointerEvent& /*e*/) {
     }
 }
 
-std::shared_ptr<ui::CanvasGroup> ClickEffect::CanvasGroup() {
+std::shared_ptr<engine::ui::CanvasGroup> ClickEffect::CanvasGroup() {
     auto group = canvasGroup.lock();
     if (!group) {
-        group = sceneObject().GetComponent<ui::CanvasGroup>();
+        group = sceneObject().GetComponent<engine::ui::CanvasGroup>();
         canvasGroup = group;
     }
     return group;
@@ -146,4 +146,4 @@ void ClickEffect::RemapReferences(const engine::CloneMap& map) {
     tweener = {};
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

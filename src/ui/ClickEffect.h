@@ -11,13 +11,13 @@
 #include "platform/tween/TweenRef.h"
 #include "ui/EventSender.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 class CanvasGroup;
 class Image;
 class ScrollView;
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Scale or flash feedback on press, with drags handed on to a scroll view.
 class ClickEffect : public engine::CloneableComponent<ClickEffect, EventSender> {
@@ -37,13 +37,13 @@ class ClickEffect : public engine::CloneableComponent<ClickEffect, EventSender> 
     /// @brief Image colour at the other end of the flash.
     engine::Color flashEndColor{0.5f, 0.5f, 0.5f, 1.0f};
     /// @brief The view that receives the drags of a flashing entry (may be empty).
-    std::weak_ptr<ui::ScrollView> flashBackgroundView;
+    std::weak_ptr<engine::ui::ScrollView> flashBackgroundView;
     /// @brief Seconds of one flash there and back.
     float flashTime = 1.0f;
     /// @brief The image on the same object, target of the flash.
-    std::weak_ptr<ui::Image> image;
+    std::weak_ptr<engine::ui::Image> image;
     /// @brief The canvas group on the same object, if any.
-    std::weak_ptr<ui::CanvasGroup> canvasGroup;
+    std::weak_ptr<engine::ui::CanvasGroup> canvasGroup;
     /// @brief The last tween this component started.
     tween::TweenRef tweener;
 
@@ -66,9 +66,9 @@ class ClickEffect : public engine::CloneableComponent<ClickEffect, EventSender> 
     /// @brief Stops the last tween where it is.
     void StopTween() const;
     /// @brief The image (looked up again while there is none), or an error in the log.
-    std::shared_ptr<ui::Image> FlashImage();
+    std::shared_ptr<engine::ui::Image> FlashImage();
     /// @brief The canvas group (looked up again while there is none), or null.
-    std::shared_ptr<ui::CanvasGroup> CanvasGroup();
+    std::shared_ptr<engine::ui::CanvasGroup> CanvasGroup();
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

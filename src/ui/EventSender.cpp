@@ -4,7 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lua/LuaValue.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 void EventSender::OnPointerDown(const engine::PointerEvent& e) {
     Send("onPointerDown", e);
@@ -39,4 +39,4 @@ void EventSender::Send(const char* name, const engine::PointerEvent& e) const {
     table.Call(name, sceneObjectPtr(), e);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

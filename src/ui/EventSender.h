@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Forwards the pointer events of its object to a script table.
 class EventSender : public engine::CloneableComponent<EventSender> {
@@ -31,4 +31,4 @@ class EventSender : public engine::CloneableComponent<EventSender> {
     void Send(const char* name, const engine::PointerEvent& e) const;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -4,7 +4,7 @@
 #include "ui/EventSender.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -17,14 +17,15 @@ void Members(lua::LuaState& /*state*/, lua::Class<EventSender>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& EventSenderDeclaration() {
-    static const ui::Declared<EventSender> declaration(
-        ui::TypeEntry<EventSender>("EventSender",
-                                   "Forwards the pointer events of its object to the script table "
-                                   "in luaTab; clicks and drags stop at its object.",
-                                   {}),
+const engine::ui::ComponentDeclaration& EventSenderDeclaration() {
+    static const engine::ui::Declared<EventSender> declaration(
+        engine::ui::TypeEntry<EventSender>(
+            "EventSender",
+            "Forwards the pointer events of its object to the script table "
+            "in luaTab; clicks and drags stop at its object.",
+            {}),
         Members);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

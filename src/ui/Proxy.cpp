@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace vantrel {
+namespace vantrel::ui {
 
 void Proxy::initProxy(const std::vector<std::string>& functionNames) {
     for (const std::string& name : functionNames) {
@@ -28,4 +28,4 @@ std::optional<Proxy::LuaProxy> Proxy::Record(std::string_view name) const {
     return it->second;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -17,7 +17,7 @@
 #include "platform/lua/LuaValue.h"
 #include "ui/EventSender.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief An EventSender that keeps named callbacks for the events of the widget built on it.
 class Proxy : public engine::CloneableComponent<Proxy, EventSender> {
@@ -72,4 +72,4 @@ void Proxy::invokeProxy(std::string_view name, const D& data, const lua::LuaValu
     record->function.CallWithRest(args, record->table, data);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -9,7 +9,7 @@
 #include "ui/Proxy.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -46,9 +46,9 @@ void Members(lua::LuaState& /*state*/, lua::Class<Proxy>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& ProxyDeclaration() {
-    static const ui::Declared<Proxy, EventSender> declaration(
-        ui::TypeEntry<Proxy, EventSender>(
+const engine::ui::ComponentDeclaration& ProxyDeclaration() {
+    static const engine::ui::Declared<Proxy, EventSender> declaration(
+        engine::ui::TypeEntry<Proxy, EventSender>(
             "Proxy",
             "An EventSender that also keeps named script callbacks for the events of a widget.",
             {}),
@@ -56,4 +56,4 @@ const ui::ComponentDeclaration& ProxyDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

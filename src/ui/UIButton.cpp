@@ -1,10 +1,10 @@
 // A button's pointer forwarding.
 #include "ui/UIButton.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 void UIButton::OnPointerClick(const engine::PointerEvent& e) {
     EventSender::OnPointerClick(e);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

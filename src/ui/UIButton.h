@@ -4,7 +4,7 @@
 
 #include "ui/EventSender.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief An EventSender for buttons.
 class UIButton : public engine::CloneableComponent<UIButton, EventSender> {
@@ -12,4 +12,4 @@ class UIButton : public engine::CloneableComponent<UIButton, EventSender> {
     void OnPointerClick(const engine::PointerEvent& e) override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

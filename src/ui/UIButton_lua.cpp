@@ -3,12 +3,13 @@
 #include "ui/UIButton.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
-const ui::ComponentDeclaration& UIButtonDeclaration() {
-    static const ui::Declared<UIButton, EventSender> declaration(
-        ui::TypeEntry<UIButton, EventSender>("UIButton", "An EventSender for buttons.", {}));
+const engine::ui::ComponentDeclaration& UIButtonDeclaration() {
+    static const engine::ui::Declared<UIButton, EventSender> declaration(
+        engine::ui::TypeEntry<UIButton, EventSender>("UIButton", "An EventSender for buttons.",
+                                                     {}));
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

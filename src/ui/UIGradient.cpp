@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-namespace vantrel {
+namespace vantrel::ui {
 
-void UIGradient::ModifyMesh(ui::VertexHelper& vh) {
+void UIGradient::ModifyMesh(engine::ui::VertexHelper& vh) {
     const std::size_t count = vh.currentVertCount();
     if (!isActiveAndEnabled() || count == 0) {
         return;
     }
     const bool vertical = type_ == Type::Vertical;
-    auto along = [vertical](const ui::UIVertex& v) {
+    auto along = [vertical](const engine::ui::UIVertex& v) {
         return vertical ? v.position.y : v.position.x;
     };
     float smallest = along(vh.vertex(0));
@@ -23,10 +23,10 @@ void UIGradient::ModifyMesh(ui::VertexHelper& vh) {
     const float extent = largest - smallest;
     const float factor = extent > 0.0f ? 1.0f / extent : 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
-        ui::UIVertex& v = vh.vertex(i);
+        engine::ui::UIVertex& v = vh.vertex(i);
         const float t = (along(v) - smallest) * factor - offset_;
         v.color = engine::Color32::From(gradient_.Evaluate(t));
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -9,10 +9,10 @@
 #include "platform/engine/Gradient.h"
 #include "platform/engine/ui/MeshEffect.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief A mesh effect colouring along a gradient.
-class UIGradient : public engine::CloneableComponent<UIGradient, ui::MeshEffect> {
+class UIGradient : public engine::CloneableComponent<UIGradient, engine::ui::MeshEffect> {
   public:
     /// @brief The direction of the gradient.
     enum class Type { Vertical = 0, Horizontal = 1 };
@@ -24,7 +24,7 @@ class UIGradient : public engine::CloneableComponent<UIGradient, ui::MeshEffect>
     const engine::Gradient& gradient() const { return gradient_; }
     void SetGradient(const engine::Gradient& gradient) { Change(gradient_, gradient); }
 
-    void ModifyMesh(ui::VertexHelper& vh) override;
+    void ModifyMesh(engine::ui::VertexHelper& vh) override;
 
   private:
     Type type_ = Type::Vertical;
@@ -32,4 +32,4 @@ class UIGradient : public engine::CloneableComponent<UIGradient, ui::MeshEffect>
     engine::Gradient gradient_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

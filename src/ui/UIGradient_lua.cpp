@@ -4,7 +4,7 @@
 #include "ui/UIGradient.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -17,24 +17,26 @@ void RegisterDirections(lua::LuaState& state) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UIGradientDeclaration() {
-    static const ui::Declared<UIGradient> declaration(
-        ui::TypeEntry<UIGradient>(
+const engine::ui::ComponentDeclaration& UIGradientDeclaration() {
+    static const engine::ui::Declared<UIGradient> declaration(
+        engine::ui::TypeEntry<UIGradient>(
             "UIGradient", "Colours the vertices of the graphic on its object along a gradient.",
             {
-                ui::EnumField(
+                engine::ui::EnumField(
                     "GradientType",
                     "UIGradientType.Vertical (bottom to top) or .Horizontal (left to right).",
                     {"Vertical", "Horizontal"}, &UIGradient::GradientType,
                     &UIGradient::SetGradientType),
-                ui::Field("Offset",
-                          "Shifts the colours towards the top or right (fractions of the extent).",
-                          &UIGradient::Offset, &UIGradient::SetOffset),
-                ui::Field("gradient", "The colours from the starting edge (0) to the other (1).",
-                          &UIGradient::gradient, &UIGradient::SetGradient),
+                engine::ui::Field(
+                    "Offset",
+                    "Shifts the colours towards the top or right (fractions of the extent).",
+                    &UIGradient::Offset, &UIGradient::SetOffset),
+                engine::ui::Field("gradient",
+                                  "The colours from the starting edge (0) to the other (1).",
+                                  &UIGradient::gradient, &UIGradient::SetGradient),
             }),
         nullptr, {.companions = RegisterDirections});
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

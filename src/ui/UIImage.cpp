@@ -13,7 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "util/CMathTools.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 float CrossZ(engine::Vector2 u, engine::Vector2 v) {
@@ -33,13 +33,13 @@ bool UIImage::HitsLocalPoint(engine::Vector2 local) const {
     if (engine::IsNull(polygonCollider)) {
         return Image::HitsLocalPoint(local);
     }
-    return CMathTools::PointInPolygon2D(local, polygonCollider->points);
+    return util::CMathTools::PointInPolygon2D(local, polygonCollider->points);
 }
 
 bool UIImage::intersect(engine::Vector2 target, std::span<const engine::Vector2> points,
                         const engine::Camera* /*eventCamera*/) const {
     const engine::Vector3 local = transform().InverseTransformPoint({target.x, target.y});
-    return CMathTools::PointInPolygon2D(local.xy(), points);
+    return util::CMathTools::PointInPolygon2D(local.xy(), points);
 }
 
 bool UIImage::intersectLine(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c,
@@ -97,4 +97,4 @@ void UIImage::setHollws(std::span<const engine::Rect> hollows) {
     ownMaterial_->SetTexture(kHollowProperty, std::move(mask));
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

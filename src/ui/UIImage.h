@@ -17,10 +17,10 @@ class Camera;
 class Material;
 }  // namespace vantrel::engine
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief An image with a polygon hit area and a hole mask.
-class UIImage : public engine::CloneableComponent<UIImage, ui::Image> {
+class UIImage : public engine::CloneableComponent<UIImage, engine::ui::Image> {
   public:
     /// @brief The material property that receives the mask.
     static constexpr const char* kHollowProperty = "_HollowTex";
@@ -62,4 +62,4 @@ class UIImage : public engine::CloneableComponent<UIImage, ui::Image> {
     std::shared_ptr<engine::Material> ownMaterial_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -6,7 +6,7 @@
 #include "ui/UIImage.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -34,9 +34,9 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIImage>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UIImageDeclaration() {
-    static const ui::Declared<UIImage, ui::Image> declaration(
-        ui::TypeEntry<UIImage, ui::Image>(
+const engine::ui::ComponentDeclaration& UIImageDeclaration() {
+    static const engine::ui::Declared<UIImage, engine::ui::Image> declaration(
+        engine::ui::TypeEntry<UIImage, engine::ui::Image>(
             "UIImage",
             "An image hit only inside the polygon collider of its object, with a hole mask for "
             "its material.",
@@ -45,4 +45,4 @@ const ui::ComponentDeclaration& UIImageDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

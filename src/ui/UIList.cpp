@@ -25,7 +25,7 @@
 #include "platform/engine/NullTest.h"
 #include "platform/tween/Shortcuts.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 namespace {
 
@@ -78,7 +78,7 @@ bool UIList::Initialize() {
     rtView = RectOf(view);
     rtContent = RectOf(content);
     rtTemplate = RectOf(template_);
-    sr = view ? view->GetComponent<ui::ScrollView>() : nullptr;
+    sr = view ? view->GetComponent<engine::ui::ScrollView>() : nullptr;
     if (!rtView || !rtContent || !rtTemplate || !sr) {
         engine::Log::Error(
             "UIList: expected a view with a scroll view as the first child, its content as the "
@@ -613,4 +613,4 @@ void UIList::RefreshFromEngine() {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

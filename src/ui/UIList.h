@@ -28,7 +28,7 @@
 #include "ui/Proxy.h"
 #include "ui/UIListLayout.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief A list that shows only the items inside its view, on pooled copies of a template.
 class UIList : public engine::CloneableComponent<UIList, Proxy> {
@@ -88,7 +88,7 @@ class UIList : public engine::CloneableComponent<UIList, Proxy> {
     std::shared_ptr<engine::RectTransform> rtView;
     std::shared_ptr<engine::RectTransform> rtTemplate;
     std::shared_ptr<engine::RectTransform> rtContent;
-    std::shared_ptr<ui::ScrollView> sr;
+    std::shared_ptr<engine::ui::ScrollView> sr;
 
     /// @brief The last item id given out.
     int gid = -1;
@@ -163,7 +163,7 @@ class UIList : public engine::CloneableComponent<UIList, Proxy> {
     void OnDestroy() override;
 
   private:
-    using ObjectPool = Pool<ObjectPtr>;
+    using ObjectPool = core::Pool<ObjectPtr>;
 
     /// @brief What the last position step left behind, valid while no item was added,
     /// removed or written since.
@@ -218,4 +218,4 @@ class UIList : public engine::CloneableComponent<UIList, Proxy> {
     bool stepsLogged_ = false;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

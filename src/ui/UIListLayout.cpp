@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vantrel {
+namespace vantrel::ui {
 
 namespace {
 
@@ -135,4 +135,4 @@ bool ListLayout::CandidateLines(engine::Vector2 anchored, int& first, int& last)
     return true;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -7,7 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/RectOffset.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Scroll direction of a list (script numbering).
 enum class ListDirection { Vertical = 0, Horizontal = 1 };
@@ -63,4 +63,4 @@ int ListCapacity(ListDirection direction, const engine::RectOffset& padding,
 /// clamped, so that degenerate sizes give no undefined conversion.
 int TruncToInt(double value);
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

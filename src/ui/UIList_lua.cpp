@@ -10,7 +10,7 @@
 #include "ui/UIList.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -150,34 +150,37 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIList>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UIListDeclaration() {
-    static const ui::Declared<UIList, Proxy> declaration(
-        ui::TypeEntry<UIList, Proxy>(
+const engine::ui::ComponentDeclaration& UIListDeclaration() {
+    static const engine::ui::Declared<UIList, Proxy> declaration(
+        engine::ui::TypeEntry<UIList, Proxy>(
             "UIList",
             "A scrolling list or grid that shows only the items inside its view, on pooled copies "
             "of a template. Its first child is the view (a scroll view), the view's first child "
             "the content and the content's first child the item template.",
             {
-                ui::EnumField("direction", "Scroll direction.", {"Vertical", "Horizontal"},
-                              &UIList::direction),
-                ui::EnumField("align", "Alignment of the items within a line.",
-                              {"Normal", "Center", "Invert"}, &UIList::align),
-                ui::Field("padding", "Margins inside the content.", &UIList::padding),
-                ui::Field("spacing", "Gap between items: x between columns, y between rows.",
-                          &UIList::spacing),
-                ui::Field("poolSize", "Copies of the template made ahead; -1: enough for the view.",
-                          &UIList::poolSize),
-                ui::Field("maxSize",
-                          "Most items kept: past it each add removes the oldest, so 0 keeps none; "
-                          "-1 (any negative value, the default): no limit.",
-                          &UIList::maxSize),
-                ui::Field("refreshThreshold", "Kept for older templates; without effect.",
-                          &UIList::refreshThreshold),
-                ui::Field("debugSize", "Set to 0 when the list starts; without effect.",
-                          &UIList::debugSize),
+                engine::ui::EnumField("direction", "Scroll direction.", {"Vertical", "Horizontal"},
+                                      &UIList::direction),
+                engine::ui::EnumField("align", "Alignment of the items within a line.",
+                                      {"Normal", "Center", "Invert"}, &UIList::align),
+                engine::ui::Field("padding", "Margins inside the content.", &UIList::padding),
+                engine::ui::Field("spacing",
+                                  "Gap between items: x between columns, y between rows.",
+                                  &UIList::spacing),
+                engine::ui::Field("poolSize",
+                                  "Copies of the template made ahead; -1: enough for the view.",
+                                  &UIList::poolSize),
+                engine::ui::Field(
+                    "maxSize",
+                    "Most items kept: past it each add removes the oldest, so 0 keeps none; "
+                    "-1 (any negative value, the default): no limit.",
+                    &UIList::maxSize),
+                engine::ui::Field("refreshThreshold", "Kept for older templates; without effect.",
+                                  &UIList::refreshThreshold),
+                engine::ui::Field("debugSize", "Set to 0 when the list starts; without effect.",
+                                  &UIList::debugSize),
             }),
         Members, {.companions = RegisterCompanions});
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

@@ -8,19 +8,19 @@
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/TweenManager.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
-std::vector<ui::FieldRecord> UILoopEffect::ConfigRecords() const {
-    std::vector<ui::FieldRecord> out;
+std::vector<engine::ui::FieldRecord> UILoopEffect::ConfigRecords() const {
+    std::vector<engine::ui::FieldRecord> out;
     for (const Config& c : configs) {
         out.push_back({static_cast<int>(c.type), c.a, c.b, c.time});
     }
     return out;
 }
 
-void UILoopEffect::SetConfigRecords(const std::vector<ui::FieldRecord>& records) {
+void UILoopEffect::SetConfigRecords(const std::vector<engine::ui::FieldRecord>& records) {
     configs.clear();
-    for (const ui::FieldRecord& r : records) {
+    for (const engine::ui::FieldRecord& r : records) {
         configs.push_back({static_cast<Config::Type>(std::get<int>(r[0])), std::get<float>(r[1]),
                            std::get<float>(r[2]), std::get<float>(r[3])});
     }
@@ -110,10 +110,10 @@ void UILoopEffect::Begin(const Config& config) {
                  tween::LocalRotateTo(t, {0.0f, 0.0f, a}, time));
             break;
         case Config::Type::Alpha:
-            if (auto image = owner->GetComponent<ui::Image>()) {
+            if (auto image = owner->GetComponent<engine::ui::Image>()) {
                 loop(tween::AlphaTo(*image, a, time), tween::AlphaTo(*image, b, time));
             }
-            if (auto text = owner->GetComponent<ui::Text>()) {
+            if (auto text = owner->GetComponent<engine::ui::Text>()) {
                 loop(tween::AlphaTo(*text, a, time), tween::AlphaTo(*text, b, time));
             }
             break;
@@ -122,4 +122,4 @@ void UILoopEffect::Begin(const Config& config) {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

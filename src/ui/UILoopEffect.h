@@ -11,7 +11,7 @@
 #include "platform/tween/TweenRef.h"
 #include "ui/EventSender.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Endless tween loops configured per kind.
 class UILoopEffect : public engine::CloneableComponent<UILoopEffect, EventSender> {
@@ -38,9 +38,9 @@ class UILoopEffect : public engine::CloneableComponent<UILoopEffect, EventSender
 
     std::vector<Config> configs;
     /// @brief The configs as template records: {type, a, b, time} each.
-    std::vector<ui::FieldRecord> ConfigRecords() const;
+    std::vector<engine::ui::FieldRecord> ConfigRecords() const;
     /// @brief Replaces the configs with those of template records.
-    void SetConfigRecords(const std::vector<ui::FieldRecord>& records);
+    void SetConfigRecords(const std::vector<engine::ui::FieldRecord>& records);
     /// @brief The running sequences (references that find nothing once a sequence ended).
     std::vector<tween::TweenRef> sequences;
     /// @brief Whether the loops run (true until stop()).
@@ -59,4 +59,4 @@ class UILoopEffect : public engine::CloneableComponent<UILoopEffect, EventSender
     void Begin(const Config& config);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

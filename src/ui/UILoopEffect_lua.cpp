@@ -6,7 +6,7 @@
 #include "ui/UILoopEffect.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -64,21 +64,25 @@ void Members(lua::LuaState& /*state*/, lua::Class<UILoopEffect>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UILoopEffectDeclaration() {
-    static const ui::Declared<UILoopEffect, EventSender> declaration(
-        ui::TypeEntry<UILoopEffect, EventSender>(
+const engine::ui::ComponentDeclaration& UILoopEffectDeclaration() {
+    static const engine::ui::Declared<UILoopEffect, EventSender> declaration(
+        engine::ui::TypeEntry<UILoopEffect, EventSender>(
             "UILoopEffect",
             "Endless tween loops on its object (sway, bob, pulse, wobble, blink), started when it "
             "wakes.",
             {
-                ui::RecordsField(
+                engine::ui::RecordsField(
                     "configs", "The loops: {type, a, b, time} each.",
                     {
-                        ui::RecordField("type", ui::FieldKind::Enum, "What the loop animates.",
-                                        {"Unknown", "MoveX", "MoveY", "Scale", "Rotate", "Alpha"}),
-                        ui::RecordField("a", ui::FieldKind::Float, "Where the loop rests."),
-                        ui::RecordField("b", ui::FieldKind::Float, "Where it swings to."),
-                        ui::RecordField("time", ui::FieldKind::Float, "Seconds of each half."),
+                        engine::ui::RecordField(
+                            "type", engine::ui::FieldKind::Enum, "What the loop animates.",
+                            {"Unknown", "MoveX", "MoveY", "Scale", "Rotate", "Alpha"}),
+                        engine::ui::RecordField("a", engine::ui::FieldKind::Float,
+                                                "Where the loop rests."),
+                        engine::ui::RecordField("b", engine::ui::FieldKind::Float,
+                                                "Where it swings to."),
+                        engine::ui::RecordField("time", engine::ui::FieldKind::Float,
+                                                "Seconds of each half."),
                     },
                     {0, 0.0f, 0.0f, Config{}.time}, &UILoopEffect::ConfigRecords,
                     &UILoopEffect::SetConfigRecords),
@@ -87,4 +91,4 @@ const ui::ComponentDeclaration& UILoopEffectDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

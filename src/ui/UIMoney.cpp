@@ -10,7 +10,7 @@
 #include "platform/engine/NullTest.h"
 #include "platform/engine/Time.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 // Amounts stop at the ends of the int range instead of wrapping round.
@@ -59,4 +59,4 @@ void UIMoney::Show() const {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ui/Text.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Counts a text up in `maxTimes` steps.
 class UIMoney : public engine::CloneableComponent<UIMoney> {
@@ -20,7 +20,7 @@ class UIMoney : public engine::CloneableComponent<UIMoney> {
     static constexpr float kPauseTime = 0.8f;
 
     /// @brief Where the amount is shown; nothing is shown while it is missing or destroyed.
-    std::shared_ptr<ui::Text> moneyText;
+    std::shared_ptr<engine::ui::Text> moneyText;
     /// @brief Added per step.
     int addMoney = 0;
     /// @brief The amount shown last.
@@ -48,4 +48,4 @@ class UIMoney : public engine::CloneableComponent<UIMoney> {
     void Show() const;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

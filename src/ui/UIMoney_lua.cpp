@@ -4,7 +4,7 @@
 #include "ui/UIMoney.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -30,13 +30,14 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIMoney>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UIMoneyDeclaration() {
-    static const ui::Declared<UIMoney> declaration(
-        ui::TypeEntry<UIMoney>(
+const engine::ui::ComponentDeclaration& UIMoneyDeclaration() {
+    static const engine::ui::Declared<UIMoney> declaration(
+        engine::ui::TypeEntry<UIMoney>(
             "UIMoney", "A text that counts up from one amount to another in eight quick steps.",
-            {ui::ComponentField("moneyText", "Where the amount is shown.", &UIMoney::moneyText)}),
+            {engine::ui::ComponentField("moneyText", "Where the amount is shown.",
+                                        &UIMoney::moneyText)}),
         Members);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

@@ -8,7 +8,7 @@
 
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 std::vector<UIRichText::CharInfo>& UIRichText::chars() {
     static std::vector<CharInfo> table(charsCacheStep);
@@ -44,7 +44,7 @@ std::size_t UIRichText::TagLengthAt(std::string_view text, std::size_t at) const
 
 void UIRichText::adjustCharsCacheSize(int cacheSize) {
     // The generator never lays out more than this, so a longer table would never be read.
-    cacheSize = std::min(cacheSize, ui::TextGenerator::kMaxCharacters);
+    cacheSize = std::min(cacheSize, engine::ui::TextGenerator::kMaxCharacters);
     auto size = static_cast<int>(chars().size());
     const int before = size;
     while (size < cacheSize) {
@@ -60,21 +60,21 @@ void UIRichText::adjustCharsCacheSize(int cacheSize) {
 }
 
 engine::Rect UIRichText::charRect(int index) const {
-    const ui::TextGenerator& generator = cachedTextGenerator();
+    const engine::ui::TextGenerator& generator = cachedTextGenerator();
     if (index < 0 || index >= generator.visibleCharacterCount()) {
         return {};
     }
     const auto& lines = generator.lines();
     const auto line =
         std::upper_bound(lines.begin(), lines.end(), index,
-                         [](int k, const ui::TextLine& l) { return k < l.startCharIndex; });
+                         [](int k, const engine::ui::TextLine& l) { return k < l.startCharIndex; });
     const float height = line != lines.begin() ? std::prev(line)->height : 0.0f;
-    const ui::TextCharacter& c = generator.characters()[static_cast<std::size_t>(index)];
+    const engine::ui::TextCharacter& c = generator.characters()[static_cast<std::size_t>(index)];
     const float unit = 1.0f / unitScale_;
     return {c.cursor.x * unit, (c.cursor.y - height) * unit, c.width * unit, height * unit};
 }
 
-void UIRichText::OnPopulateMesh(ui::VertexHelper& vh) {
+void UIRichText::OnPopulateMesh(engine::ui::VertexHelper& vh) {
     unitScale_ = pixelsPerUnit();
     if (!parse()) {
         Text::OnPopulateMesh(vh);
@@ -168,7 +168,7 @@ void UIRichText::layout() {
 }
 
 void UIRichText::markLines() {
-    const ui::TextGenerator& generator = cachedTextGenerator();
+    const engine::ui::TextGenerator& generator = cachedTextGenerator();
     const auto tableSize = static_cast<int>(chars().size());
     const auto& lines = generator.lines();
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -286,7 +286,7 @@ void UIRichText::applyGradient(const Effect& eff) {
     const bool known = ci_.line >= 0 && static_cast<std::size_t>(ci_.line) < lines.size();
     const float top = known ? lines[static_cast<std::size_t>(ci_.line)].topY : 0.0f;
     const float height = known ? lines[static_cast<std::size_t>(ci_.line)].height : 0.0f;
-    for (ui::UIVertex& v : temp_) {
+    for (engine::ui::UIVertex& v : temp_) {
         const float t =
             height > 0.0f ? std::clamp((top - v.position.y) / height, 0.0f, 1.0f) : 0.0f;
         engine::Color c = engine::Color::Lerp(eff.color, eff.color2, t);
@@ -297,7 +297,7 @@ void UIRichText::applyGradient(const Effect& eff) {
 }
 
 void UIRichText::submit() {
-    for (ui::UIVertex& v : temp_) {
+    for (engine::ui::UIVertex& v : temp_) {
         v.position = v.position * (1.0f / unitScale_);
         if (!ci_.visible) {
             v.color.a = 0;
@@ -306,4 +306,4 @@ void UIRichText::submit() {
     vh_->AddUIVertexQuad(temp_);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

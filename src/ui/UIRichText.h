@@ -16,10 +16,10 @@
 #include "ui/UIRichTextEffect.h"
 #include "ui/UIRichTextParser.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief A text widget with effect tags.
-class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
+class UIRichText : public engine::CloneableComponent<UIRichText, engine::ui::Text> {
   public:
     using Tags = UIRichTextTags;
     using Effect = UIRichTextEffect;
@@ -70,7 +70,7 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
     std::size_t TagLengthAt(std::string_view text, std::size_t at) const override;
 
   protected:
-    void OnPopulateMesh(ui::VertexHelper& vh) override;
+    void OnPopulateMesh(engine::ui::VertexHelper& vh) override;
 
   private:
     bool parse();
@@ -90,16 +90,16 @@ class UIRichText : public engine::CloneableComponent<UIRichText, ui::Text> {
     void submit();
 
     CharInfo ci_;
-    std::array<ui::UIVertex, 4> temp_{};
-    std::array<ui::UIVertex, 4> temp2_{};
+    std::array<engine::ui::UIVertex, 4> temp_{};
+    std::array<engine::ui::UIVertex, 4> temp2_{};
     std::string parsedText_;
     std::vector<Effect> effects_;
     std::vector<Effect> es_;
-    ui::VertexHelper* vh_ = nullptr;
+    engine::ui::VertexHelper* vh_ = nullptr;
     UIRichTextParser tp_;
     float unitScale_ = 1.0f;
     int effectQuads_ = 0;
     bool effectsCut_ = false;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

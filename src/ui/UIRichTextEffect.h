@@ -6,7 +6,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief The tag kinds of rich text markup; 1 to 4 are the text generator's own tags.
 enum class UIRichTextTags : int {
@@ -53,4 +53,4 @@ struct UIRichTextEffect {
     engine::Color color2{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Utf16.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 const std::array<UIRichTextParser::TagPattern, 11> UIRichTextParser::patterns = {{
     {u"i", UIRichTextTags::I},
@@ -203,4 +203,4 @@ int UIRichTextParser::parseHex4() {
     return c - 87;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -14,7 +14,7 @@
 #include "platform/engine/Math.h"
 #include "ui/UIRichTextEffect.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief Scans one rich text widget's markup.
 class UIRichTextParser {
@@ -75,4 +75,4 @@ class UIRichTextParser {
     bool finished_ = false;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

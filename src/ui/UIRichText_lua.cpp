@@ -8,7 +8,7 @@
 #include "ui/UIRichText.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -69,9 +69,9 @@ void Members(lua::LuaState& /*state*/, lua::Class<UIRichText>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UIRichTextDeclaration() {
-    static const ui::Declared<UIRichText, ui::Text> declaration(
-        ui::TypeEntry<UIRichText, ui::Text>(
+const engine::ui::ComponentDeclaration& UIRichTextDeclaration() {
+    static const engine::ui::Declared<UIRichText, engine::ui::Text> declaration(
+        engine::ui::TypeEntry<UIRichText, engine::ui::Text>(
             "UIRichText",
             "A text whose markup may also hold <outline=size,precision,#colour>, "
             "<gradient=#top,#bottom>, <image>, <shadow>, <underline>, <click> and <text> tags.",
@@ -83,4 +83,4 @@ const ui::ComponentDeclaration& UIRichTextDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

@@ -5,7 +5,7 @@
 #include "platform/engine/NullTest.h"
 #include "ui/UITabs.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 void UITab::Show(const std::shared_ptr<engine::SceneObject>& o, bool on) {
     if (!engine::IsNull(o)) {
@@ -42,4 +42,4 @@ void UITab::onDeselect() {
     Show(inactive, true);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -8,7 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/EventSender.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 class UITabs;
 
@@ -42,4 +42,4 @@ class UITab : public engine::CloneableComponent<UITab, EventSender> {
     void deselect() {}
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -4,7 +4,7 @@
 #include "ui/UITabs.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -29,18 +29,19 @@ void Members(lua::LuaState& /*state*/, lua::Class<UITab>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UITabDeclaration() {
-    static const ui::Declared<UITab, EventSender> declaration(
-        ui::TypeEntry<UITab, EventSender>(
+const engine::ui::ComponentDeclaration& UITabDeclaration() {
+    static const engine::ui::Declared<UITab, EventSender> declaration(
+        engine::ui::TypeEntry<UITab, EventSender>(
             "UITab", "A tab of a UITabs bar.",
             {
-                ui::Field("active", "Shown while the tab is selected.", &UITab::active),
-                ui::Field("inactive", "Shown while the tab is not selected.", &UITab::inactive),
-                ui::Field("content", "The tab's page, shown while the tab is selected.",
-                          &UITab::content),
+                engine::ui::Field("active", "Shown while the tab is selected.", &UITab::active),
+                engine::ui::Field("inactive", "Shown while the tab is not selected.",
+                                  &UITab::inactive),
+                engine::ui::Field("content", "The tab's page, shown while the tab is selected.",
+                                  &UITab::content),
             }),
         Members);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

@@ -9,7 +9,7 @@
 #include "platform/engine/NullTest.h"
 #include "platform/engine/ui/Button.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 void UITabs::RemapReferences(const engine::CloneMap& map) {
     Proxy::RemapReferences(map);
@@ -37,7 +37,7 @@ void UITabs::Start() {
     }
     const auto first = tabs.front();
     auto owner = first->sceneObjectPtr();
-    if (owner && owner->GetComponent<ui::Button>()) {
+    if (owner && owner->GetComponent<engine::ui::Button>()) {
         engine::Input::SetSelectedObject(owner);
     }
     first->selected = false;
@@ -90,4 +90,4 @@ void UITabs::selectTab(const std::shared_ptr<UITab>& selectedTab) {
     invokeProxy(kOnSelect, selectedTab, {lua::LuaValue(place)});
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

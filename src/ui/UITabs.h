@@ -10,7 +10,7 @@
 #include "ui/Proxy.h"
 #include "ui/UITab.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 /// @brief A bar of tabs with one selected.
 class UITabs : public engine::CloneableComponent<UITabs, Proxy> {
@@ -38,4 +38,4 @@ class UITabs : public engine::CloneableComponent<UITabs, Proxy> {
     void Start() override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -7,7 +7,7 @@
 #include "ui/UITabs.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::ui::detail {
 
 namespace {
 
@@ -34,13 +34,13 @@ void Members(lua::LuaState& /*state*/, lua::Class<UITabs>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& UITabsDeclaration() {
-    static const ui::Declared<UITabs, Proxy> declaration(
-        ui::TypeEntry<UITabs, Proxy>(
+const engine::ui::ComponentDeclaration& UITabsDeclaration() {
+    static const engine::ui::Declared<UITabs, Proxy> declaration(
+        engine::ui::TypeEntry<UITabs, Proxy>(
             "UITabs", "A bar of tabs with one selected, raising \"onSelect\" and \"onDeselect\".",
-            {ui::ComponentListField("tabs", "The tabs in order of place.", &UITabs::tabs)}),
+            {engine::ui::ComponentListField("tabs", "The tabs in order of place.", &UITabs::tabs)}),
         Members);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::ui::detail

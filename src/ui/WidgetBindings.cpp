@@ -4,12 +4,12 @@
 #include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 
 namespace {
 
 // A base class comes before the classes derived from it.
-using Declaration = const ui::ComponentDeclaration& (*)();
+using Declaration = const engine::ui::ComponentDeclaration& (*)();
 constexpr Declaration kWidgets[] = {
     detail::UIRichTextDeclaration,
     detail::CUIParticleSystemDeclaration,
@@ -31,7 +31,7 @@ constexpr Declaration kWidgets[] = {
 
 }  // namespace
 
-void RegisterWidgetFields(ui::ComponentRegistry& registry) {
+void RegisterWidgetFields(engine::ui::ComponentRegistry& registry) {
     for (Declaration widget : kWidgets) {
         widget().Register(registry);
     }
@@ -44,4 +44,4 @@ void RegisterWidgetBindings(lua::LuaState& state) {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -19,7 +19,7 @@
 #include "update/UpdateControl.h"
 #include "update/VersionCompare.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ std::string Seconds(double s) {
 
 }  // namespace
 
-CHotUpdateManager::CHotUpdateManager() : hotUpdatePath(AppConst::HotUpdateUrl) {}
+CHotUpdateManager::CHotUpdateManager() : hotUpdatePath(app::AppConst::HotUpdateUrl) {}
 
 bool CHotUpdateManager::UsesAndroidBranch() const {
     return testModel || Application::facts().platform == RuntimePlatform::Android;
@@ -76,8 +76,8 @@ void CHotUpdateManager::Start() {
         engine::Settings::DeleteKey(kCopyMarkerKey);
     }
     view_.FitToDevice(Application::facts().deviceModel);
-    dataPath = CFrameworkUtils::ExternalResPath(false);
-    resPath = CFrameworkUtils::AppContentPath();
+    dataPath = app::CFrameworkUtils::ExternalResPath(false);
+    resPath = app::CFrameworkUtils::AppContentPath();
     store_ = ResourceStore(dataPath, resPath);
     if (analytics_) {
         analytics_->CustomEvent("dot_10");
@@ -215,7 +215,7 @@ void CHotUpdateManager::CountCopied() {
 }
 
 void CHotUpdateManager::AfterExtraction() {
-    if (!AppConst::UpdateMode) {
+    if (!app::AppConst::UpdateMode) {
         HandOver();
         return;
     }
@@ -252,7 +252,7 @@ engine::Routine CHotUpdateManager::Check() {
     hotResSize = 0;
     std::string local;
     try {
-        local = CFrameworkUtils::GetLocalVersion();
+        local = app::CFrameworkUtils::GetLocalVersion();
     } catch (const std::exception& e) {
         Log::Error(std::string("Pelko local version.txt unreadable : ") + e.what());
         HandOver();
@@ -487,4 +487,4 @@ void CHotUpdateManager::HandOver() {
     sceneObject().SetActive(false);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

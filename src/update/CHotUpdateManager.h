@@ -22,7 +22,7 @@
 #include "update/ResourceManifest.h"
 #include "update/ResourceStore.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief The phases of the flow (the names are the program's own).
 enum class HotUpdateState {
@@ -134,4 +134,4 @@ class CHotUpdateManager : public engine::Component, public HotUpdateScreen {
     bool awaitingRetry_ = false;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

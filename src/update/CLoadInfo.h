@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief A file load record the scripts create and pass to `CResourceManager.LoadLocalImage`.
 struct CLoadInfo {
@@ -21,4 +21,4 @@ struct CLoadInfo {
     bool isError = false;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -8,7 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WebRequest.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 /// @brief The manager that runs a load; the scripts may have replaced or destroyed it.
@@ -91,4 +91,4 @@ engine::Routine CResourceManager::LoadLocalImageByWWW(std::shared_ptr<CLoadInfo>
     request->Dispose();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -11,7 +11,7 @@
 #include "platform/lua/LuaRef.h"
 #include "update/CLoadInfo.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief The resource manager component.
 class CResourceManager : public engine::Component {
@@ -42,4 +42,4 @@ class CResourceManager : public engine::Component {
     void OnDestroy() override;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -5,7 +5,7 @@
 #include "update/CResourceManager.h"
 #include "update/UpdateBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::update::detail {
 
 void RegisterCResourceManagerBinding(lua::LuaState& state) {
     using engine::AssetBundle;
@@ -88,4 +88,4 @@ void RegisterCResourceManagerBinding(lua::LuaState& state) {
         .Doc("As `LoadLocalImage`, on this manager.", "info, fn, lt");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::update::detail

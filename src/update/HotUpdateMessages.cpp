@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace vantrel {
+namespace vantrel::update {
 
 using engine::SystemLanguage;
 
@@ -81,4 +81,4 @@ std::string FormatMessage(std::string_view format, const std::vector<double>& nu
     return out;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -10,7 +10,7 @@
 
 #include "platform/engine/Application.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief One message table: index 0 to 6.
 using MessageTable = std::array<std::string, 7>;
@@ -29,4 +29,4 @@ std::string FormatNumberN(double value);
 /// @brief Replaces "{i}" by `numbers[i]` as a whole number and "{i:N}" by its `FormatNumberN`.
 std::string FormatMessage(std::string_view format, const std::vector<double>& numbers);
 
-}  // namespace vantrel
+}  // namespace vantrel::update

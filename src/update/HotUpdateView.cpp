@@ -6,7 +6,7 @@
 
 #include "platform/engine/NullTest.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 void HotUpdateView::FitToDevice(const std::string& deviceModel) {
     std::string model = deviceModel;
@@ -99,4 +99,4 @@ void HotUpdateView::ShowFinished() {
     ShowMessage(2);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -14,16 +14,16 @@
 #include "platform/engine/ui/Text.h"
 #include "update/HotUpdateMessages.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief The objects of the update screen, set when the screen is built.
 struct HotUpdateScreen {
-    std::shared_ptr<ui::Slider> progressBar;
-    std::shared_ptr<ui::Text> progressTxt;
+    std::shared_ptr<engine::ui::Slider> progressBar;
+    std::shared_ptr<engine::ui::Text> progressTxt;
     std::shared_ptr<engine::SceneObject> popPanel_root;
-    std::shared_ptr<ui::Text> popPanel_content;
-    std::shared_ptr<ui::Button> popPanel_btn1;
-    std::shared_ptr<ui::CanvasScaler> canvasScaler;
+    std::shared_ptr<engine::ui::Text> popPanel_content;
+    std::shared_ptr<engine::ui::Button> popPanel_btn1;
+    std::shared_ptr<engine::ui::CanvasScaler> canvasScaler;
 };
 
 /// @brief Draws the flow's progress on a screen with one message table.
@@ -73,4 +73,4 @@ class HotUpdateView {
     double shownDownloads_ = 0.0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

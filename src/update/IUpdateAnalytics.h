@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief Receiver of the update flow's analytics.
 class IUpdateAnalytics {
@@ -19,4 +19,4 @@ class IUpdateAnalytics {
     virtual void LoginStep(int step) = 0;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -5,7 +5,7 @@
 
 #include "platform/engine/TextSplit.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 bool IsSafeResourcePath(std::string_view path) {
     if (path.empty() || path.front() == '/') {
@@ -24,4 +24,4 @@ bool IsSafeResourcePath(std::string_view path) {
            std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

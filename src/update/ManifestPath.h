@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief The data directory's folder where downloads wait for the update's commit.
 inline constexpr std::string_view kStagingFolder = ".staging";
@@ -15,4 +15,4 @@ inline constexpr std::string_view kStagingFolder = ".staging";
 /// folder either.
 bool IsSafeResourcePath(std::string_view path);
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -12,7 +12,7 @@
 #include "update/ManifestPath.h"
 #include "update/VersionCompare.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,7 +42,8 @@ std::string ManifestText(const fs::path& dir, const std::optional<fs::path>& ski
     std::string text;
     for (const std::string& path : paths) {
         std::ifstream in(dir / path, std::ios::binary);
-        text += path + "|" + Md5Hex(in) + "|" + std::to_string(fs::file_size(dir / path)) + "\n";
+        text +=
+            path + "|" + app::Md5Hex(in) + "|" + std::to_string(fs::file_size(dir / path)) + "\n";
     }
     return text;
 }
@@ -87,4 +88,4 @@ ManifestSummary WriteManifest(const ManifestRequest& request) {
     return {static_cast<std::size_t>(count), version};
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

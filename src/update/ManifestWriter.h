@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief What to publish.
 struct ManifestRequest {
@@ -32,4 +32,4 @@ struct ManifestSummary {
 /// std::runtime_error when the folder, its version or a file name cannot be published.
 ManifestSummary WriteManifest(const ManifestRequest& request);
 
-}  // namespace vantrel
+}  // namespace vantrel::update

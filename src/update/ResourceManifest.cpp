@@ -9,7 +9,7 @@
 #include "platform/engine/TextSplit.h"
 #include "update/ManifestPath.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 std::string_view StripCarriageReturn(std::string_view line) {
@@ -132,4 +132,4 @@ bool IsMd5Digest(std::string_view digest) {
            });
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

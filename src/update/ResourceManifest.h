@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief A manifest the update check cannot use; the message says why.
 class ManifestError : public std::runtime_error {
@@ -62,4 +62,4 @@ DownloadSelection SelectDownloads(const std::map<std::string, std::string>& loca
 /// downloaded bytes.
 bool IsMd5Digest(std::string_view digest);
 
-}  // namespace vantrel
+}  // namespace vantrel::update

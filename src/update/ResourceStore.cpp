@@ -11,7 +11,7 @@
 #include "platform/engine/TextSplit.h"
 #include "update/ManifestPath.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 namespace fs = std::filesystem;
 
@@ -97,8 +97,8 @@ std::string ResourceStore::Verify(const ManifestEntry& entry, std::span<const st
         std::string digest = entry.digest;
         std::transform(digest.begin(), digest.end(), digest.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const std::string actual =
-            Md5Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        const std::string actual = app::Md5Hex(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (actual != digest) {
             return "Pelko download md5 mismatch " + entry.path + " : " + actual + ", expected " +
                    digest;
@@ -231,4 +231,4 @@ void ResourceStore::RollForward() const {
     fs::remove_all(staging, left);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -14,7 +14,7 @@
 #include "platform/engine/WholeFile.h"
 #include "update/ResourceManifest.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief The data directory and the package content directory of one run (both end in "/").
 class ResourceStore {
@@ -86,4 +86,4 @@ class ResourceStore {
     std::string resPath_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -3,11 +3,11 @@
 
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 void RegisterUpdateBindings(lua::LuaState& state) {
     const lua::DocGroup group(state, "update");
     detail::RegisterCResourceManagerBinding(state);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -5,7 +5,7 @@ namespace vantrel::lua {
 class LuaState;
 }
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief Registers `CResourceManager`, `CLoadInfo` and the asset bundle types with `state`.
 void RegisterUpdateBindings(lua::LuaState& state);
@@ -16,4 +16,4 @@ namespace detail {
 void RegisterCResourceManagerBinding(lua::LuaState& state);
 }  // namespace detail
 
-}  // namespace vantrel
+}  // namespace vantrel::update

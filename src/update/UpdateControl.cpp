@@ -6,7 +6,7 @@
 
 #include "platform/engine/TextSplit.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 UpdateControl ParseUpdateControl(std::string_view text, ControlBranch branch) {
     UpdateControl control;
@@ -25,4 +25,4 @@ UpdateControl ParseUpdateControl(std::string_view text, ControlBranch branch) {
     return control;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief Which half of the control file applies.
 enum class ControlBranch {
@@ -27,4 +27,4 @@ struct UpdateControl {
 /// @brief Reads the lines of `branch` from the control file's text; a missing line reads as "".
 UpdateControl ParseUpdateControl(std::string_view text, ControlBranch branch);
 
-}  // namespace vantrel
+}  // namespace vantrel::update

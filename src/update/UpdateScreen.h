@@ -9,7 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "update/CHotUpdateManager.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief Name of the update screen's root object; its children are "progressBar",
 /// "progressTxt" and "popPanel_root" (with "popPanel_content" and "popPanel_btn1").
@@ -24,4 +24,4 @@ extern const char* const kUpdateScreenTemplate;
 std::shared_ptr<CHotUpdateManager> BuildUpdateScreen(
     const std::shared_ptr<engine::SceneObject>& appObject);
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -10,7 +10,7 @@
 
 #include "platform/engine/TextSplit.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 using Parts = std::array<std::int32_t, 4>;
@@ -81,4 +81,4 @@ VersionVerdict CompareVersions(std::string_view local, std::string_view server) 
     return VersionVerdict::NoUpdate;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

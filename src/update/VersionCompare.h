@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief What the comparison of the local and the server version asks for.
 enum class VersionVerdict {
@@ -20,4 +20,4 @@ bool IsWellFormedVersion(std::string_view version);
 /// @brief Compares the local version with the server version (both "a.b.c.d").
 VersionVerdict CompareVersions(std::string_view local, std::string_view server);
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -3,7 +3,7 @@
 
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
 constexpr std::string_view kEffectName = "eff";
@@ -31,4 +31,4 @@ bool CAnimationEvent::ReceiveMessage(std::string_view method, std::string_view a
     return true;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -12,7 +12,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief Restarts the child "eff" when an animation event asks for it.
 class CAnimationEvent : public engine::CloneableComponent<CAnimationEvent> {
@@ -32,4 +32,4 @@ class CAnimationEvent : public engine::CloneableComponent<CAnimationEvent> {
     std::weak_ptr<engine::SceneObject> obj;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::util

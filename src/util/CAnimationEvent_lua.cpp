@@ -4,7 +4,7 @@
 #include "util/CAnimationEvent.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::util::detail {
 
 namespace {
 
@@ -18,20 +18,21 @@ void Members(lua::LuaState& /*state*/, lua::Class<CAnimationEvent>& cls) {
 
 }  // namespace
 
-const ui::ComponentDeclaration& CAnimationEventDeclaration() {
-    static const ui::Declared<CAnimationEvent> declaration(
-        ui::SceneTypeEntry<CAnimationEvent>(
+const engine::ui::ComponentDeclaration& CAnimationEventDeclaration() {
+    static const engine::ui::Declared<CAnimationEvent> declaration(
+        engine::ui::SceneTypeEntry<CAnimationEvent>(
             "CAnimationEvent",
             "Restarts its effect object when an animation event calls "
             "AnimationEventCallBack(\"eff\").",
             {
-                ui::Field("obj",
-                          "The effect object; at start it becomes the child \"eff\" (nil without "
-                          "one).",
-                          &CAnimationEvent::effect, &CAnimationEvent::SetEffect),
+                engine::ui::Field(
+                    "obj",
+                    "The effect object; at start it becomes the child \"eff\" (nil without "
+                    "one).",
+                    &CAnimationEvent::effect, &CAnimationEvent::SetEffect),
             }),
         Members);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::util::detail

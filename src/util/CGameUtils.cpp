@@ -8,11 +8,11 @@
 #include "app/NativeCall.h"
 #include "platform/lua/LuaValue.h"
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
-CApp& LiveApp(const char* operation) {
-    CApp* app = CApp::Inst();
+app::CApp& LiveApp(const char* operation) {
+    app::CApp* app = app::CApp::Inst();
     if (app == nullptr) {
         throw std::runtime_error(std::string("CGameUtils.") + operation +
                                  ": the application host is not running");
@@ -24,24 +24,24 @@ CApp& LiveApp(const char* operation) {
 
 void CGameUtils::CallNativeFunction(const std::string& className, const std::string& funcName,
                                     const std::optional<std::string>& param) {
-    CallNative(className, funcName, param);
+    app::CallNative(className, funcName, param);
 }
 
 std::string CGameUtils::CallNativeFunction2(const std::string& className,
                                             const std::string& funcName,
                                             const std::optional<std::string>& param) {
-    return CallNativeString(className, funcName, param);
+    return app::CallNativeString(className, funcName, param);
 }
 
 void CGameUtils::GetServerTime(const std::string& url, const std::string& jsonData,
                                const Headers& headers, const lua::LuaFunction& luaFunc) {
-    CApp& app = LiveApp("GetServerTime");
+    app::CApp& app = LiveApp("GetServerTime");
     app.StartRoutine(app.GetServerTime(url, jsonData, headers, luaFunc));
 }
 
 void CGameUtils::DowloadGlobalCfg(const std::string& url, const std::string& jsonData,
                                   const Headers& headers, const lua::LuaFunction& luaFunc) {
-    CApp& app = LiveApp("DowloadGlobalCfg");
+    app::CApp& app = LiveApp("DowloadGlobalCfg");
     app.StartRoutine(app.DowloadGlobalCfg(url, jsonData, headers, luaFunc));
 }
 
@@ -57,7 +57,7 @@ std::optional<std::vector<lua::LuaValue>> CGameUtils::CallMethod(
     for (auto at = name.find(kCloneMark); at != std::string::npos; at = name.find(kCloneMark)) {
         name.erase(at, kCloneMark.size());
     }
-    return CLuaManager::Inst().CallLuaFunction(name, args);
+    return app::CLuaManager::Inst().CallLuaFunction(name, args);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

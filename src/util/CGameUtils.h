@@ -29,7 +29,7 @@ class LuaFunction;
 class LuaValue;
 }  // namespace vantrel::lua
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief Static utilities shared by the host and the scripts.
 class CGameUtils {
@@ -145,4 +145,4 @@ class CGameUtils {
                                                       const Headers& headers);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::util

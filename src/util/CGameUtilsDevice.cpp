@@ -13,7 +13,7 @@
 #include "platform/native/Journal.h"
 #include "util/CGameUtils.h"
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
 constexpr const char* kDeviceUtilsClass = "com.example.zorandroidutils.ZorAndroidUtils";
@@ -21,11 +21,11 @@ constexpr const char* kDeviceUtilsClass = "com.example.zorandroidutils.ZorAndroi
 }  // namespace
 
 std::string CGameUtils::DeviceID() {
-    return CallNativeFunction2(AppConst::NativeActivity, "NativeGetUUID", std::nullopt);
+    return CallNativeFunction2(app::AppConst::NativeActivity, "NativeGetUUID", std::nullopt);
 }
 
 std::string CGameUtils::GetIPhoneNotchScreenHeight() {
-    return CallNativeFunction2(AppConst::NativeActivity, "getIPhoneNotchScreenHeight",
+    return CallNativeFunction2(app::AppConst::NativeActivity, "getIPhoneNotchScreenHeight",
                                std::nullopt);
 }
 
@@ -85,4 +85,4 @@ std::int32_t CGameUtils::GetTimeStamp() {
     }));
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -10,7 +10,7 @@
 #include "platform/engine/WholeFile.h"
 #include "util/CGameUtils.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 std::string CGameUtils::GetFileText(const std::string& path) {
     // A directory opens as a stream that reads as nothing; it is no file.
@@ -98,4 +98,4 @@ std::string CGameUtils::BytesToString(std::span<const std::uint8_t> bytes) {
     return engine::ToUtf8(units);
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -15,7 +15,7 @@
 #include "platform/engine/WebRequest.h"
 #include "util/CGameUtils.h"
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
 using engine::Camera;
@@ -190,4 +190,4 @@ std::shared_ptr<engine::WebRequest> CGameUtils::GetWWW(const std::string& url,
     return request;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -8,7 +8,7 @@
 #include "util/CGameUtils.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::util::detail {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -185,4 +185,4 @@ void RegisterCGameUtilsBinding(lua::LuaState& state) {
     RegisterSceneMembers(utils);
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::util::detail

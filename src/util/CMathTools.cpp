@@ -1,7 +1,7 @@
 // Geometry helpers: the crossing test and the rotation about an axis.
 #include "util/CMathTools.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 bool CMathTools::PointInPolygon2D(engine::Vector2 point, std::span<const engine::Vector2> polygon) {
     bool inside = false;
@@ -25,4 +25,4 @@ engine::Vector3 CMathTools::PointRotateAroundAxis(engine::Vector3 point, engine:
     return engine::Quaternion::AngleAxis(angle, axis) * (point - origin) + origin;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

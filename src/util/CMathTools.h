@@ -6,7 +6,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief Stateless geometry operations.
 class CMathTools {
@@ -20,4 +20,4 @@ class CMathTools {
                                                  engine::Vector3 axis, float angle);
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::util

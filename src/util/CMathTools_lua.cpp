@@ -3,7 +3,7 @@
 #include "util/CMathTools.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::util::detail {
 
 void RegisterCMathToolsBinding(lua::LuaState& state) {
     lua::Class<CMathTools>(state, "CMathTools")
@@ -21,4 +21,4 @@ void RegisterCMathToolsBinding(lua::LuaState& state) {
              "point, origin, axis, angle");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::util::detail

@@ -5,7 +5,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 engine::Transform* CRayCastHit::transform() const {
     const auto owner = transformOwner_.lock();
@@ -36,4 +36,4 @@ CRayCastHit CRayCastHit::Filled(CRayCastHit ret, const std::optional<engine::Ray
     return ret;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

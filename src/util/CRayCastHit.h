@@ -15,7 +15,7 @@ class Transform;
 struct RaycastHit;
 }  // namespace vantrel::engine
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief What a ray cast hit; every member zero or empty when new.
 class CRayCastHit {
@@ -46,4 +46,4 @@ class CRayCastHit {
     std::weak_ptr<engine::SceneObject> transformOwner_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::util

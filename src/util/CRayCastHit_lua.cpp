@@ -5,7 +5,7 @@
 #include "util/CRayCastHit.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::util::detail {
 
 void RegisterCRayCastHitBinding(lua::LuaState& state) {
     using H = CRayCastHit;
@@ -44,4 +44,4 @@ void RegisterCRayCastHitBinding(lua::LuaState& state) {
         .Doc("The hit triangle (mesh colliders; -1 for other shapes).");
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::util::detail

@@ -4,7 +4,7 @@
 #include "platform/engine/Lightmaps.h"
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 void CTemplateLightmapData::SaveLightmap() {
     mRendererInfoList.clear();
@@ -42,4 +42,4 @@ void CTemplateLightmapData::LoadLightmap() {
     engine::LightmapSettings::SetLightmaps(std::move(set));
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -9,7 +9,7 @@
 #include "platform/engine/Texture.h"
 #include "util/LightmapRendererInfo.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief Replaces the scene's lightmaps with the template's own on creation.
 class CTemplateLightmapData : public engine::CloneableComponent<CTemplateLightmapData> {
@@ -21,11 +21,11 @@ class CTemplateLightmapData : public engine::CloneableComponent<CTemplateLightma
     /// @brief One record per lightmapped renderer.
     std::vector<RendererInfo> mRendererInfoList;
     /// @brief The records in their template form (RendererRecords).
-    std::vector<ui::FieldRecord> RendererRecordList() const {
+    std::vector<engine::ui::FieldRecord> RendererRecordList() const {
         return RendererRecords(sceneObject(), mRendererInfoList);
     }
     /// @brief Replaces the records with those of their template form.
-    void SetRendererRecordList(const std::vector<ui::FieldRecord>& records) {
+    void SetRendererRecordList(const std::vector<engine::ui::FieldRecord>& records) {
         mRendererInfoList = RendererInfos(sceneObject(), records);
     }
 
@@ -42,4 +42,4 @@ class CTemplateLightmapData : public engine::CloneableComponent<CTemplateLightma
     }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -10,7 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 namespace {
 
@@ -71,9 +71,9 @@ std::vector<std::shared_ptr<engine::Renderer>> RenderersInTemplate(engine::Scene
     return out;
 }
 
-std::vector<ui::FieldRecord> RendererRecords(const engine::SceneObject& owner,
-                                             const std::vector<LightmapRendererInfo>& infos) {
-    std::vector<ui::FieldRecord> out;
+std::vector<engine::ui::FieldRecord> RendererRecords(
+    const engine::SceneObject& owner, const std::vector<LightmapRendererInfo>& infos) {
+    std::vector<engine::ui::FieldRecord> out;
     for (const LightmapRendererInfo& info : infos) {
         const auto o = info.renderer ? info.renderer->sceneObjectPtr() : nullptr;
         const engine::Vector4 s = info.lightmapOffsetScale;
@@ -83,11 +83,11 @@ std::vector<ui::FieldRecord> RendererRecords(const engine::SceneObject& owner,
     return out;
 }
 
-std::vector<LightmapRendererInfo> RendererInfos(const engine::SceneObject& owner,
-                                                const std::vector<ui::FieldRecord>& records) {
+std::vector<LightmapRendererInfo> RendererInfos(
+    const engine::SceneObject& owner, const std::vector<engine::ui::FieldRecord>& records) {
     std::vector<LightmapRendererInfo> infos;
     infos.reserve(records.size());
-    for (const ui::FieldRecord& r : records) {
+    for (const engine::ui::FieldRecord& r : records) {
         infos.push_back({RendererAt(owner, std::get<std::string>(r[0])),
                          std::get<int>(r[1]),
                          {std::get<float>(r[2]), std::get<float>(r[3]), std::get<float>(r[4]),
@@ -96,4 +96,4 @@ std::vector<LightmapRendererInfo> RendererInfos(const engine::SceneObject& owner
     return infos;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -10,7 +10,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/ui/FieldRegistry.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief A renderer and the lightmap entry and scale-offset it uses.
 struct LightmapRendererInfo {
@@ -30,10 +30,10 @@ std::vector<std::shared_ptr<engine::Renderer>> RenderersInTemplate(engine::Scene
 /// @brief The template form of renderer records: {renderer, lightmapIndex, scaleX, scaleY,
 /// offsetX, offsetY} each, the renderer by the path of its object below `owner` ("." for
 /// `owner` itself, "" for one elsewhere or none).
-std::vector<ui::FieldRecord> RendererRecords(const engine::SceneObject& owner,
-                                             const std::vector<LightmapRendererInfo>& infos);
+std::vector<engine::ui::FieldRecord> RendererRecords(
+    const engine::SceneObject& owner, const std::vector<LightmapRendererInfo>& infos);
 /// @brief Renderer records read back from their template form below `owner`.
-std::vector<LightmapRendererInfo> RendererInfos(const engine::SceneObject& owner,
-                                                const std::vector<ui::FieldRecord>& records);
+std::vector<LightmapRendererInfo> RendererInfos(
+    const engine::SceneObject& owner, const std::vector<engine::ui::FieldRecord>& records);
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -11,24 +11,25 @@
 #include "util/TemplateLightmapData.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::util::detail {
 
 namespace {
 
 // The records of the two components' renderers, in the same template form.
 template <class T>
-ui::FieldInfo RendererRecordsField(std::string name) {
-    return ui::RecordsField(
+engine::ui::FieldInfo RendererRecordsField(std::string name) {
+    return engine::ui::RecordsField(
         std::move(name), "One record per lightmapped renderer.",
         {
-            ui::RecordField("renderer", ui::FieldKind::String,
-                            "Path of the renderer's object below this one (\".\" for itself)."),
-            ui::RecordField("lightmapIndex", ui::FieldKind::Int,
-                            "Position in the component's own lightmap textures."),
-            ui::RecordField("scaleX", ui::FieldKind::Float, "Lightmap scale x."),
-            ui::RecordField("scaleY", ui::FieldKind::Float, "Lightmap scale y."),
-            ui::RecordField("offsetX", ui::FieldKind::Float, "Lightmap offset x."),
-            ui::RecordField("offsetY", ui::FieldKind::Float, "Lightmap offset y."),
+            engine::ui::RecordField(
+                "renderer", engine::ui::FieldKind::String,
+                "Path of the renderer's object below this one (\".\" for itself)."),
+            engine::ui::RecordField("lightmapIndex", engine::ui::FieldKind::Int,
+                                    "Position in the component's own lightmap textures."),
+            engine::ui::RecordField("scaleX", engine::ui::FieldKind::Float, "Lightmap scale x."),
+            engine::ui::RecordField("scaleY", engine::ui::FieldKind::Float, "Lightmap scale y."),
+            engine::ui::RecordField("offsetX", engine::ui::FieldKind::Float, "Lightmap offset x."),
+            engine::ui::RecordField("offsetY", engine::ui::FieldKind::Float, "Lightmap offset y."),
         },
         {std::string("."), 0, 1.0f, 1.0f, 0.0f, 0.0f}, &T::RendererRecordList,
         &T::SetRendererRecordList);
@@ -88,37 +89,38 @@ void MergingMembers(lua::LuaState& /*state*/, lua::Class<TemplateLightmapData>& 
 
 }  // namespace
 
-const ui::ComponentDeclaration& CTemplateLightmapDataDeclaration() {
+const engine::ui::ComponentDeclaration& CTemplateLightmapDataDeclaration() {
     using Replacing = CTemplateLightmapData;
-    static const ui::Declared<Replacing> declaration(
-        ui::SceneTypeEntry<Replacing>(
+    static const engine::ui::Declared<Replacing> declaration(
+        engine::ui::SceneTypeEntry<Replacing>(
             "CTemplateLightmapData",
             "Lightmaps of a template object: when a copy is created they become the scene's "
             "whole (non-directional) lightmap set and the renderers get their stored places.",
             {
-                ui::Field("lightmapTexs", "The colour lightmaps, in lightmap order.",
-                          &Replacing::lightmapTexs),
+                engine::ui::Field("lightmapTexs", "The colour lightmaps, in lightmap order.",
+                                  &Replacing::lightmapTexs),
                 RendererRecordsField<Replacing>("mRendererInfoList"),
             }),
         ReplacingMembers, {.companions = RegisterRendererInfo});
     return declaration;
 }
 
-const ui::ComponentDeclaration& TemplateLightmapDataDeclaration() {
+const engine::ui::ComponentDeclaration& TemplateLightmapDataDeclaration() {
     using Merging = TemplateLightmapData;
-    static const ui::Declared<Merging> declaration(
-        ui::SceneTypeEntry<Merging>(
+    static const engine::ui::Declared<Merging> declaration(
+        engine::ui::SceneTypeEntry<Merging>(
             "TemplateLightmapData",
             "Lightmaps of a template object: when a copy is created those the scene lacks are "
             "appended to its lightmap set and the renderers point at the merged places.",
             {
                 RendererRecordsField<Merging>("m_RendererInfo"),
-                ui::Field("m_Lightmaps", "The colour lightmaps.", &Merging::m_Lightmaps),
-                ui::Field("m_Lightmaps2", "The directional lightmaps, one per colour lightmap.",
-                          &Merging::m_Lightmaps2),
+                engine::ui::Field("m_Lightmaps", "The colour lightmaps.", &Merging::m_Lightmaps),
+                engine::ui::Field("m_Lightmaps2",
+                                  "The directional lightmaps, one per colour lightmap.",
+                                  &Merging::m_Lightmaps2),
             }),
         MergingMembers);
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::util::detail

@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ParticleSystem.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief Marks a UI particle effect; `ps` is kept for the template and unused at run time.
 class CUIReloadingShader : public engine::CloneableComponent<CUIReloadingShader> {
@@ -22,4 +22,4 @@ class CUIReloadingShader : public engine::CloneableComponent<CUIReloadingShader>
 /// @brief Marks an object whose materials' shaders are reloaded by name.
 class ReloadingShader : public engine::CloneableComponent<ReloadingShader> {};
 
-}  // namespace vantrel
+}  // namespace vantrel::util

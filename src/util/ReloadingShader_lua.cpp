@@ -5,27 +5,30 @@
 #include "util/ReloadingShader.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel::detail {
+namespace vantrel::util::detail {
 
-const ui::ComponentDeclaration& CUIReloadingShaderDeclaration() {
-    static const ui::Declared<CUIReloadingShader> declaration(ui::TypeEntry<CUIReloadingShader>(
-        "CUIReloadingShader",
-        "Marks a UI particle effect whose shader is reloaded by name; nothing happens at run "
-        "time.",
-        {
-            ui::ComponentField("ps", "The particle system it marks (unused at run time).",
-                               &CUIReloadingShader::ps),
-        }));
+const engine::ui::ComponentDeclaration& CUIReloadingShaderDeclaration() {
+    static const engine::ui::Declared<CUIReloadingShader> declaration(
+        engine::ui::TypeEntry<CUIReloadingShader>(
+            "CUIReloadingShader",
+            "Marks a UI particle effect whose shader is reloaded by name; nothing happens at run "
+            "time.",
+            {
+                engine::ui::ComponentField("ps",
+                                           "The particle system it marks (unused at run time).",
+                                           &CUIReloadingShader::ps),
+            }));
     return declaration;
 }
 
-const ui::ComponentDeclaration& ReloadingShaderDeclaration() {
-    static const ui::Declared<ReloadingShader> declaration(ui::SceneTypeEntry<ReloadingShader>(
-        "ReloadingShader",
-        "Marks an object whose materials' shaders are reloaded by name; nothing happens at run "
-        "time.",
-        {}));
+const engine::ui::ComponentDeclaration& ReloadingShaderDeclaration() {
+    static const engine::ui::Declared<ReloadingShader> declaration(
+        engine::ui::SceneTypeEntry<ReloadingShader>(
+            "ReloadingShader",
+            "Marks an object whose materials' shaders are reloaded by name; nothing happens at run "
+            "time.",
+            {}));
     return declaration;
 }
 
-}  // namespace vantrel::detail
+}  // namespace vantrel::util::detail

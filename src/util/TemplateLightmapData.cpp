@@ -6,7 +6,7 @@
 #include "platform/engine/Lightmaps.h"
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 void TemplateLightmapData::ApplyLightmaps(
     std::span<const RendererInfo> rendererInfo,
@@ -56,4 +56,4 @@ void TemplateLightmapData::ApplyRendererInfo(std::span<const RendererInfo> infos
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

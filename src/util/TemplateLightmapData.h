@@ -11,7 +11,7 @@
 #include "platform/engine/Texture.h"
 #include "util/LightmapRendererInfo.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief Merges the template's lightmaps into the scene's on creation.
 class TemplateLightmapData : public engine::CloneableComponent<TemplateLightmapData> {
@@ -20,11 +20,11 @@ class TemplateLightmapData : public engine::CloneableComponent<TemplateLightmapD
 
     std::vector<RendererInfo> m_RendererInfo;
     /// @brief The records in their template form (RendererRecords).
-    std::vector<ui::FieldRecord> RendererRecordList() const {
+    std::vector<engine::ui::FieldRecord> RendererRecordList() const {
         return RendererRecords(sceneObject(), m_RendererInfo);
     }
     /// @brief Replaces the records with those of their template form.
-    void SetRendererRecordList(const std::vector<ui::FieldRecord>& records) {
+    void SetRendererRecordList(const std::vector<engine::ui::FieldRecord>& records) {
         m_RendererInfo = RendererInfos(sceneObject(), records);
     }
     /// @brief Colour lightmaps.
@@ -48,4 +48,4 @@ class TemplateLightmapData : public engine::CloneableComponent<TemplateLightmapD
     }
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -4,11 +4,11 @@
 #include "platform/engine/ui/ComponentDeclaration.h"
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel {
+namespace vantrel::util {
 
 namespace {
 
-using Declaration = const ui::ComponentDeclaration& (*)();
+using Declaration = const engine::ui::ComponentDeclaration& (*)();
 constexpr Declaration kComponents[] = {
     detail::CAnimationEventDeclaration,      detail::CTemplateLightmapDataDeclaration,
     detail::TemplateLightmapDataDeclaration, detail::CUIReloadingShaderDeclaration,
@@ -17,7 +17,7 @@ constexpr Declaration kComponents[] = {
 
 }  // namespace
 
-void RegisterUtilFields(ui::ComponentRegistry& registry) {
+void RegisterUtilFields(engine::ui::ComponentRegistry& registry) {
     for (Declaration component : kComponents) {
         component().Register(registry);
     }
@@ -33,4 +33,4 @@ void RegisterUtilBindings(lua::LuaState& state) {
     }
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::util

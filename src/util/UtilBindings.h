@@ -5,16 +5,16 @@ namespace vantrel::lua {
 class LuaState;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 class ComponentDeclaration;
 class ComponentRegistry;
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
 
-namespace vantrel {
+namespace vantrel::util {
 
 /// @brief Adds the type entries of this folder's components (`CAnimationEvent`, the lightmap
 /// components and the shader markers) to `registry`; no Lua state is needed.
-void RegisterUtilFields(ui::ComponentRegistry& registry);
+void RegisterUtilFields(engine::ui::ComponentRegistry& registry);
 
 /// @brief Registers every script-visible class of this folder (`CGameUtils`, `CRayCastHit`,
 /// `CMathTools`, `CAnimationEvent`, the lightmap components and the shader markers) with
@@ -29,13 +29,13 @@ void RegisterCRayCastHitBinding(lua::LuaState& state);
 /// @brief Registers `CMathTools` (CMathTools_lua.cpp).
 void RegisterCMathToolsBinding(lua::LuaState& state);
 // One declaration per component class, each in the `<Class>_lua.cpp` beside the class.
-const ui::ComponentDeclaration& CAnimationEventDeclaration();
+const engine::ui::ComponentDeclaration& CAnimationEventDeclaration();
 /// @brief With the script class `LightmapRendererInfo` (LightmapRendererInfo_lua.cpp).
-const ui::ComponentDeclaration& CTemplateLightmapDataDeclaration();
-const ui::ComponentDeclaration& TemplateLightmapDataDeclaration();
+const engine::ui::ComponentDeclaration& CTemplateLightmapDataDeclaration();
+const engine::ui::ComponentDeclaration& TemplateLightmapDataDeclaration();
 /// @brief The shader markers (ReloadingShader_lua.cpp).
-const ui::ComponentDeclaration& CUIReloadingShaderDeclaration();
-const ui::ComponentDeclaration& ReloadingShaderDeclaration();
+const engine::ui::ComponentDeclaration& CUIReloadingShaderDeclaration();
+const engine::ui::ComponentDeclaration& ReloadingShaderDeclaration();
 }  // namespace detail
 
-}  // namespace vantrel
+}  // namespace vantrel::util

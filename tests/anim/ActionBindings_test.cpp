@@ -15,7 +15,7 @@
 #include "support/DocumentedExample.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 namespace {
 
 class ActionScriptTest : public test::TestHost {
@@ -203,4 +203,4 @@ TEST(AnimBindingsTest, DefinitionFileIsUpToDate) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::anim

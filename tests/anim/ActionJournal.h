@@ -25,16 +25,16 @@ class ActionJournal {
     void Note(const std::string& label) { entries.push_back(label + "@" + std::to_string(frame)); }
 
     /// @brief An event action that notes `label`.
-    CEventAction* Event(std::string label) {
-        return CEventAction::Allocate([this, label = std::move(label)] { Note(label); });
+    anim::CEventAction* Event(std::string label) {
+        return anim::CEventAction::Allocate([this, label = std::move(label)] { Note(label); });
     }
 };
 
 /// @brief Wraps a child: notes "<label>:step" on its first step and "<label>:done" when it
 /// finishes. Not pooled: deletes itself on Dispose.
-class Recorder final : public IAction {
+class Recorder final : public anim::IAction {
   public:
-    Recorder(ActionJournal& journal, std::string label, IAction* child)
+    Recorder(ActionJournal& journal, std::string label, anim::IAction* child)
         : mJournal(journal), mLabel(std::move(label)), mChild(child) {}
 
     bool OnExecute(float t) override {
@@ -60,7 +60,7 @@ class Recorder final : public IAction {
   private:
     ActionJournal& mJournal;
     std::string mLabel;
-    IAction* mChild;
+    anim::IAction* mChild;
     bool mStepped = false;
 };
 
@@ -74,12 +74,12 @@ class UnboundedActionPools {
     UnboundedActionPools& operator=(const UnboundedActionPools&) = delete;
 
     static void SetLimits(int limit) {
-        CDefaultPool<CSequenceContainer>::Instance().SetMaxCount(limit);
-        CDefaultPool<CSpawnContainer>::Instance().SetMaxCount(limit);
-        CDefaultPool<CRepeatContainer>::Instance().SetMaxCount(limit);
-        CDefaultPool<CRepeatForeverContainer>::Instance().SetMaxCount(limit);
-        CDefaultPool<CDelayAction>::Instance().SetMaxCount(limit);
-        CDefaultPool<CEventAction>::Instance().SetMaxCount(limit);
+        core::CDefaultPool<anim::CSequenceContainer>::Instance().SetMaxCount(limit);
+        core::CDefaultPool<anim::CSpawnContainer>::Instance().SetMaxCount(limit);
+        core::CDefaultPool<anim::CRepeatContainer>::Instance().SetMaxCount(limit);
+        core::CDefaultPool<anim::CRepeatForeverContainer>::Instance().SetMaxCount(limit);
+        core::CDefaultPool<anim::CDelayAction>::Instance().SetMaxCount(limit);
+        core::CDefaultPool<anim::CEventAction>::Instance().SetMaxCount(limit);
     }
 };
 

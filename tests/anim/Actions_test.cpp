@@ -16,7 +16,7 @@
 #include "core/CDefaultPool.h"
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 namespace {
 
 using testing::ActionJournal;
@@ -224,4 +224,4 @@ TEST(ActionRefusals, ForbiddenChildrenAreLoggedAndLeftOut) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::anim

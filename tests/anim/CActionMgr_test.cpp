@@ -14,7 +14,7 @@
 #include "platform/engine/Time.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 namespace {
 
 using testing::ActionJournal;
@@ -94,8 +94,8 @@ TEST_F(CActionMgrTest, BeforeInitThePassAndRunActionLogButRunAndStopActionDoesNo
 
 TEST_F(InitedMgrTest, InitGivesEveryActionPoolTheSchedulerLimit) {
     mgr->Init();
-    EXPECT_EQ(CDefaultPool<CSequenceContainer>::Instance().MaxCount(), CActionMgr::MAX_SIZE);
-    EXPECT_EQ(CDefaultPool<CEventAction>::Instance().MaxCount(), CActionMgr::MAX_SIZE);
+    EXPECT_EQ(core::CDefaultPool<CSequenceContainer>::Instance().MaxCount(), CActionMgr::MAX_SIZE);
+    EXPECT_EQ(core::CDefaultPool<CEventAction>::Instance().MaxCount(), CActionMgr::MAX_SIZE);
     EXPECT_TRUE(mgr->IsInited());
 }
 
@@ -202,4 +202,4 @@ TEST_F(InitedMgrTest, TreesStillRunningWhenTheSchedulerGoesReturnToTheirPools) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::anim

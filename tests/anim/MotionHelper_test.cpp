@@ -22,7 +22,7 @@
 #include "support/TestHost.h"
 #include "ui/UIRichText.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 namespace {
 
 using engine::Color;
@@ -86,7 +86,7 @@ TEST_F(MotionHelperTest, MoveFromJumpsToTheEndAndComesBackThenCallsWithTheObject
 }
 
 TEST_F(MotionHelperTest, LoopsForEverNeverCallBack) {
-    go->AddComponent<ui::Image>();
+    go->AddComponent<engine::ui::Image>();
     Run(R"lua(
         mh:LocalMoveLoop(go, Vector3.new(5, 0, 0), 1, 0.1, function() note("move") end, -1)
         mh:TweenColorLoop(go, Color.new(0, 0, 0, 1), 0.1, -1, function() note("colour") end)
@@ -168,7 +168,7 @@ TEST_F(MotionHelperTest, MoveAndScaleEndTogetherAndKillTheMove) {
 }
 
 TEST_F(MotionHelperTest, TypingShowsDigitsForTheRestAndChineseTextHidesThem) {
-    auto label = go->AddComponent<ui::Text>();
+    auto label = go->AddComponent<engine::ui::Text>();
     Run(R"lua(mh:Text(go, "abcd", 1, function(o) note("typed") end))lua");
     Frames(10);  // half the time: three quarters typed under the default ease (OutQuad)
     const std::string half = label->text();
@@ -205,11 +205,11 @@ TEST_F(MotionHelperTest, TypingKeepsWholeOnlyTheTagsOfTheTextComponent) {
     };
     for (const Case& c : cases) {
         auto o = SceneObject::CreateUI("label");
-        std::shared_ptr<ui::Text> label;
+        std::shared_ptr<engine::ui::Text> label;
         if (c.richTextWidget) {
-            label = o->AddComponent<UIRichText>();
+            label = o->AddComponent<ui::UIRichText>();
         } else {
-            label = o->AddComponent<ui::Text>();
+            label = o->AddComponent<engine::ui::Text>();
         }
         state->SetGlobal("label", o);
         state->SetGlobal("to", std::string(c.to));
@@ -223,7 +223,7 @@ TEST_F(MotionHelperTest, TypingKeepsWholeOnlyTheTagsOfTheTextComponent) {
 
 TEST_F(MotionHelperTest, FadeGroupTweensTheCanvasGroupAfterItsDelay) {
     EXPECT_NE(ErrorOf("mh:FadeGroup(go, 0, 1)"), "") << "no canvas group";
-    auto group = go->AddComponent<ui::CanvasGroup>();
+    auto group = go->AddComponent<engine::ui::CanvasGroup>();
     Run(R"lua(mh:FadeGroup(go, 0.2, 0.2, 0.1, function(o) note(o.name) end))lua");
     Frames(2);
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
@@ -255,19 +255,19 @@ class FadeTest : public MotionHelperTest {
     void SetUp() override {
         MotionHelperTest::SetUp();
         go->SetName("panel");
-        go->AddComponent<ui::Image>()->SetColor({1, 0, 0, 0.5f});
+        go->AddComponent<engine::ui::Image>()->SetColor({1, 0, 0, 0.5f});
         for (const char* name : {"a", "b"}) {
-            SceneObject::CreateUI(name, go.get())->AddComponent<ui::Text>();
+            SceneObject::CreateUI(name, go.get())->AddComponent<engine::ui::Text>();
         }
         auto plain = SceneObject::CreateUI("plain", go.get());
-        SceneObject::CreateUI("c", plain.get())->AddComponent<ui::Text>();
+        SceneObject::CreateUI("c", plain.get())->AddComponent<engine::ui::Text>();
     }
-    std::shared_ptr<ui::Graphic> GraphicAt(const char* path) {
+    std::shared_ptr<engine::ui::Graphic> GraphicAt(const char* path) {
         auto o = std::string(path).empty() ? go : go->Find(path);
-        if (auto image = o->GetComponent<ui::Image>()) {
+        if (auto image = o->GetComponent<engine::ui::Image>()) {
             return image;
         }
-        return o->GetComponent<ui::Text>();
+        return o->GetComponent<engine::ui::Text>();
     }
 };
 
@@ -297,7 +297,7 @@ TEST_F(FadeTest, FadeOutDelayCallsBackOncePerFadedObject) {
 }
 
 TEST_F(MotionHelperTest, KillsStopTweensWithoutCallbacks) {
-    auto image = go->AddComponent<ui::Image>();
+    auto image = go->AddComponent<engine::ui::Image>();
     Run(R"lua(
         mh:LocalMove(go, Vector3.new(5, 0, 0), 1, 1, function() note("move") end)
         mh:ShakeRotate(go, 1, 20)
@@ -324,7 +324,7 @@ TEST_F(MotionHelperTest, KillsStopTweensWithoutCallbacks) {
 }
 
 TEST_F(MotionHelperTest, ReleasedCallbacksAndDestroyedTargetsAreSkipped) {
-    auto slider = go->AddComponent<ui::Slider>();
+    auto slider = go->AddComponent<engine::ui::Slider>();
     Run(R"lua(
         local f = function() note("released one ran") end
         mh:DoValue(go, 1, 0.2, f)
@@ -376,4 +376,4 @@ TEST_F(MotionHelperTest, TweensOutliveTheScriptStateSafely) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -14,7 +14,7 @@
 #include "support/CountedAllocations.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 namespace {
 
 // Every 4th frame starts a sequence, a spawn and a repeat of host callbacks; each ends within
@@ -66,4 +66,4 @@ TEST_F(SchedulerAllocation, AWarmSchedulerAllocatesNothingPerFrame) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -18,7 +18,7 @@
 #include "support/DocumentedExample.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::anim {
 namespace {
 
 class TweenScriptTest : public test::TestHost {
@@ -168,4 +168,4 @@ TEST_F(TweenScriptTest, TheDocumentedExampleRuns) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::anim

@@ -6,7 +6,7 @@
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
 
-namespace vantrel {
+namespace vantrel::app {
 namespace {
 
 TEST(AppBindingsTest, DefinitionFileIsUpToDate) {
@@ -16,4 +16,4 @@ TEST(AppBindingsTest, DefinitionFileIsUpToDate) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::app

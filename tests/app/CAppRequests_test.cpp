@@ -25,10 +25,10 @@ class CAppRequestsTest : public TestHost {
         )");
         StartApp();
         engine::Engine::Instance().RunFrame();
-        ASSERT_TRUE(CApp::Inst() != nullptr && CApp::Inst()->isInitFramework);
+        ASSERT_TRUE(app::CApp::Inst() != nullptr && app::CApp::Inst()->isInitFramework);
     }
 
-    lua::LuaState& Lua() { return CLuaManager::Inst().GetLuaState(); }
+    lua::LuaState& Lua() { return app::CLuaManager::Inst().GetLuaState(); }
 
     /// Runs `code` with the global `url` set to `url`.
     void Start(const std::string& url, const std::string& code) {
@@ -140,7 +140,7 @@ TEST_F(CAppRequestsTest, MisusedHostMembersRaiseErrors) {
                              "CApp.GetServerTime(nil, 'http://x', '', {}, reply)"}) {
         EXPECT_THROW(Lua().DoString(code), lua::ScriptError) << code;
     }
-    CApp::Inst()->sceneObject().Destroy();
+    app::CApp::Inst()->sceneObject().Destroy();
     engine::Engine::Instance().RunFrame();
     for (const char* code : {"app:GetServerTime('http://x', '', {}, reply)", "app:StartFramework()",
                              "app:Init('')", "return app.isInitFramework"}) {
@@ -194,8 +194,8 @@ TEST_F(CAppRequestsTest, ADownloadWhoseProgressKeepsRisingNeverTimesOut) {
 }
 
 TEST_F(CAppRequestsTest, RoutinesNeedARunningHost) {
-    CApp::Inst()->sceneObject().Destroy();
-    EXPECT_EQ(CApp::Inst(), nullptr);
+    app::CApp::Inst()->sceneObject().Destroy();
+    EXPECT_EQ(app::CApp::Inst(), nullptr);
     EXPECT_THROW(Lua().DoString(R"(CGameUtils.GetServerTime("http://x", "", {}, reply))"),
                  lua::ScriptError);
 }

@@ -31,11 +31,11 @@ TEST_F(CFrameworkUtilsTest, PathsFollowThePlatform) {
     };
     for (const Case& c : cases) {
         facts.platform = c.platform;
-        EXPECT_EQ(CFrameworkUtils::ExternalResPath(false), "/p/vantrel/");
-        EXPECT_EQ(CFrameworkUtils::ExternalResPath(true), c.debug);
-        EXPECT_EQ(CFrameworkUtils::AppContentPath(), c.content);
-        EXPECT_EQ(CFrameworkUtils::LuaPath(), "/p/vantrel/lua");
-        EXPECT_EQ(CFrameworkUtils::GetPlatform(), 12);
+        EXPECT_EQ(app::CFrameworkUtils::ExternalResPath(false), "/p/vantrel/");
+        EXPECT_EQ(app::CFrameworkUtils::ExternalResPath(true), c.debug);
+        EXPECT_EQ(app::CFrameworkUtils::AppContentPath(), c.content);
+        EXPECT_EQ(app::CFrameworkUtils::LuaPath(), "/p/vantrel/lua");
+        EXPECT_EQ(app::CFrameworkUtils::GetPlatform(), 12);
     }
 }
 
@@ -48,15 +48,15 @@ TEST_F(CFrameworkUtilsTest, LocalVersionDropsLineBreaksAndTrims) {
     };
     for (const auto& [text, version] : cases) {
         WriteData("version.txt", text);
-        EXPECT_EQ(CFrameworkUtils::GetLocalVersion(), version) << text;
+        EXPECT_EQ(app::CFrameworkUtils::GetLocalVersion(), version) << text;
     }
 }
 
 TEST_F(CFrameworkUtilsTest, MissingFilesAreErrors) {
-    EXPECT_THROW(CFrameworkUtils::GetLocalVersion(), std::runtime_error);
-    EXPECT_THROW(CFrameworkUtils::LenOfFile((root_ / "absent").string()), std::runtime_error);
+    EXPECT_THROW(app::CFrameworkUtils::GetLocalVersion(), std::runtime_error);
+    EXPECT_THROW(app::CFrameworkUtils::LenOfFile((root_ / "absent").string()), std::runtime_error);
     try {
-        CFrameworkUtils::Md5file((root_ / "absent").string());
+        app::CFrameworkUtils::Md5file((root_ / "absent").string());
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("md5file() fail, error:Could not open file", 0), 0u)
@@ -64,7 +64,7 @@ TEST_F(CFrameworkUtilsTest, MissingFilesAreErrors) {
     }
     // A script gets the same text, with nothing in front.
     lua::LuaState state;
-    RegisterAppBindings(state);
+    app::RegisterAppBindings(state);
     state.SetGlobal("absent", (root_ / "absent").string());
     state.DoString(R"(
         local ok, err = pcall(CFrameworkUtils.Md5file, absent)
@@ -80,15 +80,15 @@ TEST_F(CFrameworkUtilsTest, DigestsAgreeAndMatchKnownValues) {
         {std::string("a\0b", 3), nullptr},
     };
     for (const auto& [text, digest] : cases) {
-        EXPECT_EQ(CFrameworkUtils::Md5(text), CFrameworkUtils::HashToMD5Hex(text));
-        EXPECT_EQ(CFrameworkUtils::Md5(text).size(), 32u);
+        EXPECT_EQ(app::CFrameworkUtils::Md5(text), app::CFrameworkUtils::HashToMD5Hex(text));
+        EXPECT_EQ(app::CFrameworkUtils::Md5(text).size(), 32u);
         if (digest != nullptr) {
-            EXPECT_EQ(CFrameworkUtils::Md5(text), digest);
+            EXPECT_EQ(app::CFrameworkUtils::Md5(text), digest);
         }
         WriteData("f.bin", text);
         const std::string file = (root_ / "vantrel" / "f.bin").string();
-        EXPECT_EQ(CFrameworkUtils::Md5file(file), CFrameworkUtils::Md5(text));
-        EXPECT_EQ(CFrameworkUtils::LenOfFile(file), static_cast<std::int64_t>(text.size()));
+        EXPECT_EQ(app::CFrameworkUtils::Md5file(file), app::CFrameworkUtils::Md5(text));
+        EXPECT_EQ(app::CFrameworkUtils::LenOfFile(file), static_cast<std::int64_t>(text.size()));
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(CFrameworkUtilsTest, FileDigestCoversLargeFiles) {
     std::string big(200 * 1024 + 7, 'x');
     big[100000] = 'y';
     WriteData("big.bin", big);
-    EXPECT_EQ(CFrameworkUtils::Md5file((root_ / "vantrel" / "big.bin").string()),
-              CFrameworkUtils::Md5(big));
+    EXPECT_EQ(app::CFrameworkUtils::Md5file((root_ / "vantrel" / "big.bin").string()),
+              app::CFrameworkUtils::Md5(big));
 }
 
 }  // namespace

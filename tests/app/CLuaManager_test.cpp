@@ -18,7 +18,7 @@ namespace {
 class CLuaManagerTest : public TestHost {};
 
 TEST_F(CLuaManagerTest, EntriesBeforeStartUpDoNothing) {
-    CLuaManager& manager = CLuaManager::Inst();
+    app::CLuaManager& manager = app::CLuaManager::Inst();
     EXPECT_FALSE(manager.HasLuaState());
     EXPECT_THROW(manager.GetLuaState(), std::logic_error);
     manager.Update();
@@ -32,7 +32,7 @@ TEST_F(CLuaManagerTest, EntriesBeforeStartUpDoNothing) {
 
 TEST_F(CLuaManagerTest, AMissingMainScriptFailsStartUp) {
     try {
-        CLuaManager::Inst().InitStart();
+        app::CLuaManager::Inst().InitStart();
         FAIL() << "no error";
     } catch (const lua::ScriptError& e) {
         EXPECT_NE(std::string(e.what()).find("framework/luaMain.lua"), std::string::npos)
@@ -43,11 +43,11 @@ TEST_F(CLuaManagerTest, AMissingMainScriptFailsStartUp) {
 TEST_F(CLuaManagerTest, AMainTableOfAnotherTypeCountsAsMissing) {
     WriteMain("luaMain = 5\n");
     engine::LogCapture log;
-    CLuaManager::Inst().InitStart();
+    app::CLuaManager::Inst().InitStart();
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"[error] Lua table not found: luaMain",
                                                      "[error] luaMainTable is nil"}));
-    EXPECT_FALSE(CLuaManager::Inst().luaMainTable().present());
-    CLuaManager::Inst().Update();
+    EXPECT_FALSE(app::CLuaManager::Inst().luaMainTable().present());
+    app::CLuaManager::Inst().Update();
 }
 
 TEST_F(CLuaManagerTest, WithoutAnAudioTablePlaySoundDoesNothing) {
@@ -55,9 +55,9 @@ TEST_F(CLuaManagerTest, WithoutAnAudioTablePlaySoundDoesNothing) {
         luaMain = {}
         function luaMain.getAudioManager() return "not a table" end
     )");
-    CLuaManager::Inst().InitStart();
-    EXPECT_FALSE(CLuaManager::Inst().luaAudioMgr().present());
-    CLuaManager::Inst().PlaySound("click", true);
+    app::CLuaManager::Inst().InitStart();
+    EXPECT_FALSE(app::CLuaManager::Inst().luaAudioMgr().present());
+    app::CLuaManager::Inst().PlaySound("click", true);
 }
 
 TEST_F(CLuaManagerTest, AFailingReportDoesNotHideTheScriptError) {
@@ -67,9 +67,9 @@ TEST_F(CLuaManagerTest, AFailingReportDoesNotHideTheScriptError) {
         luaMain = {}
         function luaMain:update() error("update broke") end
     )");
-    CLuaManager::Inst().InitStart();
+    app::CLuaManager::Inst().InitStart();
     try {
-        CLuaManager::Inst().Update();
+        app::CLuaManager::Inst().Update();
         FAIL() << "no error";
     } catch (const lua::ScriptError& e) {
         EXPECT_NE(std::string(e.what()).find("update broke"), std::string::npos) << e.what();
@@ -102,10 +102,10 @@ TEST_F(CLuaManagerTest, ASecondStartIsRefusedAndTheStateLivesOn) {
         "[error] CLuaManager.InitStart: the Lua state is running already; not started again";
     const std::vector<std::string> lines = log.lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), refused), 3);
-    lua::LuaState& state = CLuaManager::Inst().GetLuaState();
+    lua::LuaState& state = app::CLuaManager::Inst().GetLuaState();
     EXPECT_EQ(state.GetGlobal("luaMain.starts").AsInteger(), 1);
     EXPECT_EQ(state.GetGlobal("luaMain.updates").AsInteger(), 6);  // frame 4 updated twice
-    EXPECT_TRUE(CApp::Inst()->isInitFramework);
+    EXPECT_TRUE(app::CApp::Inst()->isInitFramework);
 }
 
 TEST_F(CLuaManagerTest, CallLuaFunctionPassesOneArrayAndReadsTheFirstResult) {
@@ -115,8 +115,8 @@ TEST_F(CLuaManagerTest, CallLuaFunctionPassesOneArrayAndReadsTheFirstResult) {
         function M.echo(args) return args end
         function M.count(args, extra) return #args, extra end
     )");
-    CLuaManager::Inst().InitStart();
-    auto& manager = CLuaManager::Inst();
+    app::CLuaManager::Inst().InitStart();
+    auto& manager = app::CLuaManager::Inst();
     const auto echoed = manager.CallLuaFunction("M.echo", {lua::LuaValue("a"), lua::LuaValue(2)});
     ASSERT_TRUE(echoed.has_value());
     ASSERT_EQ(echoed->size(), 2u);

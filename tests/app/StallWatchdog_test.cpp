@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantrel {
+namespace vantrel::app {
 namespace {
 
 TEST(StallWatchdog, RisingProgressNeverStalls) {
@@ -28,4 +28,4 @@ TEST(StallWatchdog, ARiseRestartsTheClockButAFallDoesNot) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::app

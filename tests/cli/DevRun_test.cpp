@@ -24,7 +24,7 @@ class DevRunTest : public ::testing::Test {
     fs::path MakePackage(const std::string& name, const std::string& text) {
         const fs::path assets = dir_ / name / "StreamingAssets";
         WriteMainScript(assets, text);
-        WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
+        update::WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
         return dir_ / name;
     }
 

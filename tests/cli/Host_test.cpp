@@ -46,22 +46,22 @@ TEST_F(HostTest, EveryFolderIsRegistered) {
 }
 
 TEST_F(HostTest, HooksReachTheFoldersAboveTheHost) {
-    const AppHooks& hooks = host_.appHooks();
+    const app::AppHooks& hooks = host_.appHooks();
     hooks.analyticsEvent("dot_158");
     const auto lines = native::Journal::Shared().lines();
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_NE(lines[0].find(R"("method":"UmCustomEvent","arg":"dot_158")"), std::string::npos)
         << lines[0];
 
-    EXPECT_EQ(CResourceManager::inst, nullptr);
+    EXPECT_EQ(update::CResourceManager::inst, nullptr);
     hooks.startResources();
-    EXPECT_NE(CResourceManager::inst, nullptr);
+    EXPECT_NE(update::CResourceManager::inst, nullptr);
     hooks.dispatchNetwork();  // an empty queue: nothing to deliver, nothing to fail
 }
 
 TEST_F(HostTest, TheAccessorsPointIntoTheLivingHost) {
-    EXPECT_EQ(&CLuaManager::Inst(), &host_.luaManager());
-    EXPECT_EQ(&CNetworkManager::Inst(), &host_.networkManager());
+    EXPECT_EQ(&app::CLuaManager::Inst(), &host_.luaManager());
+    EXPECT_EQ(&net::CNetworkManager::Inst(), &host_.networkManager());
 }
 
 TEST_F(HostTest, ASecondHostIsRefusedWhileOneLives) {
@@ -73,7 +73,7 @@ TEST_F(HostTest, ASecondHostIsRefusedWhileOneLives) {
             << e.what();
     }
     // The refusal left the first host whole.
-    EXPECT_EQ(&CLuaManager::Inst(), &host_.luaManager());
+    EXPECT_EQ(&app::CLuaManager::Inst(), &host_.luaManager());
     StartScripts("luaMain = {}\n").DoString("assert(CNetworkManager.Inst ~= nil)");
 }
 
@@ -83,16 +83,17 @@ TEST(HostLifetime, HostsFollowOneAnotherAndLeaveNothingBehind) {
         {
             const cli::Host host;
             EXPECT_TRUE(engine::Engine::Instance().roots().empty()) << run;
-            EXPECT_FALSE(CLuaManager::Inst().HasLuaState()) << run;
-            EXPECT_EQ(CNetworkManager::MaxBodySize(), CNetworkManager::kDefaultMaxBodySize);
+            EXPECT_FALSE(app::CLuaManager::Inst().HasLuaState()) << run;
+            EXPECT_EQ(net::CNetworkManager::MaxBodySize(),
+                      net::CNetworkManager::kDefaultMaxBodySize);
             engine::SceneObject::Create("Left")->DontDestroyOnLoad();
             host.appHooks().startResources();
-            CNetworkManager::SetMaxBodySize(2);
+            net::CNetworkManager::SetMaxBodySize(2);
         }
-        EXPECT_THROW(CLuaManager::Inst(), std::logic_error);
-        EXPECT_THROW(CNetworkManager::Inst(), std::logic_error);
+        EXPECT_THROW(app::CLuaManager::Inst(), std::logic_error);
+        EXPECT_THROW(net::CNetworkManager::Inst(), std::logic_error);
         EXPECT_TRUE(engine::Engine::Instance().roots().empty());
-        EXPECT_EQ(CResourceManager::inst, nullptr);
+        EXPECT_EQ(update::CResourceManager::inst, nullptr);
     }
     engine::Log::SetStderr(true);
 }
@@ -115,22 +116,23 @@ TEST(HostLifetime, NothingOfOneHostReachesTheNext) {
     {
         const cli::Host first;
         tween::TweenManager::Instance().Start(&firstTweened, 10.0F, 1.0F);
-        const auto actions = CActionMgr::Instance();
+        const auto actions = anim::CActionMgr::Instance();
         actions->Init();
-        actions->RunAction(CRepeatForeverContainer::Allocate(CEventAction::Allocate([] {})));
+        actions->RunAction(
+            anim::CRepeatForeverContainer::Allocate(anim::CEventAction::Allocate([] {})));
         native::JavaSide::Instance().SendMessage("Receiver", "OnNative", "first", 2);
         vendor::AdAgent::loadInterstitial();
-        CSceneObjectPoolMgr::Instance().CreateSceneObjectPool(engine::SceneObject::Create("Bullet"),
-                                                              "Bullets", 4, 2);
+        core::CSceneObjectPoolMgr::Instance().CreateSceneObjectPool(
+            engine::SceneObject::Create("Bullet"), "Bullets", 4, 2);
     }
     {
         const cli::Host second;
         engine::Time::SetFixedStep(0.1);
         EXPECT_EQ(native::JavaSide::Instance().pendingMessages(), 0U);
         EXPECT_EQ(vendor::PendingDeliveries(), 0U);
-        EXPECT_EQ(CDefaultPool<CEventAction>::Instance().CurCount(), 0);
-        EXPECT_EQ(CDefaultPool<CRepeatForeverContainer>::Instance().CurCount(), 0);
-        EXPECT_EQ(CSceneObjectPoolMgr::Instance().Allocate("Bullets"), nullptr);
+        EXPECT_EQ(core::CDefaultPool<anim::CEventAction>::Instance().CurCount(), 0);
+        EXPECT_EQ(core::CDefaultPool<anim::CRepeatForeverContainer>::Instance().CurCount(), 0);
+        EXPECT_EQ(core::CSceneObjectPoolMgr::Instance().Allocate("Bullets"), nullptr);
 
         const auto receiver =
             engine::SceneObject::Create("Receiver")->AddComponent<NativeReceiver>();

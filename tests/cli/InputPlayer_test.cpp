@@ -46,13 +46,13 @@ class Recorder : public engine::CloneableComponent<Recorder> {
     std::vector<std::string>* trace_;
 };
 
-class InputPlayerTest : public ui::testing::UiTest {
+class InputPlayerTest : public engine::ui::testing::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
         // The box covers x 50..150 and y 10..90 of the 200 x 100 screen.
         box_ = Rect("Box", 50, 10, 100, 80);
-        box_->AddComponent<ui::Image>();
+        box_->AddComponent<engine::ui::Image>();
         box_->AddComponent<Recorder>(&trace_);
     }
 
@@ -103,7 +103,7 @@ TEST_F(InputPlayerTest, TapsHitWhatAPlayerWouldAndClicksByPathDoNot) {
     EXPECT_THAT(trace_, ElementsAre("0 down 100,50 #0", "1 up 100,50 #0", "1 click 100,50 #0"));
     trace_.clear();
     // A cover over the box's left half, drawn after it.
-    Rect("Cover", 50, 10, 50, 80)->AddComponent<ui::Image>();
+    Rect("Cover", 50, 10, 50, 80)->AddComponent<engine::ui::Image>();
     Play("frame 4 tap 60 50\nframe 4 tap 140 50 finger 1\nframe 6 click Canvas/Box\n", 8);
     EXPECT_THAT(trace_, ElementsAre("4 down 140,50 #1", "5 up 140,50 #1", "5 click 140,50 #1",
                                     "6 down 100,50 #-1", "6 up 100,50 #-1", "6 click 100,50 #-1"));

@@ -95,7 +95,7 @@ TEST(ProgressLogTest, RunShowsExtractionProgressWithoutFloodingTheLog) {
         name += ".lua";
         std::ofstream(assets / "lua" / name) << "return " << i << "\n";
     }
-    WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
+    update::WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
     std::ostringstream out;
     std::ostringstream err;
 

@@ -20,9 +20,9 @@ TEST(SceneTreeTest, ListsEveryLiveObjectWithItsComponentsAndWhyItIsInactive) {
     const vantrel::test::ScopedEngine fresh;
     auto canvas = engine::SceneObject::CreateUI("Canvas");
     auto panel = engine::SceneObject::CreateUI("Panel", canvas.get());
-    panel->AddComponent<ui::Image>();
+    panel->AddComponent<engine::ui::Image>();
     auto label = engine::SceneObject::CreateUI("Label", panel.get());
-    label->AddComponent<ui::Text>();
+    label->AddComponent<engine::ui::Text>();
     panel->SetActive(false);
     engine::SceneObject::Create("Gone")->Destroy();
     engine::SceneObject::Create("Empty");
@@ -42,7 +42,7 @@ TEST(SceneTreeTest, TheRunnerDumpsTheSceneAfterTheLastFrame) {
                                 "function luaMain:start() SceneObject.Create('Marker') end\n"
                                 "function luaMain:onApplicationQuit() SceneObject.Create('Late') "
                                 "end\n");
-    WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
+    update::WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
     const auto dump = dir / "scene.txt";
     const test::RunnerOutcome run =
         test::RunVantrel({"run", (dir / "game").string(), "--no-update", "--dev", "--frames", "3",

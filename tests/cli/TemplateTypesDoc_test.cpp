@@ -15,12 +15,12 @@ namespace vantrel::cli {
 namespace {
 
 TEST(TemplateTypesDocTest, TheTemplateFormatListsEveryTypeAndField) {
-    ui::ComponentRegistry& registry = ui::ComponentRegistry::Instance();
+    engine::ui::ComponentRegistry& registry = engine::ui::ComponentRegistry::Instance();
     RegisterHostFields(registry);
     const std::string path = VANTREL_SOURCE_DIR "/docs/ui-templates.md";
     const std::string document = engine::ReadWholeFile(path);
-    const std::string table = ui::TemplateTypesTable(registry);
-    const std::string expected = ui::ReplaceTemplateTypesTable(document, table);
+    const std::string table = engine::ui::TemplateTypesTable(registry);
+    const std::string expected = engine::ui::ReplaceTemplateTypesTable(document, table);
     if (std::getenv("VANTREL_UPDATE_LUA_API") != nullptr) {
         std::ofstream(path, std::ios::binary) << expected;
         return;

@@ -32,7 +32,7 @@ class TestCommandTest : public ::testing::Test {
                                     "function luaMain:onApplicationQuit()\n"
                                     "  print('quit')\n"
                                     "end\n");
-        WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
+        update::WriteManifest({assets, "1.0.0.0", std::nullopt, "", ""});
     }
 
     void Spec(const std::string& name, const std::string& code) {

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Log.h"
 
-namespace vantrel {
+namespace vantrel::core {
 namespace {
 
 // A poolable object that counts its life events.
@@ -135,4 +135,4 @@ TEST(CDefaultPoolInstance, IsOnePoolPerType) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -10,7 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::core {
 namespace {
 
 using engine::SceneObject;
@@ -44,4 +44,4 @@ TEST_F(CMgrBaseTest, ManagersShareOnePersistentRootMadeAgainWhenDestroyed) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -13,7 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::core {
 namespace {
 
 using engine::SceneObject;
@@ -110,4 +110,4 @@ TEST_F(SceneObjectPoolTest, TheRegisterFilesOnePoolPerNameAndReportsUnknownNames
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::core {
 namespace {
 
 struct Raced : ISingleton {
@@ -94,4 +94,4 @@ TEST(CSingletonProperty, AFailedCreationReachesTheCallerAndTheNextGetTriesAgain)
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::core

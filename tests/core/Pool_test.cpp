@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::core {
 namespace {
 
 struct Thing {
@@ -99,4 +99,4 @@ TEST(Pool, WithoutCallbacksOrSizeNothingIsMade) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::core

@@ -18,7 +18,7 @@
 #include "platform/lua/LuaState.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::net {
 namespace {
 
 using testing::Bytes;
@@ -303,4 +303,4 @@ TEST_F(NetworkManagerTest, RefusesToWorkBeforeInit) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::net

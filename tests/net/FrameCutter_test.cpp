@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -114,4 +114,4 @@ TEST(FrameCutter, BadOrOversizeLengthFails) {
 }
 
 }  // namespace
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

@@ -159,7 +159,7 @@ struct RecordedEvent {
 
     /// @brief The reason text of a 102/103 payload.
     std::string Reason() const {
-        ByteBuffer b(payload);
+        net::ByteBuffer b(payload);
         return b.ReadUTF().value_or("(null)");
     }
 };
@@ -167,7 +167,7 @@ struct RecordedEvent {
 /// @brief Collects events from any thread; `WaitFor` blocks until enough have arrived.
 class EventRecorder {
   public:
-    void Add(const NetworkEvent& event) {
+    void Add(const net::NetworkEvent& event) {
         RecordedEvent e;
         e.id = event.id;
         if (event.received) {

@@ -18,7 +18,7 @@
 #include "support/ApiDefinitions.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::net {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -519,4 +519,4 @@ TEST(NetBindingsDocs, DefinitionFileIsUpToDate) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::net

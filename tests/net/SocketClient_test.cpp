@@ -15,7 +15,7 @@
 #include "platform/engine/Log.h"
 #include "support/FullListener.h"
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 namespace {
 
 using testing::Bytes;
@@ -307,4 +307,4 @@ TEST(SocketErrors, UseWindowsSocketsNumbers) {
 }
 
 }  // namespace
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

@@ -14,7 +14,7 @@
 #include "support/ScopedEngine.h"
 #include "support/TempDir.h"
 
-namespace vantrel::zor::mgr {
+namespace vantrel::net {
 namespace {
 
 using testing::Bytes;
@@ -105,4 +105,4 @@ TEST(SocketTape, ReplayDeliversTheRecordedEventsInTheirFrames) {
 }
 
 }  // namespace
-}  // namespace vantrel::zor::mgr
+}  // namespace vantrel::net

@@ -12,7 +12,7 @@
 #include "net/Converter.h"
 #include "net/Utf8.h"
 
-namespace vantrel {
+namespace vantrel::net {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -379,4 +379,4 @@ TEST(ConverterOrder, SwapsOnlyWhereTheMachineDiffers) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::net

@@ -17,25 +17,25 @@ using Calls = std::vector<std::string>;
 class AnalyticsTest : public SdkTest {};
 
 TEST_F(AnalyticsTest, NativeFacadesPackTheirArguments) {
-    CUMengSDK::InitSDK();
-    CAppsFlyerSDK::InitSDK();
-    CFireBase::InitSDK();
+    sdk::CUMengSDK::InitSDK();
+    sdk::CAppsFlyerSDK::InitSDK();
+    sdk::CFireBase::InitSDK();
     EXPECT_TRUE(JavaCalls().empty());
-    CUMengSDK::CustomEvent("dot_158");
-    CUMengSDK::CustomEventAndString("a", "b");
-    CUMengSDK::CustomEventAndNumber("n", 2.5F);
-    CUMengSDK::SetUserLevelId(12);
-    CAppsFlyerSDK::Purchase("9.99");
-    CAppsFlyerSDK::Retention_24h();
-    CFireBase::SendEvent("level", 7);
-    CFireBase::SendEvent("shop", "open");
-    CFaceBookSDK::CustomEvent("fb");
+    sdk::CUMengSDK::CustomEvent("dot_158");
+    sdk::CUMengSDK::CustomEventAndString("a", "b");
+    sdk::CUMengSDK::CustomEventAndNumber("n", 2.5F);
+    sdk::CUMengSDK::SetUserLevelId(12);
+    sdk::CAppsFlyerSDK::Purchase("9.99");
+    sdk::CAppsFlyerSDK::Retention_24h();
+    sdk::CFireBase::SendEvent("level", 7);
+    sdk::CFireBase::SendEvent("shop", "open");
+    sdk::CFaceBookSDK::CustomEvent("fb");
     EXPECT_EQ(JavaCalls(),
               (Calls{"UmCustomEvent(dot_158)", "UmCustomEvent2(a,b)", "UmCustomEvent2(n,2.5)",
                      "UmSetUserLevel(12)", "AFPurchase(9.99)", "AFRetention_24h",
                      "FBSendEvent(level,7)", "FBSendEvent(shop,open)", "fbCustomEvent(fb)"}));
     for (const Json& call : Journal("java-call")) {
-        EXPECT_EQ(call["class"], AppConst::NativeActivity) << call.dump();
+        EXPECT_EQ(call["class"], app::AppConst::NativeActivity) << call.dump();
     }
 }
 
@@ -48,7 +48,7 @@ TEST_F(AnalyticsTest, EventNumbersAreWrittenInFullDecimal) {
                                                     {16777216.0F, "16777216"},
                                                     {1e20F, "100000002004087734272"}}) {
         native::Journal::Shared().Clear();
-        CUMengSDK::CustomEventAndNumber("n", value);
+        sdk::CUMengSDK::CustomEventAndNumber("n", value);
         EXPECT_EQ(JavaCalls(), Calls{"UmCustomEvent2(n," + text + ")"});
     }
 }
@@ -56,12 +56,12 @@ TEST_F(AnalyticsTest, EventNumbersAreWrittenInFullDecimal) {
 TEST_F(AnalyticsTest, AttributionIdComesFromTheActivity) {
     native::JavaSide::Instance().Configure(
         R"({"java": {"methods": {"*.AFGetAppsFlyerId": {"returns": "af-1"}}}})");
-    EXPECT_EQ(CAppsFlyerSDK::GetAppsFlyerId(), "af-1");
+    EXPECT_EQ(sdk::CAppsFlyerSDK::GetAppsFlyerId(), "af-1");
 }
 
 TEST_F(AnalyticsTest, ResourceEventsReorderTheirArgumentsAndMapTheFlow) {
-    CGameAnalyticsSDK::NewResourceEvent(false, "gold", "sword", 5);
-    CGameAnalyticsSDK::NewResourceEvent(true, "gem", "chest", 1.5F);
+    sdk::CGameAnalyticsSDK::NewResourceEvent(false, "gold", "sword", 5);
+    sdk::CGameAnalyticsSDK::NewResourceEvent(true, "gem", "chest", 1.5F);
     const std::vector<Json> calls = Journal("vendor");
     ASSERT_EQ(calls.size(), 2U);
     EXPECT_EQ(calls[0]["args"], Json::parse(R"(["Sink", "gold", 5.0, "sword", "sword"])"));
@@ -70,11 +70,11 @@ TEST_F(AnalyticsTest, ResourceEventsReorderTheirArgumentsAndMapTheFlow) {
 
 TEST_F(AnalyticsTest, ThinkingAnalyticsStartsOnceAndAppsFlyerTakesItsDistinctId) {
     vendor::Configure(R"({"thinkingAnalytics": {"deviceId": "dev-3"}})");
-    CThinkingAnalyticsSDK::initSDKFlag = false;
-    CThinkingAnalyticsSDK::InitSDK();
-    CThinkingAnalyticsSDK::InitSDK();
-    CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{2}}});
-    CAppsFlyer::InitSDK();
+    sdk::CThinkingAnalyticsSDK::initSDKFlag = false;
+    sdk::CThinkingAnalyticsSDK::InitSDK();
+    sdk::CThinkingAnalyticsSDK::InitSDK();
+    sdk::CThinkingAnalyticsSDK::CustomEventAndDictionary("login", {{"step", std::int64_t{2}}});
+    sdk::CAppsFlyer::InitSDK();
     EXPECT_EQ(VendorCalls(),
               (Calls{"thinkingAnalytics.GetDeviceId", "thinkingAnalytics.Identify",
                      "thinkingAnalytics.EnableAutoTrack", "thinkingAnalytics.Track",
@@ -84,7 +84,7 @@ TEST_F(AnalyticsTest, ThinkingAnalyticsStartsOnceAndAppsFlyerTakesItsDistinctId)
     EXPECT_EQ(calls[2]["args"][0], 51);
     EXPECT_EQ(calls[3]["args"], Json::parse(R"(["login", {"step": 2}, ""])"));
     EXPECT_EQ(calls[5]["args"], Json::parse(R"(["dev-3"])"));
-    EXPECT_EQ(calls[6]["args"], Json::array({AppConst::NativeActivity, 10, 10, 400, 500}));
+    EXPECT_EQ(calls[6]["args"], Json::array({app::AppConst::NativeActivity, 10, 10, 400, 500}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 class BridgesTest : public SdkTest {};
 
 TEST_F(BridgesTest, ConsentBridgeGivesItsFixedAnswersAndNeverCallsBack) {
-    QXUniIdfa idfa;
+    sdk::QXUniIdfa idfa;
     bool called = false;
     idfa.QXIdfaStatusResponser = [&](std::int32_t) { called = true; };
     idfa.requestTrackingAuthorization();
@@ -21,7 +21,7 @@ TEST_F(BridgesTest, ConsentBridgeGivesItsFixedAnswersAndNeverCallsBack) {
 }
 
 TEST_F(BridgesTest, EveryRatingDialogMakesItsOwnGlueObject) {
-    AppRaterBridgeAndroid bridge;
+    sdk::AppRaterBridgeAndroid bridge;
     bridge.ShowRatingDialog();
     bridge.ShowRatingDialog();
     EXPECT_EQ(VendorCalls(),
@@ -31,8 +31,8 @@ TEST_F(BridgesTest, EveryRatingDialogMakesItsOwnGlueObject) {
 
 TEST_F(BridgesTest, DesktopEditorGetsTheSilentRatingBridge) {
     // The default platform of a run is the desktop.
-    AppRaterBridge::Instance().ShowRatingDialog();
-    EXPECT_NE(dynamic_cast<AppRaterBridge*>(&AppRaterBridge::Instance()), nullptr);
+    sdk::AppRaterBridge::Instance().ShowRatingDialog();
+    EXPECT_NE(dynamic_cast<sdk::AppRaterBridge*>(&sdk::AppRaterBridge::Instance()), nullptr);
     EXPECT_TRUE(VendorCalls().empty());
 }
 

@@ -13,13 +13,13 @@ using Calls = std::vector<std::string>;
 class CIronSourceTest : public SdkTest {
   protected:
     void ResetStatics() override {
-        CIronSource::m_LuaTable.Reset();
-        CIronSource::m_IsLoadIAdSuccess = false;
-        CIronSource::m_IsPlaySuccess = false;
+        sdk::CIronSource::m_LuaTable.Reset();
+        sdk::CIronSource::m_IsLoadIAdSuccess = false;
+        sdk::CIronSource::m_IsPlaySuccess = false;
     }
     void Init(const char* config) {
         vendor::Configure(config);
-        CIronSource::InitSDK(table);
+        sdk::CIronSource::InitSDK(table);
         vendor::Pump();  // the first interstitial load answers
         native::Journal::Shared().Clear();
     }
@@ -43,7 +43,7 @@ TEST_F(CIronSourceTest, RewardedVideoResults) {
     for (const auto& [config, expected] : cases) {
         ResetStatics();
         Init(config);
-        CIronSource::ShowRewardedVideo();
+        sdk::CIronSource::ShowRewardedVideo();
         vendor::Pump();
         EXPECT_EQ(TakeCalls(), expected) << config;
     }
@@ -54,15 +54,15 @@ TEST_F(CIronSourceTest, RewardedVideoResults) {
 
 TEST_F(CIronSourceTest, NoVideoShowsNothing) {
     Init(R"({"ads": {"rewardedVideoAvailable": false}})");
-    CIronSource::ShowRewardedVideo();
+    sdk::CIronSource::ShowRewardedVideo();
     EXPECT_EQ(VendorCalls(), Calls{"ads.isRewardedVideoAvailable"});
 }
 
 TEST_F(CIronSourceTest, EachShowClearsTheRewardOfTheLastVideo) {
     Init(R"({"ads": {"rewardedVideoShow": ["reward", "fail"]}})");
-    CIronSource::ShowRewardedVideo();
+    sdk::CIronSource::ShowRewardedVideo();
     vendor::Pump();
-    CIronSource::ShowRewardedVideo();
+    sdk::CIronSource::ShowRewardedVideo();
     vendor::Pump();
     EXPECT_EQ(TakeCalls(), (Calls{"numberOfVideosWatched", "showADResult 1",
                                   "numberOfVideosWatched", "showADResult 2"}));
@@ -70,40 +70,40 @@ TEST_F(CIronSourceTest, EachShowClearsTheRewardOfTheLastVideo) {
 
 TEST_F(CIronSourceTest, AfterAFailedLoadTwoShowsStartOneLoad) {
     Init(R"({"ads": {"interstitialLoad": ["fail", "fail"]}})");
-    EXPECT_FALSE(CIronSource::m_IsLoadIAdSuccess);
-    CIronSource::ShowInterstitialAd();
-    CIronSource::ShowInterstitialAd();
+    EXPECT_FALSE(sdk::CIronSource::m_IsLoadIAdSuccess);
+    sdk::CIronSource::ShowInterstitialAd();
+    sdk::CIronSource::ShowInterstitialAd();
     EXPECT_EQ(Loads(), 1);
     EXPECT_TRUE(TakeCalls().empty());
     EXPECT_TRUE(log.Has("[info] 插屏广告还没准备好"));
     vendor::Pump();  // that load fails too: the guard is cleared again
-    CIronSource::ShowInterstitialAd();
+    sdk::CIronSource::ShowInterstitialAd();
     EXPECT_EQ(Loads(), 2);
 }
 
 TEST_F(CIronSourceTest, ShowingAndClosingAnInterstitialLoadsTheNext) {
     Init("");
-    CIronSource::ShowInterstitialAd();
+    sdk::CIronSource::ShowInterstitialAd();
     EXPECT_TRUE(log.Has("[info] 插屏广告已存在 显示插屏广告！"));
     EXPECT_EQ(TakeCalls(), Calls{"showInterstitialAdSuccess"});
     vendor::Pump();
     EXPECT_EQ(TakeCalls(), Calls{"onInterstitialAdClose"});
     EXPECT_EQ(VendorCalls(),
               (Calls{"ads.isInterstitialReady", "ads.showInterstitial", "ads.loadInterstitial"}));
-    EXPECT_TRUE(CIronSource::m_IsLoadIAdSuccess);
+    EXPECT_TRUE(sdk::CIronSource::m_IsLoadIAdSuccess);
 }
 
 TEST_F(CIronSourceTest, ShowsBeforeInitSDKDoNothing) {
-    CIronSource::ShowInterstitialAd();
-    CIronSource::ShowRewardedVideo();
+    sdk::CIronSource::ShowInterstitialAd();
+    sdk::CIronSource::ShowRewardedVideo();
     EXPECT_TRUE(VendorCalls().empty());
     EXPECT_FALSE(log.Contains("显示"));
 }
 
 TEST_F(CIronSourceTest, SecondInitKeepsTheTableAndHandlesEachNotificationOnce) {
     Init("");
-    CIronSource::InitSDK(lua::LuaTable());
-    CIronSource::ShowRewardedVideo();
+    sdk::CIronSource::InitSDK(lua::LuaTable());
+    sdk::CIronSource::ShowRewardedVideo();
     vendor::Pump();
     EXPECT_EQ(TakeCalls(), (Calls{"numberOfVideosWatched", "showADResult 1"}));
 }

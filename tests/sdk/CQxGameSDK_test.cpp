@@ -13,34 +13,34 @@ using Calls = std::vector<std::string>;
 class CQxGameSDKTest : public SdkTest {
   protected:
     void ResetStatics() override {
-        CQxGameSDK::m_LuaTable.Reset();
-        CQxGameSDK::qxGameSDKAPI.reset();
-        CQxGameSDK::m_SDKFlag = true;
-        CQxGameSDK::m_Uid.clear();
+        sdk::CQxGameSDK::m_LuaTable.Reset();
+        sdk::CQxGameSDK::qxGameSDKAPI.reset();
+        sdk::CQxGameSDK::m_SDKFlag = true;
+        sdk::CQxGameSDK::m_Uid.clear();
     }
     /// Channel SDK mode, initialised and answered.
     void InitChannel() {
-        CQxGameSDK::InitSDK(table, true);
+        sdk::CQxGameSDK::InitSDK(table, true);
         vendor::Pump();
         ASSERT_EQ(TakeCalls(), Calls{"initSDKResult true"});
         native::Journal::Shared().Clear();
         log.Clear();
     }
     void Login() {
-        CQxGameSDK::Login();
+        sdk::CQxGameSDK::Login();
         vendor::Pump();
         TakeCalls();
     }
 };
 
 TEST_F(CQxGameSDKTest, StoreModeAnswersAtOnceAndUsesTheActivity) {
-    CQxGameSDK::InitSDK(table, false);
-    CQxGameSDK::Login();
-    CQxGameSDK::GetProductListInfo("gem_1,gem_2");
-    CQxGameSDK::Pay("gem_1", "order-9");
-    CQxGameSDK::ExitGame();
-    CQxGameSDK::ReportGameData("3", "0", false);
-    CQxGameSDK::ShowRatingDialog();
+    sdk::CQxGameSDK::InitSDK(table, false);
+    sdk::CQxGameSDK::Login();
+    sdk::CQxGameSDK::GetProductListInfo("gem_1,gem_2");
+    sdk::CQxGameSDK::Pay("gem_1", "order-9");
+    sdk::CQxGameSDK::ExitGame();
+    sdk::CQxGameSDK::ReportGameData("3", "0", false);
+    sdk::CQxGameSDK::ShowRatingDialog();
     EXPECT_EQ(TakeCalls(), (Calls{"initSDKResult true", "loginResult true "}));
     EXPECT_EQ(JavaCalls(), (Calls{"QxGameAddTransactionObserver",
                                   "QxGameGetProductListInfo(gem_1,gem_2)", "QxGamePay(gem_1)"}));
@@ -49,9 +49,9 @@ TEST_F(CQxGameSDKTest, StoreModeAnswersAtOnceAndUsesTheActivity) {
 }
 
 TEST_F(CQxGameSDKTest, StoreMessagesPassTheirTextOn) {
-    CQxGameSDK::InitSDK(table, false);
+    sdk::CQxGameSDK::InitSDK(table, false);
     TakeCalls();
-    CQxGameSDK component;
+    sdk::CQxGameSDK component;
     for (const auto& [method, arg] :
          std::vector<std::pair<const char*, const char*>>{{"GetProductListInfoResult", "list"},
                                                           {"PayResult", "receipt"},
@@ -65,12 +65,12 @@ TEST_F(CQxGameSDKTest, StoreMessagesPassTheirTextOn) {
 }
 
 TEST_F(CQxGameSDKTest, InitWithoutTableDoesNothingAtAll) {
-    CQxGameSDK::InitSDK(lua::LuaTable(), false);
-    EXPECT_TRUE(CQxGameSDK::m_SDKFlag);
-    EXPECT_FALSE(CQxGameSDK::m_LuaTable);
-    CQxGameSDK::Login();
-    CQxGameSDK::Pay("gem_1", "o");
-    CQxGameSDK component;
+    sdk::CQxGameSDK::InitSDK(lua::LuaTable(), false);
+    EXPECT_TRUE(sdk::CQxGameSDK::m_SDKFlag);
+    EXPECT_FALSE(sdk::CQxGameSDK::m_LuaTable);
+    sdk::CQxGameSDK::Login();
+    sdk::CQxGameSDK::Pay("gem_1", "o");
+    sdk::CQxGameSDK component;
     component.ReceiveMessage("PayResult", "r");
     EXPECT_TRUE(VendorCalls().empty());
     EXPECT_TRUE(JavaCalls().empty());
@@ -78,7 +78,7 @@ TEST_F(CQxGameSDKTest, InitWithoutTableDoesNothingAtAll) {
 }
 
 TEST_F(CQxGameSDKTest, ChannelInitSetsUpThePackageAndAsksForTheAdvertisingId) {
-    CQxGameSDK::InitSDK(table, true);
+    sdk::CQxGameSDK::InitSDK(table, true);
     EXPECT_EQ(VendorCalls(),
               (Calls{"channel.new", "channel.initGame", "channel.setSessionInvalidListener"}));
     EXPECT_EQ(Journal("vendor")[1]["args"],
@@ -93,7 +93,7 @@ TEST_F(CQxGameSDKTest, ChannelInitSetsUpThePackageAndAsksForTheAdvertisingId) {
 
 TEST_F(CQxGameSDKTest, ChannelInitFailureReportsFalse) {
     vendor::Configure(R"({"channel": {"initStatus": 10}})");
-    CQxGameSDK::InitSDK(table, true);
+    sdk::CQxGameSDK::InitSDK(table, true);
     vendor::Pump();
     EXPECT_EQ(TakeCalls(), Calls{"initSDKResult false"});
     EXPECT_TRUE(log.Has("[info] ----InitGame failed"));
@@ -104,21 +104,21 @@ TEST_F(CQxGameSDKTest, LoginFailuresKeepTheUidAndTheTokenIsNeverLogged) {
     vendor::Configure(R"({"channel": {"login": [10004, -20, 10001], "uid": "u-77",
                                       "accessToken": "tok-secret"}})");
     InitChannel();
-    CQxGameSDK::Login();
+    sdk::CQxGameSDK::Login();
     vendor::Pump();
-    CQxGameSDK::Login();
+    sdk::CQxGameSDK::Login();
     vendor::Pump();
-    CQxGameSDK::Login();
+    sdk::CQxGameSDK::Login();
     vendor::Pump();
     EXPECT_EQ(TakeCalls(),
               (Calls{"loginResult true u-77", "loginResult false ", "loginResult false "}));
-    EXPECT_EQ(CQxGameSDK::GetSdkUid(), "u-77");
+    EXPECT_EQ(sdk::CQxGameSDK::GetSdkUid(), "u-77");
     EXPECT_TRUE(log.Has("[info] ----Login success => u-77"));
     EXPECT_TRUE(log.Has("[info] ----QXGameSDKAPILoginonResponse : QXPublishLoginCancel"));
     EXPECT_TRUE(log.Has("[info] ----Login Cancle"));
     EXPECT_TRUE(log.Has("[info] ----Login Failed"));
     EXPECT_FALSE(log.Contains("tok-secret"));
-    EXPECT_FALSE(log.Contains(CQxGameSDK::appKey));
+    EXPECT_FALSE(log.Contains(sdk::CQxGameSDK::appKey));
 }
 
 TEST_F(CQxGameSDKTest, PayOutcomes) {
@@ -139,7 +139,7 @@ TEST_F(CQxGameSDKTest, PayOutcomes) {
         vendor::Configure(R"({"channel": {"pay": )" + std::to_string(c.status) + "}}");
         ResetStatics();
         InitChannel();
-        CQxGameSDK::Pay("gem_1", "order-9");
+        sdk::CQxGameSDK::Pay("gem_1", "order-9");
         EXPECT_TRUE(log.Has("[error] Pelko payInfo : gem_1,order-9"));
         vendor::Pump();
         EXPECT_TRUE(log.Has("[info] " + std::string(c.text))) << c.status;
@@ -154,7 +154,7 @@ TEST_F(CQxGameSDKTest, SubmittedOrderIsRecoveredByTheLostOrderAnswer) {
                                       "uid": "u-1"}})");
     InitChannel();
     Login();
-    CQxGameSDK::Pay("gem_1", "order-9");
+    sdk::CQxGameSDK::Pay("gem_1", "order-9");
     EXPECT_EQ(Journal("vendor").back()["args"],
               Json::parse(R"([{"cooperatorOrderSerial":"order-9","productId":"gem_1"},
                               {"GameRoleId":"u-1"}])"));
@@ -167,8 +167,8 @@ TEST_F(CQxGameSDKTest, SubmittedOrderIsRecoveredByTheLostOrderAnswer) {
         log.Has("[info] ----QXGameSDKAPIDealLostOrderonResponse\u00a0:\u00a0"
                 "QXPublishPaySuccess"));
     EXPECT_TRUE(log.Has("[info] ----DealLostOrder\u00a0success => gem_1 order-9"));
-    CQxGameSDK::qxGameSDKAPI->DealLostOrder();
-    CQxGameSDK::qxGameSDKAPI->DealLostOrder();
+    sdk::CQxGameSDK::qxGameSDKAPI->DealLostOrder();
+    sdk::CQxGameSDK::qxGameSDKAPI->DealLostOrder();
     vendor::Pump();
     EXPECT_EQ(TakeCalls(), (Calls{"payResult false", "payResult false"}));
     EXPECT_TRUE(log.Has("[info] ----DealLostOrder\u00a0Failed => gem_1 order-9"));
@@ -179,7 +179,7 @@ TEST_F(CQxGameSDKTest, ReportGameDataSendsTheUidAsRegionRoleAndName) {
     vendor::Configure(R"({"channel": {"uid": "u-5"}})");
     InitChannel();
     Login();
-    CQxGameSDK::ReportGameData("12", "3", true);
+    sdk::CQxGameSDK::ReportGameData("12", "3", true);
     const Json report = Journal("vendor").back();
     EXPECT_EQ(report["call"], "reportGameData");
     EXPECT_EQ(report["args"], Json::parse(R"([{"game_region":"QxGame","game_region_id":"u-5",
@@ -194,21 +194,21 @@ TEST_F(CQxGameSDKTest, ExitAndInvalidSessionLogOutAndTheExitAnswerQuits) {
     EXPECT_EQ(TakeCalls(), Calls{"logout"});
     EXPECT_TRUE(log.Has("[info] ----QXGameSDKAPIAndroidSessionInvalidonResponse\u00a0:\u00a0"));
     EXPECT_EQ(VendorCalls().back(), "channel.exitGame");
-    CQxGameSDK::ExitGame();
+    sdk::CQxGameSDK::ExitGame();
     EXPECT_EQ(TakeCalls(), Calls{"logout"});
     EXPECT_FALSE(engine::Application::quitRequested());
     vendor::Pump();
     EXPECT_TRUE(log.Has("[info] ----QXGameSDKAPIAndroidExitGameonResponse\u00a0:\u00a0"));
     EXPECT_TRUE(engine::Application::quitRequested());
-    EXPECT_EQ(CQxGameSDK::GetSdkUid(), "desktop-uid");
+    EXPECT_EQ(sdk::CQxGameSDK::GetSdkUid(), "desktop-uid");
 }
 
 TEST_F(CQxGameSDKTest, ChannelModeAnswersTheProductListAtOnceAndPassesTheAdvertisingId) {
     InitChannel();
-    CQxGameSDK::GetProductListInfo("gem_1");
-    CQxGameSDK::GetRestorePurchase();
-    CQxGameSDK::RestoreFinishTransaction();
-    CQxGameSDK component;
+    sdk::CQxGameSDK::GetProductListInfo("gem_1");
+    sdk::CQxGameSDK::GetRestorePurchase();
+    sdk::CQxGameSDK::RestoreFinishTransaction();
+    sdk::CQxGameSDK component;
     component.ReceiveMessage("SetOAID", "oaid-3");
     EXPECT_EQ(TakeCalls(), Calls{"productListInfoResult"});
     EXPECT_EQ(JavaCalls(), (Calls{"QxGameGetRestorePurchase", "QxGameRestoreFinishTransaction"}));
@@ -217,7 +217,7 @@ TEST_F(CQxGameSDKTest, ChannelModeAnswersTheProductListAtOnceAndPassesTheAdverti
 }
 
 TEST_F(CQxGameSDKTest, AdvertisingIdWithoutPackageObjectIsOnlyLogged) {
-    CQxGameSDK::SetOAID("oaid-1");
+    sdk::CQxGameSDK::SetOAID("oaid-1");
     EXPECT_TRUE(log.Has("[info] Pelko : setOaid"));
     EXPECT_TRUE(VendorCalls().empty());
 }

@@ -11,40 +11,40 @@ namespace {
 class CSDKManagerTest : public SdkTest {
   protected:
     void TearDown() override {
-        CSDKManager::luaTable.Reset();
+        sdk::CSDKManager::luaTable.Reset();
         SdkTest::TearDown();
     }
 };
 
 TEST_F(CSDKManagerTest, ForwardsTheSecondPieceToTheNamedFunction) {
-    CSDKManager::Init(table);
+    sdk::CSDKManager::Init(table);
     EXPECT_TRUE(log.Has("[info] Pelko: SDKManagerInit...."));
-    CSDKManager::ListenCallBack("onMessage|hello");
-    CSDKManager::ListenCallBack("onMessage|second|third");
-    CSDKManager::ListenCallBack("onMessage|");
+    sdk::CSDKManager::ListenCallBack("onMessage|hello");
+    sdk::CSDKManager::ListenCallBack("onMessage|second|third");
+    sdk::CSDKManager::ListenCallBack("onMessage|");
     EXPECT_EQ(TakeCalls(),
               (std::vector<std::string>{"onMessage hello", "onMessage second", "onMessage "}));
 }
 
 TEST_F(CSDKManagerTest, UnknownNameOrNoTableLogsTheNameAndCallsNothing) {
-    CSDKManager::ListenCallBack("onMessage|early");  // before Init
-    CSDKManager::Init(table);
-    CSDKManager::ListenCallBack("missing|x");
+    sdk::CSDKManager::ListenCallBack("onMessage|early");  // before Init
+    sdk::CSDKManager::Init(table);
+    sdk::CSDKManager::ListenCallBack("missing|x");
     EXPECT_TRUE(log.Has("[error] Pelko: luaFunction(onMessage) is null"));
     EXPECT_TRUE(log.Has("[error] Pelko: luaFunction(missing) is null"));
     EXPECT_TRUE(TakeCalls().empty());
 }
 
 TEST_F(CSDKManagerTest, ANameWithoutBarIsCalledWithoutArgument) {
-    CSDKManager::Init(table);
-    CSDKManager::ListenCallBack("onMessage");
+    sdk::CSDKManager::Init(table);
+    sdk::CSDKManager::ListenCallBack("onMessage");
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"onMessage"});
 }
 
 TEST_F(CSDKManagerTest, ReceivesTheJavaSidesMessageOnItsObject) {
     auto object = engine::SceneObject::Create("SDKManager");
-    object->AddComponent<CSDKManager>();
-    CSDKManager::Init(table);
+    object->AddComponent<sdk::CSDKManager>();
+    sdk::CSDKManager::Init(table);
     native::JavaSide::Instance().SendMessage("SDKManager", "ListenCallBack", "onMessage|42");
     engine::Engine::Instance().RunFrame();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"onMessage 42"});

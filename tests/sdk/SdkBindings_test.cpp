@@ -6,7 +6,7 @@
 #include "platform/lua/LuaState.h"
 #include "support/ApiDefinitions.h"
 
-namespace vantrel {
+namespace vantrel::sdk {
 namespace {
 
 TEST(SdkBindingsTest, DefinitionFileIsUpToDate) {
@@ -16,4 +16,4 @@ TEST(SdkBindingsTest, DefinitionFileIsUpToDate) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::sdk

@@ -62,10 +62,10 @@ class TestHost : public ::testing::Test {
     }
 
     /// Creates the application object with CApp, active, as the update screen leaves it.
-    std::shared_ptr<CApp> StartApp() {
+    std::shared_ptr<app::CApp> StartApp() {
         auto object = engine::SceneObject::Create("App");
         object->SetActive(false);
-        auto app = object->AddComponent<CApp>(host_.appHooks());
+        auto app = object->AddComponent<app::CApp>(host_.appHooks());
         object->SetActive(true);
         return app;
     }

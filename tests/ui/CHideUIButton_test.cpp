@@ -8,7 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/UiTemplate.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::SceneObject;
@@ -61,7 +61,7 @@ TEST_F(CHideUIButtonTest, TemplatesListTheObjectsByPath) {
         {"name": "Tab", "components": [{"component": "CHideUIButton",
                                         "objs": ["Page", null, ".", "Page/Inner"]}]},
         {"name": "Page", "children": [{"name": "Inner"}]}]}})";
-    const auto tmpl = ui::UiTemplate::Parse(json, "panel.json", nullptr);
+    const auto tmpl = engine::ui::UiTemplate::Parse(json, "panel.json", nullptr);
     const auto a = tmpl->Instantiate(nullptr);
     const auto b = tmpl->Instantiate(nullptr);
     const auto hide = a->Find("Tab")->GetComponent<CHideUIButton>();
@@ -72,10 +72,10 @@ TEST_F(CHideUIButtonTest, TemplatesListTheObjectsByPath) {
     EXPECT_EQ(hide->objs[3], a->Find("Page/Inner"));
     EXPECT_EQ(b->Find("Tab")->GetComponent<CHideUIButton>()->objs[0], b->Find("Page"));
     // Written back as it was read; a clone refers to its own objects too.
-    const std::string written = ui::UiTemplate::Write(*a);
+    const std::string written = engine::ui::UiTemplate::Write(*a);
     EXPECT_NE(written.find(R"("Page",)"), std::string::npos) << written;
-    EXPECT_EQ(ui::UiTemplate::Write(
-                  *ui::UiTemplate::Parse(written, "again", nullptr)->Instantiate(nullptr)),
+    EXPECT_EQ(engine::ui::UiTemplate::Write(
+                  *engine::ui::UiTemplate::Parse(written, "again", nullptr)->Instantiate(nullptr)),
               written);
     const auto clone = a->Clone();
     EXPECT_EQ(clone->Find("Tab")->GetComponent<CHideUIButton>()->objs[0], clone->Find("Page"));
@@ -83,9 +83,11 @@ TEST_F(CHideUIButtonTest, TemplatesListTheObjectsByPath) {
     for (const char* bad : {R"("objs": "Page")", R"("objs": [5])", R"("objs": ["Nowhere"])"}) {
         const std::string text = std::string(R"({"version": 1, "root": {"name": "P", )") +
                                  R"("components": [{"component": "CHideUIButton", )" + bad + "}]}}";
-        EXPECT_THROW(ui::UiTemplate::Parse(text, "bad.json", nullptr), ui::TemplateError) << bad;
+        EXPECT_THROW(engine::ui::UiTemplate::Parse(text, "bad.json", nullptr),
+                     engine::ui::TemplateError)
+            << bad;
     }
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

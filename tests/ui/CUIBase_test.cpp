@@ -23,7 +23,7 @@
 #include "platform/lua/LuaState.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::SceneObject;
@@ -56,7 +56,7 @@ class CUIBaseTest : public test::TestHost {
             function record(...) got = describe(...); heard[#heard + 1] = "called" end
         )");
     }
-    lua::LuaState& State() { return CLuaManager::Inst().GetLuaState(); }
+    lua::LuaState& State() { return app::CLuaManager::Inst().GetLuaState(); }
     void Lua(const std::string& code) { State().DoString(code, "=(test)"); }
     std::string Got() { return State().GetGlobal("got").AsString(); }
     std::string Heard() {
@@ -87,26 +87,29 @@ struct BindingCase {
 
 TEST_F(CUIBaseTest, EachBindingPassesItsArgumentsWithAndWithoutALiveTable) {
     const std::vector<BindingCase> cases = {
-        {"AddClick", "Button", [](SceneObject& o) { o.GetComponent<ui::Button>()->Press(); },
-         "lt go", "go"},
+        {"AddClick", "Button",
+         [](SceneObject& o) { o.GetComponent<engine::ui::Button>()->Press(); }, "lt go", "go"},
         {"AddEndEdit", "InputField",
-         [](SceneObject& o) { o.GetComponent<ui::InputField>()->onEndEdit().Invoke("typed"); },
+         [](SceneObject& o) {
+             o.GetComponent<engine::ui::InputField>()->onEndEdit().Invoke("typed");
+         },
          "lt go", "go"},
         {"AddSliderOnValueChanged", "Slider",
-         [](SceneObject& o) { o.GetComponent<ui::Slider>()->SetValue(0.5f); }, "lt 0.5 go",
+         [](SceneObject& o) { o.GetComponent<engine::ui::Slider>()->SetValue(0.5f); }, "lt 0.5 go",
          "0.5 go"},
         {"AddToggleOnVlaueChanged", "Toggle",
-         [](SceneObject& o) { o.GetComponent<ui::Toggle>()->SetIsOn(false); }, "lt go false",
-         "go false"},
+         [](SceneObject& o) { o.GetComponent<engine::ui::Toggle>()->SetIsOn(false); },
+         "lt go false", "go false"},
         {"AddDropdownOnValueChanged", "Dropdown",
          [](SceneObject& o) {
-             auto d = o.GetComponent<ui::Dropdown>();
+             auto d = o.GetComponent<engine::ui::Dropdown>();
              d->AddOptions({"a", "b", "c"});
              d->SetValue(2);
          },
          "lt 2", "nil 2"},
         {"AddInputFieldOnValueChanged", "InputField",
-         [](SceneObject& o) { o.GetComponent<ui::InputField>()->SetText("abc"); }, "lt abc", "abc"},
+         [](SceneObject& o) { o.GetComponent<engine::ui::InputField>()->SetText("abc"); }, "lt abc",
+         "abc"},
     };
     for (const BindingCase& c : cases) {
         // With a table, without one, and with one released before the event.
@@ -142,7 +145,7 @@ TEST_F(CUIBaseTest, OneClickOrEndEditAndOneValueChangeBindingPerObject) {
         assert(got == "slider 1", got)   -- the value-change slot was taken by the slider
     )");
     const auto target = SceneObject::FindByName("target");
-    target->GetComponent<ui::InputField>()->onEndEdit().Invoke("x");
+    target->GetComponent<engine::ui::InputField>()->onEndEdit().Invoke("x");
     EXPECT_EQ(Got(), "slider 1");
 }
 
@@ -175,7 +178,7 @@ TEST_F(CUIBaseTest, ClickSoundsComeBeforeTheFunction) {
         SCOPED_TRACE(sound);
         const auto target = Target("Button");
         Lua(std::string("heard = {}\npanel:AddClick(target, record, lt, ") + sound + ")");
-        target->GetComponent<ui::Button>()->Press();
+        target->GetComponent<engine::ui::Button>()->Press();
         EXPECT_EQ(Heard(), expected);
         target->Destroy();
     }
@@ -308,4 +311,4 @@ TEST_F(CUIBaseTest, CallbacksThatTearDownTheirOwnPanelOrBinding) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

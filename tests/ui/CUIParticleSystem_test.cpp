@@ -14,7 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Engine;
@@ -37,7 +37,7 @@ class CUIParticleSystemTest : public test::TestHost {
         system->shape.enabled = false;
         return o;
     }
-    static const ui::UIVertex& V(const CUIParticleSystem& ui, std::size_t i) {
+    static const engine::ui::UIVertex& V(const CUIParticleSystem& ui, std::size_t i) {
         return ui.mesh().vertices[i];
     }
 };
@@ -134,7 +134,7 @@ TEST_F(CUIParticleSystemTest, EveryQuadHasItsOwnParticlesColourAndPlace) {
         for (std::size_t k = 0; k < live.size(); ++k) {
             engine::Vector2 centre;
             for (std::size_t i = 0; i < 4; ++i) {
-                const ui::UIVertex& v = V(*ui, 4 * k + i);
+                const engine::ui::UIVertex& v = V(*ui, 4 * k + i);
                 EXPECT_EQ(v.color, engine::Color32::From(live[k].currentColor)) << frame << k;
                 EXPECT_EQ(v.position.z, 0.0f) << frame << k;
                 EXPECT_EQ(v.uv0, uvs[i]) << frame << k;
@@ -191,4 +191,4 @@ TEST_F(CUIParticleSystemTest, RealTimeParticlesRunOnlyWhileTheGameIsPaused) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

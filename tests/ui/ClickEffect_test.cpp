@@ -15,18 +15,18 @@
 #include "platform/lua/LuaState.h"
 #include "platform/tween/TweenManager.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Color;
 using engine::Input;
 
-class ClickEffectTest : public ui::testing::ScrollFixture {
+class ClickEffectTest : public engine::ui::testing::ScrollFixture {
   protected:
     void SetUp() override {
         ScrollFixture::SetUp();
         view->SetInertia(false);
-        group = entry->AddComponent<ui::CanvasGroup>();
+        group = entry->AddComponent<engine::ui::CanvasGroup>();
         effect = entry->AddComponent<ClickEffect>();
         effect->flashBackgroundView = view;
         Frames(1);
@@ -52,7 +52,7 @@ class ClickEffectTest : public ui::testing::ScrollFixture {
         Frames(1);
     }
 
-    std::shared_ptr<ui::CanvasGroup> group;
+    std::shared_ptr<engine::ui::CanvasGroup> group;
     std::shared_ptr<ClickEffect> effect;
 };
 
@@ -147,7 +147,7 @@ TEST_F(ClickEffectTest, PressesAfterLosingImageViewOrObject) {
     auto late = Rect("late", 0, 0, 10, 10);
     auto lateEffect = late->AddComponent<ClickEffect>();
     lateEffect->SetType(2);
-    auto lateImage = late->AddComponent<ui::Image>();
+    auto lateImage = late->AddComponent<engine::ui::Image>();
     lateImage->SetColor({0, 0, 0, 1});
     log.Clear();
     lateEffect->OnPointerDown(e);
@@ -157,10 +157,10 @@ TEST_F(ClickEffectTest, PressesAfterLosingImageViewOrObject) {
     lateEffect->OnPointerUp(e);
     // A flashing entry whose view went: the drag goes nowhere.
     auto other = Rect("other", 0, 0, 100, 50);
-    other->AddComponent<ui::Image>();
+    other->AddComponent<engine::ui::Image>();
     auto otherEffect = other->AddComponent<ClickEffect>();
     otherEffect->SetType(2);
-    auto lonelyView = Rect("lonely", 0, 0, 10, 10)->AddComponent<ui::ScrollView>();
+    auto lonelyView = Rect("lonely", 0, 0, 10, 10)->AddComponent<engine::ui::ScrollView>();
     otherEffect->flashBackgroundView = lonelyView;
     lonelyView->sceneObject().Destroy();
     lonelyView.reset();
@@ -178,4 +178,4 @@ TEST_F(ClickEffectTest, PressesAfterLosingImageViewOrObject) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -13,7 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/UIButton.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Input;
@@ -149,4 +149,4 @@ TEST_F(EventSenderTest, ScriptsMisusingTheComponentInItsOwnEventsDoNotBreakIt) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -11,7 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lua/LuaError.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::SceneObject;
@@ -187,4 +187,4 @@ TEST_F(ProxyTest, CallbacksThatRaiseAgainReplaceThemselvesOrDestroyTheComponent)
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -19,7 +19,7 @@
 #include "support/TestHost.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Color;
@@ -41,7 +41,7 @@ class UIGradientTest : public test::TestHost {
     void SetUp() override {
         auto o = engine::SceneObject::CreateUI("bar");
         o->rectTransform()->SetSizeDelta({200, 100});
-        image = o->AddComponent<ui::Image>();
+        image = o->AddComponent<engine::ui::Image>();
         image->SetColor({0, 1, 0, 1});
         effect = o->AddComponent<UIGradient>();
         effect->SetGradient(RedToBlue());
@@ -51,7 +51,7 @@ class UIGradientTest : public test::TestHost {
         Engine::Instance().RunFrame();
         const auto& vertices = image->mesh().vertices;
         EXPECT_FALSE(vertices.empty());
-        const ui::UIVertex* best = &vertices.front();
+        const engine::ui::UIVertex* best = &vertices.front();
         for (const auto& v : vertices) {
             if ((v.position.xy() - at).Magnitude() < (best->position.xy() - at).Magnitude()) {
                 best = &v;
@@ -60,7 +60,7 @@ class UIGradientTest : public test::TestHost {
         return best->color;
     }
 
-    std::shared_ptr<ui::Image> image;
+    std::shared_ptr<engine::ui::Image> image;
     std::shared_ptr<UIGradient> effect;
 };
 
@@ -125,7 +125,7 @@ class UIGradientScript : public test::TestHost {
 };
 
 TEST_F(UIGradientScript, ScriptsSetTheGradientAndTheDirection) {
-    auto image = engine::SceneObject::CreateUI("bar")->AddComponent<ui::Image>();
+    auto image = engine::SceneObject::CreateUI("bar")->AddComponent<engine::ui::Image>();
     state.SetGlobal("image", image);
     state.DoString(R"(
         effect = image.sceneObject:AddComponent("UIGradient")
@@ -147,4 +147,4 @@ TEST_F(UIGradientScript, ScriptsSetTheGradientAndTheDirection) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -15,13 +15,13 @@
 #include "platform/lua/LuaState.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Vector2;
-using ui::EventSystem;
+using engine::ui::EventSystem;
 
-class UIImageTest : public ui::testing::UiTest {
+class UIImageTest : public engine::ui::testing::UiTest {
   protected:
     /// A 200 × 100 image at the canvas's lower left.
     std::shared_ptr<UIImage> Image(bool withCollider) {
@@ -157,8 +157,8 @@ TEST_F(UIImageTest, RectangleTooSmallOrTooLargeMakesNoMask) {
 TEST_F(UIImageTest, ScriptsCutHolesAndTestPointsAndMisuseRaises) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    ui::RegisterToolkitBindings(state);
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
+    engine::ui::RegisterToolkitBindings(state);
+    RegisterWidgetFields(engine::ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     state.SetGlobal("canvas", canvasObject);
     state.DoString(R"(
@@ -179,4 +179,4 @@ TEST_F(UIImageTest, ScriptsCutHolesAndTestPointsAndMisuseRaises) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -20,7 +20,7 @@
 #include "platform/engine/ui/UiTemplate.h"
 #include "platform/lua/LuaError.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Engine;
@@ -71,7 +71,7 @@ class UIListTest : public testing::WidgetScriptTest {
         root->SetActive(false);
         auto view = SceneObject::CreateUI("view", root.get());
         view->rectTransform()->SetSizeDelta(shape.view);
-        auto scroll = view->AddComponent<ui::ScrollView>();
+        auto scroll = view->AddComponent<engine::ui::ScrollView>();
         auto content = SceneObject::CreateUI("content", view.get());
         TopLeft(*content->rectTransform());
         scroll->SetContent(std::static_pointer_cast<engine::RectTransform>(
@@ -451,7 +451,7 @@ TEST_F(UIListTest, MoveToAndSlidesStopWhereTheContentEnds) {
     EXPECT_EQ(ShownIds(*list), (std::vector<int>{24, 25, 26, 27, 28, 29}));
 
     // Not clamped (and the view would pull elastic content back, so it may not here).
-    list->sr->SetMovementType(ui::MovementType::Unrestricted);
+    list->sr->SetMovementType(engine::ui::MovementType::Unrestricted);
     state.DoString("list:slidToPos(Vector3.new(0, 950, 0), nil, 0.2)");
     Engine::Instance().RunFrames(4);
     EXPECT_EQ(list->rtContent->anchoredPosition().y, 950.0f);
@@ -498,11 +498,11 @@ TEST_F(UIListTest, ScriptsGetErrorsForBadIndicesAndMissingArguments) {
 }
 
 TEST_F(UIListTest, TemplatesSetTheEditorFields) {
-    const auto tpl = ui::UiTemplate::Parse(R"({"version": 1, "root": {"name": "List",
+    const auto tpl = engine::ui::UiTemplate::Parse(R"({"version": 1, "root": {"name": "List",
         "components": [{"component": "UIList", "direction": "Horizontal", "align": "Center",
                         "padding": [1, 2, 3, 4], "spacing": [5, 6], "poolSize": 7,
                         "maxSize": 8, "refreshThreshold": 0.5, "debugSize": 3}]}})",
-                                           "list.json", nullptr);
+                                                   "list.json", nullptr);
     ASSERT_TRUE(tpl);
     engine::LogCapture log;  // the bare template has no view: the list says so and stays idle
     auto root = tpl->Instantiate(nullptr);
@@ -520,9 +520,10 @@ TEST_F(UIListTest, TemplatesSetTheEditorFields) {
     list->addItem({});
     list->refresh();
     list->moveTo(nullptr);
-    const auto again = ui::UiTemplate::Parse(ui::UiTemplate::Write(*root), "again.json", nullptr)
-                           ->Instantiate(nullptr)
-                           ->GetComponent<UIList>();
+    const auto again =
+        engine::ui::UiTemplate::Parse(engine::ui::UiTemplate::Write(*root), "again.json", nullptr)
+            ->Instantiate(nullptr)
+            ->GetComponent<UIList>();
     EXPECT_EQ(again->padding, engine::RectOffset(1, 2, 3, 4));
 }
 
@@ -689,4 +690,4 @@ TEST_F(UIListTest, OperationsAfterTheListIsDestroyedRaiseOrDoNothing) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

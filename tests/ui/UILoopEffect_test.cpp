@@ -14,7 +14,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/tween/TweenManager.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using Config = UILoopEffect::Config;
@@ -94,8 +94,8 @@ TEST_F(UILoopEffectTest, RotateAndMoveYTurnAndBobAroundTheirRest) {
 }
 
 TEST_F(UILoopEffectTest, AlphaBlinksTheImageAndTheText) {
-    auto image = object->AddComponent<ui::Image>();
-    auto text = object->AddComponent<ui::Text>();
+    auto image = object->AddComponent<engine::ui::Image>();
+    auto text = object->AddComponent<engine::ui::Text>();
     Start({{Type::Alpha, 0.2f, 0.8f, 0.5f}, {Type::Unknown, 5.0f, 5.0f, 1.0f}});
     EXPECT_EQ(effect->sequences.size(), 2u);
     EXPECT_FLOAT_EQ(image->color().a, 1.0f);  // nothing is set first
@@ -177,4 +177,4 @@ TEST_F(UILoopEffectTest, CopyStartsItsOwnLoopsWhenItWakes) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

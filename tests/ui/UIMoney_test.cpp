@@ -20,7 +20,7 @@
 #include "support/TestHost.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Engine;
@@ -33,7 +33,7 @@ class UIMoneyTest : public test::TestHost {
     void SetUp() override {
         Time::SetFixedStep(kStep);
         auto o = engine::SceneObject::CreateUI("gold");
-        text = o->AddComponent<ui::Text>();
+        text = o->AddComponent<engine::ui::Text>();
         money = o->AddComponent<UIMoney>();
         money->moneyText = text;
     }
@@ -54,7 +54,7 @@ class UIMoneyTest : public test::TestHost {
         return shown;
     }
 
-    std::shared_ptr<ui::Text> text;
+    std::shared_ptr<engine::ui::Text> text;
     std::shared_ptr<UIMoney> money;
 };
 
@@ -162,4 +162,4 @@ TEST_F(UIMoneyScript, ScriptsDriveTheCounterAndSurviveALostText) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -16,12 +16,12 @@
 #include "ui/CUIParticleSystem.h"
 #include "ui/UIRichText.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Color;
 
-class UIRichTextGoldenTest : public ui::testing::UiTest {
+class UIRichTextGoldenTest : public engine::ui::testing::UiTest {
   protected:
     void Line(const std::string& name, float y, const std::string& markup) {
         auto t = Rect(name, 6, y, 188, 24)->AddComponent<UIRichText>();
@@ -34,21 +34,25 @@ class UIRichTextGoldenTest : public ui::testing::UiTest {
 TEST_F(UIRichTextGoldenTest, EffectsAsAPlayerSeesThem) {
     engine::Application::facts().screenWidth = 200;
     engine::Application::facts().screenHeight = 100;
-    Rect("back", 0, 0, 200, 100)->AddComponent<ui::Image>()->SetColor(Color(0.25f, 0.3f, 0.4f));
+    Rect("back", 0, 0, 200, 100)
+        ->AddComponent<engine::ui::Image>()
+        ->SetColor(Color(0.25f, 0.3f, 0.4f));
     Line("outline", 74, "Gold <outline=1,2,#000000>100</outline>!");
     Line("gradient", 50, "<gradient=#ffff00,#ff4000>Victory</gradient>");
     Line("hidden", 26, "a<image>hidden</image>b");
     Line("nested", 2,
          "<outline=1,1,#202080><text><gradient=#80ffff,#2060ff>Deep</gradient></text></outline>");
     Frames(1);
-    ui::ScreenCapture capture(200, 100);
+    engine::ui::ScreenCapture capture(200, 100);
     EXPECT_TRUE(test::MatchesGolden(capture.Frame(), "golden", "rich_text_effects"));
 }
 
 TEST_F(UIRichTextGoldenTest, UiParticlesPlayWhileTheGameIsPaused) {
     engine::Application::facts().screenWidth = 200;
     engine::Application::facts().screenHeight = 100;
-    Rect("back", 0, 0, 200, 100)->AddComponent<ui::Image>()->SetColor(Color(0.1f, 0.1f, 0.15f));
+    Rect("back", 0, 0, 200, 100)
+        ->AddComponent<engine::ui::Image>()
+        ->SetColor(Color(0.1f, 0.1f, 0.15f));
     // A soft round spark: white, alpha falling off from the centre.
     auto spark = std::make_shared<engine::Texture2D>(8, 8);
     for (int y = 0; y < 8; ++y) {
@@ -75,9 +79,9 @@ TEST_F(UIRichTextGoldenTest, UiParticlesPlayWhileTheGameIsPaused) {
     engine::Time::SetTimeScale(0.0f);
     Frames(12);
     EXPECT_GT(system->particleCount(), 0);
-    ui::ScreenCapture capture(200, 100);
+    engine::ui::ScreenCapture capture(200, 100);
     EXPECT_TRUE(test::MatchesGolden(capture.Frame(), "golden", "ui_particles_paused"));
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

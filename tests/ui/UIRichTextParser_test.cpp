@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using Tags = UIRichTextTags;
@@ -200,4 +200,4 @@ TEST(UIRichTextParser, DeepNestingIsBoundedByTheMarkup) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

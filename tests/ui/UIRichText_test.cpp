@@ -14,7 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::Engine;
@@ -30,8 +30,9 @@ class UIRichTextTest : public test::TestHost {
         Engine::Instance().RunFrame();
         return t;
     }
-    static std::size_t Quads(const ui::Graphic& g) { return g.mesh().vertices.size() / 4; }
-    static const ui::UIVertex& Vertex(const ui::Graphic& g, std::size_t quad, std::size_t i) {
+    static std::size_t Quads(const engine::ui::Graphic& g) { return g.mesh().vertices.size() / 4; }
+    static const engine::ui::UIVertex& Vertex(const engine::ui::Graphic& g, std::size_t quad,
+                                              std::size_t i) {
         return g.mesh().vertices[quad * 4 + i];
     }
 };
@@ -39,7 +40,7 @@ class UIRichTextTest : public test::TestHost {
 TEST_F(UIRichTextTest, PlainTextDrawsLikeTheTextComponent) {
     for (const char* markup : {"plain words", "a <foo>tag</foo>", "Hello <b>x</b>!"}) {
         auto rich = Make(markup);
-        auto plain = Make<ui::Text>(markup);
+        auto plain = Make<engine::ui::Text>(markup);
         ASSERT_EQ(rich->mesh().vertices.size(), plain->mesh().vertices.size()) << markup;
         for (std::size_t i = 0; i < rich->mesh().vertices.size(); ++i) {
             EXPECT_EQ(rich->mesh().vertices[i].position, plain->mesh().vertices[i].position);
@@ -77,9 +78,9 @@ TEST_F(UIRichTextTest, GradientsRunFromTopToBottomOfEachLine) {
     // Top level: the four plain glyphs, then the four gradient glyphs over them.
     ASSERT_EQ(Quads(*top), 8u);
     for (std::size_t q : {4u, 5u, 6u, 7u}) {
-        const ui::TextLine& line = gen.lines()[q < 6 ? 0 : 1];
+        const engine::ui::TextLine& line = gen.lines()[q < 6 ? 0 : 1];
         for (std::size_t i = 0; i < 4; ++i) {
-            const ui::UIVertex& v = Vertex(*top, q, i);
+            const engine::ui::UIVertex& v = Vertex(*top, q, i);
             const float t = (line.topY - v.position.y) / line.height;
             EXPECT_NEAR(v.color.r, 255.0f * (1.0f - std::clamp(t, 0.0f, 1.0f)), 1.0f);
         }
@@ -138,7 +139,7 @@ TEST_F(UIRichTextTest, TheSharedTableGrowsBy32AndNeverShrinks) {
     // Enormous markup keeps the table within what the generator can lay out.
     Make("<text>" + std::string(100000, 'x') + "</text>");
     EXPECT_LE(UIRichText::chars().size(),
-              static_cast<std::size_t>(ui::TextGenerator::kMaxCharacters + 32));
+              static_cast<std::size_t>(engine::ui::TextGenerator::kMaxCharacters + 32));
 }
 
 TEST_F(UIRichTextTest, OutlinePrecisionIsBounded) {
@@ -154,22 +155,22 @@ TEST_F(UIRichTextTest, TextsRebuildWhenTheAtlasChanges) {
     auto make = [&](const std::string& markup, int size, bool rich) {
         auto o = SceneObject::CreateUI("text");
         o->rectTransform()->SetSizeDelta({900, 200});
-        std::shared_ptr<ui::Text> t;
+        std::shared_ptr<engine::ui::Text> t;
         if (rich) {
             t = o->AddComponent<UIRichText>(markup);
         } else {
-            t = o->AddComponent<ui::Text>(markup);
+            t = o->AddComponent<engine::ui::Text>(markup);
         }
         t->SetFontSize(size);
         return t;
     };
-    std::vector<std::shared_ptr<ui::Text>> early;
+    std::vector<std::shared_ptr<engine::ui::Text>> early;
     for (const std::string& m : markups) {
         early.push_back(make(m, 60, &m != &markups[2]));
     }
     Engine::Instance().RunFrame();
     // A later text with 55 glyphs none of the others uses; larger sizes until the atlas moves.
-    const ui::Font& font = *early[0]->font();
+    const engine::ui::Font& font = *early[0]->font();
     const int generation = font.atlas().generation();
     const std::string late =
         "\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399"
@@ -266,4 +267,4 @@ TEST_F(UIRichTextTest, PlainRebuildsDescribeThemselves) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

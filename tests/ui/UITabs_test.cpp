@@ -12,7 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 using engine::SceneObject;
@@ -31,7 +31,7 @@ class UITabsTest : public testing::WidgetScriptTest {
             tab->content = SceneObject::CreateUI("page" + std::to_string(i), root.get());
             bar->tabs.push_back(tab);
         }
-        bar->tabs[0]->sceneObject().AddComponent<ui::Button>();
+        bar->tabs[0]->sceneObject().AddComponent<engine::ui::Button>();
         state.SetGlobal("bar", bar);
         // `calls` lists "select 0", "deselect 2", ... with the tab checked against its place.
         Lua(R"(
@@ -217,4 +217,4 @@ TEST_F(UITabsTest, EmptyOrMissingFirstTabSelectsNothing) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -13,7 +13,7 @@
 #include "support/ApiDefinitions.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
 class WidgetBindingsTest : public test::TestHost {
@@ -82,11 +82,11 @@ TEST_F(WidgetBindingsTest, ScriptsDriveUiParticlesAndMisuseRaises) {
 TEST(WidgetBindingsDocs, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    ui::RegisterToolkitBindings(state);
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
+    engine::ui::RegisterToolkitBindings(state);
+    RegisterWidgetFields(engine::ui::ComponentRegistry::Instance());
     RegisterWidgetBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "ui");
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

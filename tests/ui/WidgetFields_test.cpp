@@ -18,10 +18,10 @@
 #include "ui/UITabs.h"
 #include "ui/WidgetBindings.h"
 
-namespace vantrel {
+namespace vantrel::ui {
 namespace {
 
-using ui::UiTemplate;
+using engine::ui::UiTemplate;
 
 constexpr const char* kScreen = R"({"version": 1, "root": {"name": "Screen", "children": [
   {"name": "Bar", "components": [{"component": "UITabs", "tabs": ["Bar/A", null, "Bar/B"]}],
@@ -70,7 +70,7 @@ TEST_F(WidgetFieldsTest, TemplatesConfigureTheWidgetsAndWriteThemBack) {
     EXPECT_FLOAT_EQ(gradient->Offset(), 0.25f);
     EXPECT_EQ(gradient->gradient().Evaluate(1.0f), (engine::Color{0, 0, 1, 0.5f}));
     EXPECT_EQ(badge->GetComponent<engine::PolygonCollider>()->points.size(), 3u);
-    EXPECT_EQ(badge->GetComponent<UIMoney>()->moneyText, badge->GetComponent<ui::Text>());
+    EXPECT_EQ(badge->GetComponent<UIMoney>()->moneyText, badge->GetComponent<engine::ui::Text>());
     const auto effect = badge->GetComponent<UILoopEffect>();
     ASSERT_EQ(effect->configs.size(), 2u);
     EXPECT_EQ(effect->configs[0].type, UILoopEffect::Config::Type::Scale);
@@ -131,11 +131,11 @@ TEST_F(WidgetFieldsTest, MistakesInListsRecordsAndGradientsAreRefused) {
         try {
             UiTemplate::Parse(json, "bad.json", nullptr);
             ADD_FAILURE() << "accepted " << c.component;
-        } catch (const ui::TemplateError& e) {
+        } catch (const engine::ui::TemplateError& e) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::ui

@@ -16,7 +16,7 @@
 #include "support/TestHost.h"
 #include "update/UpdateBindings.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 class ResourceManagerTest : public test::TestHost {
@@ -118,4 +118,4 @@ TEST(UpdateBindingsTest, DefinitionFileIsUpToDate) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -14,7 +14,7 @@
 #include "HotUpdateFixture.h"
 #include "support/FailingDisk.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 /// @brief Thrown at a commit step to end the commit there.
@@ -272,4 +272,4 @@ TEST_F(HotUpdateCommitTest, FailedCommitWaitsForTheRetryButton) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

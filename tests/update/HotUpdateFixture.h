@@ -27,7 +27,7 @@
 #include "support/TestHost.h"
 #include "update/UpdateScreen.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 namespace fs = std::filesystem;
 
@@ -44,7 +44,7 @@ class RecordedAnalytics : public IUpdateAnalytics {
 class HotUpdateTest : public test::TestHost {
   protected:
     void SetUp() override {
-        AppConst::UpdateMode = true;
+        app::AppConst::UpdateMode = true;
         analytics_->calls.clear();
     }
 
@@ -164,4 +164,4 @@ class HotUpdateTest : public test::TestHost {
     std::shared_ptr<RecordedAnalytics> analytics_ = std::make_shared<RecordedAnalytics>();
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -7,7 +7,7 @@
 #include "HotUpdateFixture.h"
 #include "platform/engine/WebRequest.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 using engine::LogCapture;
@@ -419,4 +419,4 @@ TEST_F(HotUpdateTest, IpadMatchesHeight) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

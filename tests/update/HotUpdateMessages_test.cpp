@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 TEST(HotUpdateMessages, FormatsCountsAndMegabytes) {
@@ -26,4 +26,4 @@ TEST(HotUpdateMessages, TablesByLanguage) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

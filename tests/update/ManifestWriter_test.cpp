@@ -11,7 +11,7 @@
 #include "update/ResourceManifest.h"
 #include "update/UpdateControl.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +71,4 @@ TEST_F(ManifestWriterTest, RefusesWhatItCannotPublish) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

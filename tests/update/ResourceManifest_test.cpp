@@ -7,7 +7,7 @@
 #include "platform/engine/TextSplit.h"
 #include "update/ManifestPath.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 TEST(ManifestLinePath, IsTheTextBeforeTheFirstBar) {
@@ -99,4 +99,4 @@ TEST(Md5Digest, IsThirtyTwoHexDigits) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -6,7 +6,7 @@
 
 #include "app/Md5Digest.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 /// @brief Files of a resource folder: relative path to content.
 using FileSet = std::map<std::string, std::string>;
@@ -15,9 +15,9 @@ using FileSet = std::map<std::string, std::string>;
 inline std::string ManifestOf(const FileSet& files) {
     std::string text;
     for (const auto& [path, content] : files) {
-        text += path + "|" + Md5Hex(content) + "|" + std::to_string(content.size()) + "\n";
+        text += path + "|" + app::Md5Hex(content) + "|" + std::to_string(content.size()) + "\n";
     }
     return text;
 }
 
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 constexpr const char* kControl =
@@ -34,4 +34,4 @@ TEST(UpdateControl, OtherPlatformsAndShortFilesReadNothing) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

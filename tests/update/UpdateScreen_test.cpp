@@ -13,7 +13,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "support/TestHost.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 class UpdateScreenTest : public test::TestHost {};
@@ -35,7 +35,7 @@ TEST_F(UpdateScreenTest, TemplateGivesTheManagerItsPartsAndDraws) {
     manager->progressBar->SetMaxValue(4.0f);
     manager->progressBar->SetValue(1.0f);
     engine::Engine::Instance().RunFrame();
-    ui::DrawList list;
+    engine::ui::DrawList list;
     list.Collect();
     ASSERT_GE(list.items().size(), 3U);
     const auto& background = list.items()[0];
@@ -47,4 +47,4 @@ TEST_F(UpdateScreenTest, TemplateGivesTheManagerItsPartsAndDraws) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

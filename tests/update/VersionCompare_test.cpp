@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 struct VersionCase {
@@ -53,4 +53,4 @@ TEST(VersionWellFormed, NeedsFourIntegerParts) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -27,8 +27,8 @@ TEST(GameUtilsBytes, Utf16LittleEndianBothWays) {
         {"\xF0\x9F\x98\x80", {0x3D, 0xD8, 0x00, 0xDE}},  // U+1F600, a surrogate pair
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CGameUtils::StringTotBytes(c.text), c.bytes) << c.text;
-        EXPECT_EQ(CGameUtils::BytesToString(c.bytes), c.text) << c.text;
+        EXPECT_EQ(util::CGameUtils::StringTotBytes(c.text), c.bytes) << c.text;
+        EXPECT_EQ(util::CGameUtils::BytesToString(c.bytes), c.text) << c.text;
     }
 }
 
@@ -47,7 +47,7 @@ TEST(GameUtilsBytes, BrokenUtf16BecomesReplacementCharacters) {
         {{0x3D, 0xD8, 0x3D}, fffd + fffd},       // high surrogate, then a lone byte
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CGameUtils::BytesToString(c.bytes), c.text);
+        EXPECT_EQ(util::CGameUtils::BytesToString(c.bytes), c.text);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(BytesTest, ImagesDecodeAtTheirOwnSizeAndBadDataFailsCleanly) {
     source.SetPixel(2, 1, engine::Color(1, 0, 0, 1));
     const Bytes png = source.EncodeToPNG();
 
-    const auto decoded = CGameUtils::BytesToTextre2D(png, 8, 8);
+    const auto decoded = util::CGameUtils::BytesToTextre2D(png, 8, 8);
     ASSERT_EQ(decoded->width(), 3);
     EXPECT_EQ(decoded->height(), 2);
     EXPECT_EQ(decoded->GetPixel(2, 1), engine::Color(1, 0, 0, 1));
@@ -123,7 +123,7 @@ TEST_F(BytesTest, ImagesDecodeAtTheirOwnSizeAndBadDataFailsCleanly) {
     for (const Bytes& bad : {Bytes{}, Bytes{1, 2, 3}, truncated, PngHeader(100000, 100000),
                              PngHeader(8192, 8192), PngHeader(0xFFFFFFFFu, 1)}) {
         log_.Clear();
-        const auto blank = CGameUtils::BytesToTextre2D(bad, 4, 5);
+        const auto blank = util::CGameUtils::BytesToTextre2D(bad, 4, 5);
         EXPECT_EQ(blank->width(), 4);
         EXPECT_EQ(blank->height(), 5);
         EXPECT_TRUE(log_.Contains("BytesToTextre2D: not a readable image"));

@@ -43,7 +43,7 @@ TEST_F(DeviceTest, NativeCallsAnswerOrRaise) {
     EXPECT_NE(ErrorOf("CGameUtils.GetIPhoneNotchScreenHeight()").find("no notch"),
               std::string::npos);
     const auto lines = native::Journal::Shared().lines();
-    const std::string activity = native::Journal::Quote(AppConst::NativeActivity);
+    const std::string activity = native::Journal::Quote(app::AppConst::NativeActivity);
     EXPECT_EQ(
         lines,
         (std::vector<std::string>{
@@ -81,7 +81,7 @@ TEST_F(DeviceTest, TimeStampCountsUtcSecondsInAnyZone) {
         ::setenv("TZ", zone, 1);
         ::tzset();
         const auto before = static_cast<std::int64_t>(std::time(nullptr));
-        const auto stamp = CGameUtils::GetTimeStamp();
+        const auto stamp = util::CGameUtils::GetTimeStamp();
         EXPECT_GE(stamp, before) << zone;
         EXPECT_LE(stamp, before + 1) << zone;
     }
@@ -91,15 +91,15 @@ TEST_F(DeviceTest, TimeStampCountsUtcSecondsInAnyZone) {
 }
 
 TEST_F(DeviceTest, ClientAddressIsIpv4OrEmpty) {
-    const std::string ip = CGameUtils::GetClientIP();
+    const std::string ip = util::CGameUtils::GetClientIP();
     in_addr parsed{};
     EXPECT_TRUE(ip.empty() || ::inet_pton(AF_INET, ip.c_str(), &parsed) == 1) << ip;
 }
 
 TEST_F(DeviceTest, TouchOnUiNeedsAFreshTouchOverTheUiAndTheSelectedObject) {
-    ui::EventSystem::Install();
+    engine::ui::EventSystem::Install();
     auto canvas = engine::SceneObject::CreateUI("Canvas");
-    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<engine::ui::Canvas>();
     auto place = [&](const char* name, float x) {
         auto o = engine::SceneObject::CreateUI(name, canvas.get());
         engine::RectTransform* r = o->rectTransform();
@@ -108,7 +108,7 @@ TEST_F(DeviceTest, TouchOnUiNeedsAFreshTouchOverTheUiAndTheSelectedObject) {
         r->SetPivot({0, 0});
         r->SetSizeDelta({50, 50});
         r->SetAnchoredPosition({x, 0});
-        o->AddComponent<ui::Image>();
+        o->AddComponent<engine::ui::Image>();
         return o;
     };
     auto button = place("button", 0);
@@ -166,12 +166,12 @@ TEST_F(DeviceTest, ObjectsPassOnlyWhenTheyAreSceneObjects) {
 
 TEST_F(DeviceTest, CallMethodDropsTheCloneMarkFromTheModuleName) {
     Run(R"(Hero = {hit = function(args) return {args[1] + args[2], "hit"} end})");
-    const auto result = CGameUtils::CallMethod("Hero(Clone)(Clone)", "hit", {2, 3});
+    const auto result = util::CGameUtils::CallMethod("Hero(Clone)(Clone)", "hit", {2, 3});
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 2u);
     EXPECT_EQ((*result)[0].AsInteger(), 5);
     EXPECT_EQ((*result)[1].AsString(), "hit");
-    EXPECT_FALSE(CGameUtils::CallMethod("Villain(Clone)", "hit", {}));
+    EXPECT_FALSE(util::CGameUtils::CallMethod("Villain(Clone)", "hit", {}));
 }
 
 TEST_F(DeviceTest, AnimationEventRestartsTheEffectChild) {
@@ -185,7 +185,7 @@ TEST_F(DeviceTest, AnimationEventRestartsTheEffectChild) {
         std::vector<bool>* seen;
     };
     eff->AddComponent<Watch>(&seen);
-    auto events = root->AddComponent<CAnimationEvent>();
+    auto events = root->AddComponent<util::CAnimationEvent>();
     events->AnimationEventCallBack("eff");  // before its first frame: nothing kept yet
     EXPECT_EQ(seen, std::vector<bool>{true});
 

@@ -164,11 +164,11 @@ TEST_F(RaycastTest, ReflectionSkyBoxAndSprites) {
     )");
     EXPECT_EQ(engine::RenderSettings::skybox()->shader()->name(), "Skybox/Procedural");
     auto texture = std::make_shared<engine::Texture2D>(4, 2);
-    const auto sprite = CGameUtils::TransToSprite(texture);
+    const auto sprite = util::CGameUtils::TransToSprite(texture);
     EXPECT_EQ(sprite->texture, texture);
     EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 4, 2}));
     EXPECT_EQ(sprite->pivot, (engine::Vector2{0, 0}));
-    EXPECT_THROW(CGameUtils::TransToSprite(nullptr), std::invalid_argument);
+    EXPECT_THROW(util::CGameUtils::TransToSprite(nullptr), std::invalid_argument);
     lua_.SetGlobal("tex", texture);
     Run("local s = CGameUtils.TransToSprite(tex); assert(s.textureWidth == 4 and s.rect.height == "
         "2)");

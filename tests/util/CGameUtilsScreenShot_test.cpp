@@ -54,7 +54,7 @@ class ScreenShotTest : public UtilFixture {
 TEST_F(ScreenShotTest, EmptyPixelsAreClearAndDrawnOnesOpaque) {
     DrawSquare();
     const auto shot =
-        CGameUtils::ScreenShot(*camera_, {2, 1, 8, 6}, (dir_ / "out").string(), "s.png");
+        util::CGameUtils::ScreenShot(*camera_, {2, 1, 8, 6}, (dir_ / "out").string(), "s.png");
     ASSERT_EQ(shot->width(), 8);
     ASSERT_EQ(shot->height(), 6);
     EXPECT_EQ(shot->format(), engine::TextureFormat::ARGB32);
@@ -80,7 +80,7 @@ TEST_F(ScreenShotTest, AFullyOpaqueSceneHasAlphaOneEverywhere) {
     Camera::SetScenePass([](RenderTexture& target, std::optional<Color>) {
         target.Fill(Color32{200, 100, 50, 255});
     });
-    const auto shot = CGameUtils::ScreenShot(*camera_, {0, 0, 16, 8}, dir_.string(), "o.png");
+    const auto shot = util::CGameUtils::ScreenShot(*camera_, {0, 0, 16, 8}, dir_.string(), "o.png");
     for (const Color32 c : shot->pixels()) {
         EXPECT_EQ(c, (Color32{200, 100, 50, 255}));
     }
@@ -92,7 +92,7 @@ TEST_F(ScreenShotTest, TheAlphaComesFromTheRedChannelOnly) {
         const Color bg = background.value_or(Color::Black());
         target.Fill(Color32::From(Color::Lerp(bg, Color(1, 0, 0, 1), 0.5f)));
     });
-    const auto shot = CGameUtils::ScreenShot(*camera_, {0, 0, 1, 1}, dir_.string(), "h.png");
+    const auto shot = util::CGameUtils::ScreenShot(*camera_, {0, 0, 1, 1}, dir_.string(), "h.png");
     const Color c = shot->GetPixel(0, 0);
     // black shot red 0.5 (128), white shot red 1.0: alpha = 0.5 - 1 + 1.
     EXPECT_NEAR(c.a, 128.0f / 255.0f, 1.0f / 255.0f);
@@ -100,9 +100,9 @@ TEST_F(ScreenShotTest, TheAlphaComesFromTheRedChannelOnly) {
 }
 
 TEST_F(ScreenShotTest, TheCanvasesAreCapturedWithTheirOwnAlpha) {
-    ui::DrawCanvasesInCameraRenders();
+    engine::ui::DrawCanvasesInCameraRenders();
     auto canvas = engine::SceneObject::CreateUI("Canvas");
-    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<engine::ui::Canvas>();
     auto square = engine::SceneObject::CreateUI("square", canvas.get());
     engine::RectTransform* r = square->rectTransform();
     r->SetAnchorMin({0, 0});
@@ -110,10 +110,11 @@ TEST_F(ScreenShotTest, TheCanvasesAreCapturedWithTheirOwnAlpha) {
     r->SetPivot({0, 0});
     r->SetSizeDelta({4, 4});
     r->SetAnchoredPosition({2, 2});
-    square->AddComponent<ui::Image>()->SetColor(Color(1, 1, 0, 1));
+    square->AddComponent<engine::ui::Image>()->SetColor(Color(1, 1, 0, 1));
     engine::Engine::Instance().RunFrames(1);
 
-    const auto shot = CGameUtils::ScreenShot(*camera_, {0, 0, 16, 8}, dir_.string(), "ui.png");
+    const auto shot =
+        util::CGameUtils::ScreenShot(*camera_, {0, 0, 16, 8}, dir_.string(), "ui.png");
     EXPECT_EQ(shot->GetPixel(3, 3), Color(1, 1, 0, 1));
     EXPECT_EQ(shot->GetPixel(0, 0), Color(0, 0, 0, 0));
     EXPECT_EQ(shot->GetPixel(6, 3), Color(0, 0, 0, 0));
@@ -126,7 +127,7 @@ TEST_F(ScreenShotTest, ScriptsGetErrorsForBadRectanglesAndFiles) {
         local t = CGameUtils.ScreenShot(cam, Rect.new(0, 0, 4.9, 2.2), DIR, "a.png")
         assert(t.width == 4 and t.height == 2, "sizes are cut to whole pixels")
     )");
-    CGameUtils::SaveFile({}, dir_.string(), "file");
+    util::CGameUtils::SaveFile({}, dir_.string(), "file");
     for (const char* code : {
              "CGameUtils.ScreenShot(cam, Rect.new(0, 0, 0.5, 4), DIR, 'b.png')",
              "CGameUtils.ScreenShot(cam, Rect.new(0, 0, 1e9, 4), DIR, 'b.png')",

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
 using engine::Vector2;
@@ -67,4 +67,4 @@ TEST(CMathTools, PointRotateAroundAxis) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::util

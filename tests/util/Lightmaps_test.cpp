@@ -12,7 +12,7 @@
 #include "util/ReloadingShader.h"
 #include "util/TemplateLightmapData.h"
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
 using engine::LightmapSettings;
@@ -171,4 +171,4 @@ TEST_F(LightmapsTest, ShaderMarkersKeepTheirParticleSystemInTheCopy) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::util

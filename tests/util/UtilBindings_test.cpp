@@ -14,7 +14,7 @@
 #include "support/ApiDefinitions.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
 // The state has what the host registers before this folder (the toolkit's Sprite among it), so
@@ -22,8 +22,8 @@ namespace {
 TEST(UtilBindingsTest, DefinitionFileIsUpToDate) {
     lua::LuaState state;
     lua::RegisterEngineBindings(state);
-    ui::RegisterToolkitBindings(state);
-    RegisterUtilFields(ui::ComponentRegistry::Instance());
+    engine::ui::RegisterToolkitBindings(state);
+    RegisterUtilFields(engine::ui::ComponentRegistry::Instance());
     RegisterUtilBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "util");
 }
@@ -55,4 +55,4 @@ TEST_F(UtilArgumentErrorTest, EachErrorNamesItsFunctionOnce) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -17,7 +17,7 @@
 #include "util/TemplateLightmapData.h"
 #include "util/UtilBindings.h"
 
-namespace vantrel {
+namespace vantrel::util {
 namespace {
 
 class UtilFieldsTest : public test::UtilFixture {
@@ -45,7 +45,8 @@ constexpr const char* kPiece = R"({"version": 1, "root": {"name": "Piece",
                  {"name": "eff", "active": false}]}})";
 
 TEST_F(UtilFieldsTest, TemplatesCarryRendererRecordsByPathAndWriteThemBack) {
-    const auto piece = ui::UiTemplate::Parse(kPiece, "piece.json", nullptr)->Instantiate(nullptr);
+    const auto piece =
+        engine::ui::UiTemplate::Parse(kPiece, "piece.json", nullptr)->Instantiate(nullptr);
     const auto data = piece->GetComponent<TemplateLightmapData>();
     ASSERT_EQ(data->m_RendererInfo.size(), 3u);
     EXPECT_EQ(data->m_RendererInfo[0].renderer,
@@ -57,12 +58,13 @@ TEST_F(UtilFieldsTest, TemplatesCarryRendererRecordsByPathAndWriteThemBack) {
     engine::Engine::Instance().RunFrame();
     EXPECT_EQ(piece->GetComponent<CAnimationEvent>()->effect(), piece->Find("eff"));
 
-    const std::string written = ui::UiTemplate::Write(*piece);
+    const std::string written = engine::ui::UiTemplate::Write(*piece);
     EXPECT_NE(written.find(R"("renderer": "Rock")"), std::string::npos) << written;
     EXPECT_NE(written.find(R"("renderer": ".")"), std::string::npos) << written;
     EXPECT_NE(written.find(R"("renderer": "")"), std::string::npos) << written;
     EXPECT_NE(written.find(R"("obj": "eff")"), std::string::npos) << written;
-    const auto again = ui::UiTemplate::Parse(written, "again.json", nullptr)->Instantiate(nullptr);
+    const auto again =
+        engine::ui::UiTemplate::Parse(written, "again.json", nullptr)->Instantiate(nullptr);
     EXPECT_EQ(again->GetComponent<TemplateLightmapData>()->m_RendererInfo[0].renderer,
               again->Find("Rock")->GetComponent<engine::Renderer>());
 }
@@ -75,7 +77,7 @@ TEST_F(UtilFieldsTest, LightmapTexturesComeFromImageAssetsOncePerLoad) {
     std::ofstream(dir_ / "room.json") << R"({"version": 1, "root": {"name": "Room",
         "components": [{"component": "CTemplateLightmapData", "lightmapTexs": ["lm.png", null]},
                        {"component": "TemplateLightmapData", "m_Lightmaps": ["lm.png"]}]}})";
-    const auto templ = ui::UiTemplate::LoadFromFile((dir_ / "room.json").string());
+    const auto templ = engine::ui::UiTemplate::LoadFromFile((dir_ / "room.json").string());
     const auto room = templ->Instantiate(nullptr);
     const auto& textures = room->GetComponent<CTemplateLightmapData>()->lightmapTexs;
     ASSERT_EQ(textures.size(), 2u);
@@ -83,7 +85,7 @@ TEST_F(UtilFieldsTest, LightmapTexturesComeFromImageAssetsOncePerLoad) {
     EXPECT_EQ(textures[0], room->GetComponent<TemplateLightmapData>()->m_Lightmaps[0]);
     EXPECT_EQ(templ->Instantiate(nullptr)->GetComponent<CTemplateLightmapData>()->lightmapTexs[0],
               textures[0]);
-    EXPECT_NE(ui::UiTemplate::Write(*room).find(R"("lm.png",)"), std::string::npos);
+    EXPECT_NE(engine::ui::UiTemplate::Write(*room).find(R"("lm.png",)"), std::string::npos);
 }
 
 TEST_F(UtilFieldsTest, TemplateMistakesNameTheField) {
@@ -104,9 +106,9 @@ TEST_F(UtilFieldsTest, TemplateMistakesNameTheField) {
             std::string(R"({"version": 1, "root": {"name": "R", "components": [)") + c.components +
             "]}}";
         try {
-            ui::UiTemplate::Parse(json, "t.json", nullptr);
+            engine::ui::UiTemplate::Parse(json, "t.json", nullptr);
             ADD_FAILURE() << c.components << " loaded";
-        } catch (const ui::TemplateError& e) {
+        } catch (const engine::ui::TemplateError& e) {
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
         }
     }
@@ -160,4 +162,4 @@ TEST_F(UtilFieldsTest, ScriptsAddTheComponentsAndMisuseRaises) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::util

@@ -86,16 +86,17 @@ Tween& SizeTo(RectTransform& target, Vector2 end, float duration) {
                          &RectTransform::SetSizeDelta>(target, end, duration);
 }
 
-Tween& ColorTo(ui::Graphic& target, Color end, float duration) {
-    return StartProperty<ui::Graphic, Color, &ui::Graphic::color, &ui::Graphic::SetColor>(
-        target, end, duration);
+Tween& ColorTo(engine::ui::Graphic& target, Color end, float duration) {
+    return StartProperty<engine::ui::Graphic, Color, &engine::ui::Graphic::color,
+                         &engine::ui::Graphic::SetColor>(target, end, duration);
 }
 
-Tween& AlphaTo(ui::Graphic& target, float end, float duration) {
+Tween& AlphaTo(engine::ui::Graphic& target, float end, float duration) {
     return StartOn(
-        target, Blend::Float, [](Tween& t) { return Pack(TargetOf<ui::Graphic>(t).color().a); },
+        target, Blend::Float,
+        [](Tween& t) { return Pack(TargetOf<engine::ui::Graphic>(t).color().a); },
         [](Tween& t, const Value& v) {
-            auto& graphic = TargetOf<ui::Graphic>(t);
+            auto& graphic = TargetOf<engine::ui::Graphic>(t);
             Color c = graphic.color();
             c.a = v[0];
             graphic.SetColor(c);
@@ -103,19 +104,20 @@ Tween& AlphaTo(ui::Graphic& target, float end, float duration) {
         Pack(end), duration);
 }
 
-Tween& ValueTo(ui::Slider& target, float end, float duration) {
-    return StartProperty<ui::Slider, float, &ui::Slider::value, &ui::Slider::SetValue>(target, end,
-                                                                                       duration);
+Tween& ValueTo(engine::ui::Slider& target, float end, float duration) {
+    return StartProperty<engine::ui::Slider, float, &engine::ui::Slider::value,
+                         &engine::ui::Slider::SetValue>(target, end, duration);
 }
 
-Tween& AlphaTo(ui::CanvasGroup& target, float end, float duration) {
-    return StartProperty<ui::CanvasGroup, float, &ui::CanvasGroup::alpha,
-                         &ui::CanvasGroup::SetAlpha>(target, end, duration);
+Tween& AlphaTo(engine::ui::CanvasGroup& target, float end, float duration) {
+    return StartProperty<engine::ui::CanvasGroup, float, &engine::ui::CanvasGroup::alpha,
+                         &engine::ui::CanvasGroup::SetAlpha>(target, end, duration);
 }
 
-Tween& ScrollTo(ui::ScrollView& target, Vector2 end, float duration) {
-    return StartProperty<ui::ScrollView, Vector2, &ui::ScrollView::normalizedPosition,
-                         &ui::ScrollView::SetNormalizedPosition>(target, end, duration);
+Tween& ScrollTo(engine::ui::ScrollView& target, Vector2 end, float duration) {
+    return StartProperty<engine::ui::ScrollView, Vector2,
+                         &engine::ui::ScrollView::normalizedPosition,
+                         &engine::ui::ScrollView::SetNormalizedPosition>(target, end, duration);
 }
 
 }  // namespace vantrel::tween

@@ -45,15 +45,15 @@ Tween& AnchorYTo(engine::RectTransform& target, float end, float duration);
 /// @brief Size delta of a rect.
 Tween& SizeTo(engine::RectTransform& target, engine::Vector2 end, float duration);
 /// @brief Colour of a graphic.
-Tween& ColorTo(ui::Graphic& target, engine::Color end, float duration);
+Tween& ColorTo(engine::ui::Graphic& target, engine::Color end, float duration);
 /// @brief Alpha of a graphic's colour (red, green and blue left alone).
-Tween& AlphaTo(ui::Graphic& target, float end, float duration);
+Tween& AlphaTo(engine::ui::Graphic& target, float end, float duration);
 /// @brief Value of a slider (its listeners hear of each change).
-Tween& ValueTo(ui::Slider& target, float end, float duration);
+Tween& ValueTo(engine::ui::Slider& target, float end, float duration);
 /// @brief Alpha of a canvas group (its whole subtree).
-Tween& AlphaTo(ui::CanvasGroup& target, float end, float duration);
+Tween& AlphaTo(engine::ui::CanvasGroup& target, float end, float duration);
 /// @brief Normalized position of a scroll view (0 at the content's left/bottom end, 1 at its
 /// right/top end).
-Tween& ScrollTo(ui::ScrollView& target, engine::Vector2 end, float duration);
+Tween& ScrollTo(engine::ui::ScrollView& target, engine::Vector2 end, float duration);
 
 }  // namespace vantrel::tween

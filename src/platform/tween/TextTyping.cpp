@@ -27,7 +27,7 @@ std::size_t SequenceLength(unsigned char lead) {
 // Walks `text`: `tag(piece)` for each tag of `target` kept whole (none unless `rich`),
 // `character(piece)` for each character.
 template <class Tag, class Character>
-void Walk(const ui::Text& target, std::string_view text, bool rich, Tag&& tag,
+void Walk(const engine::ui::Text& target, std::string_view text, bool rich, Tag&& tag,
           Character&& character) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -51,15 +51,15 @@ char RandomDigit(void* manager) {
 
 }  // namespace
 
-int TypedLength(const ui::Text& target, std::string_view text, bool rich) {
+int TypedLength(const engine::ui::Text& target, std::string_view text, bool rich) {
     int count = 0;
     Walk(
         target, text, rich, [](std::string_view) {}, [&count](std::string_view) { ++count; });
     return count;
 }
 
-void TypedPrefix(const ui::Text& target, std::string_view text, int typed, const TypingStyle& style,
-                 char (*digit)(void*), void* context, std::string& out) {
+void TypedPrefix(const engine::ui::Text& target, std::string_view text, int typed,
+                 const TypingStyle& style, char (*digit)(void*), void* context, std::string& out) {
     out.clear();
     int seen = 0;
     Walk(
@@ -75,7 +75,7 @@ void TypedPrefix(const ui::Text& target, std::string_view text, int typed, const
         });
 }
 
-Tween& TypeText(ui::Text& target, std::string text, float duration, TypingStyle style) {
+Tween& TypeText(engine::ui::Text& target, std::string text, float duration, TypingStyle style) {
     Tween& t = StartOn(
         target, Blend::Float, [](Tween&) { return Pack(0.0f); },
         [](Tween& self, const Value& v) {
@@ -85,7 +85,7 @@ Tween& TypeText(ui::Text& target, std::string text, float duration, TypingStyle 
             const float share = std::clamp(v[0], 0.0f, 1.0f);  // overshooting eases too
             const int typed = std::min(
                 static_cast<int>(std::floor(share * static_cast<float>(length) + 1e-4f)), length);
-            auto& label = TargetOf<ui::Text>(self);
+            auto& label = TargetOf<engine::ui::Text>(self);
             TypedPrefix(label, self.text(), typed, typing, &RandomDigit, &TweenManager::Instance(),
                         self.scratch());
             if (label.text() != self.scratch()) {

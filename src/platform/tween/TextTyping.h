@@ -27,14 +27,14 @@ struct TypingStyle {
 };
 
 /// @brief Types `text` into `target` over `duration` seconds (the ease shapes the pace).
-Tween& TypeText(ui::Text& target, std::string text, float duration, TypingStyle style = {});
+Tween& TypeText(engine::ui::Text& target, std::string text, float duration, TypingStyle style = {});
 
 /// @brief The shown string when `typed` characters of `text` are typed into `target`; `digit`
 /// gives the random digits. The target's tags count as no characters when `style.rich` is set.
-void TypedPrefix(const ui::Text& target, std::string_view text, int typed, const TypingStyle& style,
-                 char (*digit)(void*), void* context, std::string& out);
+void TypedPrefix(const engine::ui::Text& target, std::string_view text, int typed,
+                 const TypingStyle& style, char (*digit)(void*), void* context, std::string& out);
 
 /// @brief Number of characters (code points, the target's tags left out when `rich`) of `text`.
-int TypedLength(const ui::Text& target, std::string_view text, bool rich);
+int TypedLength(const engine::ui::Text& target, std::string_view text, bool rich);
 
 }  // namespace vantrel::tween

@@ -17,7 +17,7 @@
 #include "support/TempDir.h"
 #include "update/TestManifest.h"
 
-namespace vantrel {
+namespace vantrel::update {
 
 namespace fs = std::filesystem;
 
@@ -192,4 +192,4 @@ class RunnerTest : public testing::Test {
     test::HttpTestServer server_;
 };
 
-}  // namespace vantrel
+}  // namespace vantrel::update

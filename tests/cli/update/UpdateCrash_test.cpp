@@ -11,7 +11,7 @@
 
 #include "RunnerFixture.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 /// @brief Number of files and directories below `dir` (0 while it is missing).
@@ -95,4 +95,4 @@ TEST_F(CrashTest, KilledDuringExtractionOrDownloadAlwaysRecovers) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

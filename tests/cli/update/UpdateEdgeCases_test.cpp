@@ -7,7 +7,7 @@
 
 #include "RunnerFixture.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 /// @brief Script files whose main script ends the run once the game has started.
@@ -168,7 +168,7 @@ TEST_F(UpdateEdgeTest, ManifestPathOutsideTheDataDirectoryRefusesTheWholeUpdate)
     Publish(fresh, "1.0.0.2");
     const std::string evil = "../../evil.txt";
     server_.Route("/res/files.txt",
-                  {200, ManifestOf(fresh) + evil + "|" + Md5Hex("evil") + "|4\n"});
+                  {200, ManifestOf(fresh) + evil + "|" + app::Md5Hex("evil") + "|4\n"});
     server_.Route("/res/" + evil, {200, "evil"});
 
     ASSERT_TRUE(RunToEnd(FixedStepArgs("30")));
@@ -216,4 +216,4 @@ TEST_F(UpdateEdgeTest, CorruptDownloadOpensTheErrorPanelAndKeepsTheOldFiles) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

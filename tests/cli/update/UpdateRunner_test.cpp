@@ -5,7 +5,7 @@
 
 #include "RunnerFixture.h"
 
-namespace vantrel {
+namespace vantrel::update {
 namespace {
 
 TEST_F(RunnerTest, HotUpdateRunsBeforeTheGameAndSecondStartSkipsExtraction) {
@@ -76,4 +76,4 @@ TEST_F(RunnerTest, FixedStepClockWaitsForASlowServerUnlessUnpaced) {
 }
 
 }  // namespace
-}  // namespace vantrel
+}  // namespace vantrel::update

@@ -191,7 +191,7 @@ TEST(LuaDocsTest, EveryDefinitionFileIsLua) {
 TEST(LuaDocsTest, EngineDefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
-    ui::RegisterToolkitBindings(state);
+    engine::ui::RegisterToolkitBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "engine");
 }
 

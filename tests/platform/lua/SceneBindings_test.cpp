@@ -22,7 +22,7 @@ class SceneScriptTest : public test::TestEngine {
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
         RegisterEngineBindings(state);
-        ui::RegisterToolkitBindings(state);  // cameras are bound beside their fields
+        engine::ui::RegisterToolkitBindings(state);  // cameras are bound beside their fields
         engine::SceneObject::Create("cam")->AddComponent<engine::Camera>();
     }
     LuaState state;

@@ -42,7 +42,7 @@ TEST(TypingTest, PrefixesKeepTagsWholeAndFillTheRest) {
         {"ab\ncd", 1, {true, Untyped::Digits}, "a#\n##"},
         {"ab", 9, {true, Untyped::Digits}, "ab"},
     };
-    ui::Text label;
+    engine::ui::Text label;
     for (const Case& c : cases) {
         std::string out;
         TypedPrefix(label, c.text, c.typed, c.style, &Hash, nullptr, out);
@@ -59,7 +59,7 @@ class ExtraTest : public testing::TweenTest {};
 
 TEST_F(ExtraTest, TypingGrowsAPrefixWithRandomDigitsAndEndsOnTheText) {
     auto object = engine::SceneObject::CreateUI("label");
-    auto label = object->AddComponent<ui::Text>("old");
+    auto label = object->AddComponent<engine::ui::Text>("old");
     TypeText(*label, "<i>abcd</i>", 1.0f, {true, Untyped::Digits}).SetEase(Ease::Linear);
     Frames(5);
     const std::string& shown = label->text();

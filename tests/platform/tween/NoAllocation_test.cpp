@@ -16,7 +16,7 @@ class TweenAllocationTest : public testing::TweenTest {};
 
 TEST_F(TweenAllocationTest, AWarmPoolAllocatesNothingPerFrame) {
     auto object = engine::SceneObject::CreateUI("target");
-    auto image = object->AddComponent<ui::Image>();
+    auto image = object->AddComponent<engine::ui::Image>();
     float values[64] = {};
     int completions = 0;
     // Every 4th frame: float tweens, a sequence with a callback, shortcut and shake tweens;

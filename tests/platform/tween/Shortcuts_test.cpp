@@ -31,18 +31,18 @@ class ShortcutTest : public testing::TweenTest {
         parent->transform().SetLocalPosition({100.0f, 0.0f, 0.0f});
         object = engine::SceneObject::CreateUI("object", parent.get());
         rect = object->rectTransform();
-        image = object->AddComponent<ui::Image>();
-        slider = object->AddComponent<ui::Slider>();
+        image = object->AddComponent<engine::ui::Image>();
+        slider = object->AddComponent<engine::ui::Slider>();
         slider->SetMaxValue(10.0f);
-        group = object->AddComponent<ui::CanvasGroup>();
+        group = object->AddComponent<engine::ui::CanvasGroup>();
     }
 
     std::shared_ptr<engine::SceneObject> parent;
     std::shared_ptr<engine::SceneObject> object;
     engine::RectTransform* rect = nullptr;
-    std::shared_ptr<ui::Image> image;
-    std::shared_ptr<ui::Slider> slider;
-    std::shared_ptr<ui::CanvasGroup> group;
+    std::shared_ptr<engine::ui::Image> image;
+    std::shared_ptr<engine::ui::Slider> slider;
+    std::shared_ptr<engine::ui::CanvasGroup> group;
 };
 
 TEST_F(ShortcutTest, EachShortcutReachesItsEndValueAndIsKeyedByItsTarget) {
@@ -114,7 +114,7 @@ TEST_F(ShortcutTest, AScrollViewScrollsToANormalizedPosition) {
     // A 100 x 50 view over a 100 x 250 content, top edges aligned.
     auto viewObject = engine::SceneObject::CreateUI("view");
     viewObject->rectTransform()->SetSizeDelta({100, 50});
-    auto view = viewObject->AddComponent<ui::ScrollView>();
+    auto view = viewObject->AddComponent<engine::ui::ScrollView>();
     auto content = engine::SceneObject::CreateUI("content", viewObject.get());
     auto* contentRect = content->rectTransform();
     contentRect->SetSizeDelta({100, 250});

@@ -16,7 +16,7 @@
 #include "platform/engine/ui/ScreenCaptureWriter.h"
 #include "support/RatioReporter.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 constexpr int kWidth = 720;
@@ -85,7 +85,7 @@ void BM_CaptureFrames(benchmark::State& state) {
 BENCHMARK(BM_CaptureFrames)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -100,8 +100,9 @@ int main(int argc, char** argv) {
     std::printf(
         "capture rate at %dx%d, every frame different: %.1f frames/s on 1 thread, %.1f on 4 "
         "(goal: at least %.0f on 4 cores); %u cores, load average %.2f %.2f %.2f\n",
-        vantrel::ui::kWidth, vantrel::ui::kHeight, one, four, vantrel::ui::kGoalFps,
-        std::thread::hardware_concurrency(), load[0], load[1], load[2]);
+        vantrel::engine::ui::kWidth, vantrel::engine::ui::kHeight, one, four,
+        vantrel::engine::ui::kGoalFps, std::thread::hardware_concurrency(), load[0], load[1],
+        load[2]);
     benchmark::Shutdown();
     return 0;
 }

@@ -22,7 +22,7 @@
 #include "support/LoadAverage.h"
 #include "support/RatioReporter.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 constexpr int kWidth = 720;
@@ -273,7 +273,7 @@ const char* Met(bool met) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -298,15 +298,15 @@ int main(int argc, char** argv) {
             std::printf(
                 "  1 thread / floor %.1fx (goal within 10x: %s); SDL / 1 thread %.1fx (goal "
                 "at least 5x: %s); 4 threads / floor %.1fx (goal within 4x: %s)\n",
-                one / floor, vantrel::ui::Met(one / floor <= 10.0), sdl / one,
-                vantrel::ui::Met(sdl / one >= 5.0), four / floor,
-                vantrel::ui::Met(four / floor <= 4.0));
+                one / floor, vantrel::engine::ui::Met(one / floor <= 10.0), sdl / one,
+                vantrel::engine::ui::Met(sdl / one >= 5.0), four / floor,
+                vantrel::engine::ui::Met(four / floor <= 4.0));
         } else {
             // Some 12 layers of stretched texels over every pixel: no goal, a figure to watch.
             std::printf("  1 thread / floor %.1fx; SDL / 1 thread %.1fx; 4 threads / floor %.1fx\n",
                         one / floor, sdl / one, four / floor);
         }
-        vantrel::ui::PrintDifference(vantrel::ui::Scene(scene));
+        vantrel::engine::ui::PrintDifference(vantrel::engine::ui::Scene(scene));
     }
     std::printf("%s\n", vantrel::bench::LoadAverage().c_str());
     benchmark::Shutdown();

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/TextGenerator.h"
 #include "support/Goals.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 std::string Paragraph(int repeats) {
@@ -59,13 +59,14 @@ double PerCharacter(const bench::RatioReporter& r, int repeats) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
 
 int main(int argc, char** argv) {
     using namespace vantrel;
     return bench::RunBenchmarks(argc, argv, [](const bench::RatioReporter& r) {
-        bench::ReportGoal("paragraph layout, cost per character at 100 repeats / at 10",
-                          bench::Ratio(ui::PerCharacter(r, 100), ui::PerCharacter(r, 10)),
-                          bench::Goal::Within, 1.3);
+        bench::ReportGoal(
+            "paragraph layout, cost per character at 100 repeats / at 10",
+            bench::Ratio(engine::ui::PerCharacter(r, 100), engine::ui::PerCharacter(r, 10)),
+            bench::Goal::Within, 1.3);
     });
 }

@@ -22,7 +22,7 @@
 #include "support/Goals.h"
 #include "support/ScopedEngine.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 constexpr int kWidth = 720;
@@ -101,7 +101,7 @@ void BM_DirectGeometry(benchmark::State& state) {
 BENCHMARK(BM_DirectGeometry)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
 
 int main(int argc, char** argv) {
     using namespace vantrel;

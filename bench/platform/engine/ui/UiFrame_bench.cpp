@@ -18,7 +18,7 @@
 #include "support/Goals.h"
 #include "support/ScopedEngine.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Engine;
@@ -81,7 +81,7 @@ void BM_IdleDrawnFrame1000Widgets(benchmark::State& state) {
 BENCHMARK(BM_IdleDrawnFrame1000Widgets);
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
 
 int main(int argc, char** argv) {
     using namespace vantrel;

@@ -10,7 +10,7 @@
 #include "platform/engine/ui/TextGenerator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace vantrel::ui;
+    using namespace vantrel::engine::ui;
     if (size < 6) {
         return 0;
     }

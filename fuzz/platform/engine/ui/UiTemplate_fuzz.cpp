@@ -35,7 +35,7 @@ std::string g_assets;
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     using namespace vantrel;
-    RegisterWidgetFields(ui::ComponentRegistry::Instance());
+    RegisterWidgetFields(engine::ui::ComponentRegistry::Instance());
     engine::Log::SetStderr(false);
     g_assets = (std::filesystem::temp_directory_path() /
                 ("vantrel-ui-template-fuzz-" + std::to_string(::getpid())))
@@ -60,17 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Application::facts().screenWidth = 320;
     engine::Application::facts().screenHeight = 200;
     try {
-        const auto assets = ui::UiAssets::FromDirectory(g_assets);
-        const auto templ = ui::UiTemplate::Parse(text, "fuzz.json", assets);
+        const auto assets = engine::ui::UiAssets::FromDirectory(g_assets);
+        const auto templ = engine::ui::UiTemplate::Parse(text, "fuzz.json", assets);
         const auto canvas = engine::SceneObject::CreateUI("Canvas");
-        canvas->AddComponent<ui::Canvas>();
+        canvas->AddComponent<engine::ui::Canvas>();
         const auto copy = templ->Instantiate(canvas.get());
         engine::Engine::Instance().RunFrame();
-        ui::DrawList().Collect();
-        const std::string written = ui::UiTemplate::Write(*copy);
-        ui::UiTemplate::Parse(written, "written.json", assets)->Instantiate(canvas.get());
+        engine::ui::DrawList().Collect();
+        const std::string written = engine::ui::UiTemplate::Write(*copy);
+        engine::ui::UiTemplate::Parse(written, "written.json", assets)->Instantiate(canvas.get());
         engine::Engine::Instance().RunFrame();
-    } catch (const ui::TemplateError&) {
+    } catch (const engine::ui::TemplateError&) {
     }
     return 0;
 }

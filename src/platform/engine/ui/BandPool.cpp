@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 BandPool::BandPool(int threads) : threads_(std::clamp(threads, 1, kMaxThreads)) {
     for (int i = 1; i < threads_; ++i) {
@@ -91,4 +91,4 @@ void BandPool::Work(int thread) {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

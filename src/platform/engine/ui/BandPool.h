@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Threads that run one job per band and wait until every band is done.
 class BandPool {
@@ -55,4 +55,4 @@ class BandPool {
     bool stopping_ = false;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -1,7 +1,7 @@
 // Button: pointer clicks to click listeners.
 #include "platform/engine/ui/Button.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void Button::Press() {
     if (IsInteractable()) {
@@ -15,4 +15,4 @@ void Button::OnPointerClick(const engine::PointerEvent& e) {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -5,7 +5,7 @@
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiEvent.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief A push button.
 class Button : public engine::CloneableComponent<Button, Selectable> {
@@ -25,4 +25,4 @@ class Button : public engine::CloneableComponent<Button, Selectable> {
     UiEvent<> onClick_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -4,7 +4,7 @@
 #include "platform/engine/ui/ControlListeners.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& ButtonDeclaration() {
     static const Declared<Button, Selectable> declaration(
@@ -16,4 +16,4 @@ const ComponentDeclaration& ButtonDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

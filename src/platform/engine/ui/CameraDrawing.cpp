@@ -9,7 +9,7 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/UiRenderer.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 // One renderer of the screen's size, made again when the screen changes size.
@@ -56,4 +56,4 @@ void DrawCanvasesInCameraRenders() {
         });
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

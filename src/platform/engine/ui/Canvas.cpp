@@ -9,7 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/CanvasScaler.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 void CollectCanvases(const engine::SceneObject& o, std::vector<std::shared_ptr<Canvas>>& out) {
@@ -63,4 +63,4 @@ std::vector<std::shared_ptr<Canvas>> Canvas::RootCanvases() {
     return out;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Component.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief A screen canvas.
 class Canvas : public engine::CloneableComponent<Canvas> {
@@ -35,4 +35,4 @@ class Canvas : public engine::CloneableComponent<Canvas> {
     float scaleFactor_ = 1.0f;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

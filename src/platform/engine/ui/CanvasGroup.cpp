@@ -6,7 +6,7 @@
 
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);
@@ -40,4 +40,4 @@ GroupState CanvasGroup::StateOf(const engine::SceneObject& o) {
     return state;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -11,7 +11,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief The combined effect of the canvas groups over one object.
 struct GroupState {
@@ -48,4 +48,4 @@ class CanvasGroup : public engine::CloneableComponent<CanvasGroup> {
     bool ignoreParentGroups_ = false;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

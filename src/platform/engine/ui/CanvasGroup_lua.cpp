@@ -4,7 +4,7 @@
 #include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& CanvasGroupDeclaration() {
     static const Declared<CanvasGroup> declaration(TypeEntry<CanvasGroup>(
@@ -22,4 +22,4 @@ const ComponentDeclaration& CanvasGroupDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

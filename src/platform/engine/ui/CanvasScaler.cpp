@@ -6,7 +6,7 @@
 
 #include "platform/engine/Application.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     match_ = std::clamp(match, 0.0f, 1.0f);
@@ -28,4 +28,4 @@ float CanvasScaler::scaleFactor() const {
     return ScaleFactorFor(facts.screenWidth, facts.screenHeight);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief How a canvas scaler picks its scale.
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -33,4 +33,4 @@ class CanvasScaler : public engine::CloneableComponent<CanvasScaler> {
     float match_ = 0.0f;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

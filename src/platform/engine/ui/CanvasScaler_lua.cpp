@@ -4,7 +4,7 @@
 #include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& CanvasScalerDeclaration() {
     static const Declared<CanvasScaler> declaration(
@@ -26,4 +26,4 @@ const ComponentDeclaration& CanvasScalerDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -4,7 +4,7 @@
 #include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& CanvasDeclaration() {
     static const Declared<Canvas> declaration(
@@ -18,4 +18,4 @@ const ComponentDeclaration& CanvasDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

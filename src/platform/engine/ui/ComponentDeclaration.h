@@ -13,7 +13,7 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief How a declared class appears to the scripts.
 struct ScriptForm {
@@ -84,4 +84,4 @@ class Declared final : public ComponentDeclaration {
     Members members_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

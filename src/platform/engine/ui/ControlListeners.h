@@ -7,7 +7,7 @@
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Adds AddListener, RemoveListener and RemoveAllListeners for the event
 /// `(control.*event)()`, whose listeners are called `calledWith`.
@@ -25,4 +25,4 @@ void AddListeners(lua::Class<T>& cls, UiEvent<A...>& (T::*event)(), const std::s
         .Doc("Removes every listener added at run time.");
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -21,7 +21,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/UiRenderer.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::KeyCode;
@@ -264,4 +264,4 @@ void DesktopWindow::Present(const UiRenderer& renderer) {
     SDL_RenderPresent(renderer_);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

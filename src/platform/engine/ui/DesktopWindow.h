@@ -13,7 +13,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class UiRenderer;
 
@@ -50,4 +50,4 @@ class DesktopWindow {
     bool fingerDown_ = false;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

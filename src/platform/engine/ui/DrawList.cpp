@@ -14,7 +14,7 @@
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/UiSpace.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 struct DrawList::Walk {
     DrawList& list;
@@ -108,4 +108,4 @@ void DrawList::Collect(std::uint32_t layers) {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

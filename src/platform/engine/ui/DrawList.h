@@ -12,7 +12,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/UIVertex.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief One graphic's triangles, ready to draw.
 struct DrawItem {
@@ -45,4 +45,4 @@ class DrawList {
     std::vector<std::uint32_t> indices_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 /// Positions beyond this many pixels from the origin are faults, not widgets off screen.
@@ -197,4 +197,4 @@ void PlanItem(const DrawItem& item, std::uint32_t index, const engine::Texture2D
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

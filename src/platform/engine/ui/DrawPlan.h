@@ -13,7 +13,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/DrawList.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Whole pixels or texels: `x`, `y` of the first one, `w` × `h` of them.
 struct PixelRect {
@@ -61,4 +61,4 @@ bool Drawable(const DrawItem& item);
 void PlanItem(const DrawItem& item, std::uint32_t index, const engine::Texture2D* texture,
               std::vector<DrawOp>& ops);
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

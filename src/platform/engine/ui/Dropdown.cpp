@@ -12,7 +12,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 // The full-screen catcher below an open list: a click on it closes the list.
@@ -253,4 +253,4 @@ void Dropdown::RemapReferences(const engine::CloneMap& map) {
     blocker_.reset();
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -18,7 +18,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class Image;
 class Text;
@@ -95,4 +95,4 @@ class Dropdown : public engine::CloneableComponent<Dropdown, Selectable> {
     UiEvent<int> onValueChanged_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

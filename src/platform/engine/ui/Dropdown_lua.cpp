@@ -12,7 +12,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 namespace {
 
@@ -71,4 +71,4 @@ const ComponentDeclaration& DropdownDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

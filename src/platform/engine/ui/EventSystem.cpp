@@ -12,7 +12,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectMask.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 // Collects the hits below `o` in drawing order (bottom first).
@@ -76,4 +76,4 @@ void EventSystem::SetDragThreshold(float pixels) {
     engine::Input::SetDragThreshold(pixels);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -14,7 +14,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class Graphic;
 
@@ -32,4 +32,4 @@ class EventSystem {
     static void SetDragThreshold(float pixels);
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

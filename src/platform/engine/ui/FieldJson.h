@@ -15,7 +15,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 struct FieldInfo;
 class UiAssets;
@@ -77,4 +77,4 @@ typename FieldKindTraits<K>::Value ReadAs(const FieldJsonIn& in) {
 }
 
 }  // namespace detail
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -15,7 +15,7 @@
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplate.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 using json = nlohmann::json;
 using engine::Vector2;
@@ -627,4 +627,4 @@ FieldReference ReferenceOf(FieldKind kind) {
     return Entry(kind).reference;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -22,7 +22,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/Dropdown.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief What a field holds.
 enum class FieldKind {
@@ -295,4 +295,4 @@ consteval FieldKind KindOf() {
 
 }  // namespace detail
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

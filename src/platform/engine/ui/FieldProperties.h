@@ -8,7 +8,7 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Adds a script property for each of `fields`, a type's own editor fields (its bases'
 /// fields belong to the bases' classes), which must outlive `cls`; each kind's entry gives the
@@ -29,4 +29,4 @@ void FieldProperties(lua::Class<T>& cls, const std::vector<FieldInfo>& fields) {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

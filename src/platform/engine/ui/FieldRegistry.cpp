@@ -3,7 +3,7 @@
 
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry = [] {
@@ -102,4 +102,4 @@ FieldInfo RecordField(std::string name, FieldKind kind, std::string doc,
     return f;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

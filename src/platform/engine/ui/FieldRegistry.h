@@ -26,7 +26,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief One editor field of a component type.
 struct FieldInfo {
@@ -230,4 +230,4 @@ ComponentType SceneTypeEntry(std::string name, std::string doc, std::vector<Fiel
     return t;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

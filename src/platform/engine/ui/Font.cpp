@@ -5,7 +5,7 @@
 
 #include "platform/engine/ui/Graphic.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 Font::Font(std::string name, std::vector<FontFace*> styles)
     : name_(std::move(name)), styles_(std::move(styles)) {
@@ -108,4 +108,4 @@ void Font::TextureChanged() {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

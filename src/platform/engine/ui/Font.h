@@ -14,7 +14,7 @@
 #include "platform/engine/ui/FontFace.h"
 #include "platform/engine/ui/GlyphAtlas.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class Graphic;
 
@@ -89,4 +89,4 @@ class Font {
     int resets_ = 0;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 constexpr float k26_6 = 64.0f;
@@ -127,4 +127,4 @@ GlyphBitmap FontFace::Render(std::uint32_t glyph, int pixelSize, bool syntheticB
     return out;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

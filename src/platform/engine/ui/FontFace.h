@@ -15,7 +15,7 @@ struct FT_FaceRec_;
 struct hb_font_t;
 struct hb_buffer_t;
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Line metrics of a face at one pixel size, in pixels (descent is positive).
 struct FaceMetrics {
@@ -77,4 +77,4 @@ class FontFace {
     int size_ = 0;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

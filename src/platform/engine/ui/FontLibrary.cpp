@@ -9,7 +9,7 @@
 
 #include "platform/engine/Log.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 struct FaceFile {
@@ -121,4 +121,4 @@ std::vector<std::string> FontLibrary::Names() {
     return out;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

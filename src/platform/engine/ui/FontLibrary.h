@@ -10,7 +10,7 @@
 
 #include "platform/engine/ui/Font.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief The registry of fonts by family name.
 class FontLibrary {
@@ -28,4 +28,4 @@ class FontLibrary {
     static std::vector<std::string> Names();
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 // Empty texels around every glyph, so that filtering never bleeds into a neighbour.
@@ -108,4 +108,4 @@ engine::Rect GlyphAtlas::Uv(const AtlasSlot& slot) const {
             static_cast<float>(slot.width) / w, static_cast<float>(slot.height) / h};
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -13,7 +13,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Texture.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Where one glyph lies in the atlas, in texels.
 struct AtlasSlot {
@@ -59,4 +59,4 @@ class GlyphAtlas {
     int generation_ = 0;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

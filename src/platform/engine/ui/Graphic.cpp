@@ -8,7 +8,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void Graphic::SetColor(engine::Color color) {
     if (color_ == color) {
@@ -74,4 +74,4 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.AddUIVertexQuad(quad);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

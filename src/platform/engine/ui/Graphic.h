@@ -17,7 +17,7 @@ class Material;
 class RectTransform;
 }  // namespace vantrel::engine
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Base of the UI components that draw.
 class Graphic : public engine::Component {
@@ -72,4 +72,4 @@ class Graphic : public engine::Component {
     UIMesh mesh_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

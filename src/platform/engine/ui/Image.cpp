@@ -9,7 +9,7 @@
 
 #include "platform/engine/RectTransform.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Rect;
@@ -236,4 +236,4 @@ void Image::AddRadial(VertexHelper& vh, const Rect& r, const Rect& uv) const {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

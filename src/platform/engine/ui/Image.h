@@ -11,7 +11,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/ui/MaskableGraphic.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief How an image covers its rectangle.
 enum class ImageType { Simple, Sliced, Filled };
@@ -71,4 +71,4 @@ class Image : public engine::CloneableComponent<Image, MaskableGraphic> {
     bool fillClockwise_ = true;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -4,7 +4,7 @@
 #include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& ImageDeclaration() {
     static const Declared<Image, MaskableGraphic> declaration(
@@ -37,4 +37,4 @@ const ComponentDeclaration& ImageDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -5,7 +5,7 @@
 
 #include "platform/engine/ui/InputField.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void InputCaret::OnPopulateMesh(VertexHelper& vh) {
     const std::shared_ptr<InputField> field = field_.lock();
@@ -38,4 +38,4 @@ void InputCaret::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -7,7 +7,7 @@
 
 #include "platform/engine/ui/MaskableGraphic.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class InputField;
 
@@ -25,4 +25,4 @@ class InputCaret : public MaskableGraphic {
     std::weak_ptr<InputField> field_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -11,7 +11,7 @@
 #include "platform/engine/Utf8.h"
 #include "platform/engine/ui/InputCaret.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Input;
@@ -610,4 +610,4 @@ void InputField::RemapReferences(const engine::CloneMap& map) {
     placeholder_ = Counterpart(placeholder_, map);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

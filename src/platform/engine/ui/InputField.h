@@ -19,7 +19,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiEvent.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class InputCaret;
 
@@ -164,4 +164,4 @@ class InputField : public engine::CloneableComponent<InputField, Selectable> {
     UiEvent<const std::string&> onEndEdit_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

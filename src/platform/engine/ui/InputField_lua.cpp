@@ -13,7 +13,7 @@
 #include "platform/engine/ui/ToolkitBindings.h"
 #include "platform/lua/LuaRef.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 namespace {
 
@@ -125,4 +125,4 @@ const ComponentDeclaration& InputFieldDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -7,7 +7,7 @@
 
 #include "platform/engine/ui/UiTemplate.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 struct Registry {
@@ -84,4 +84,4 @@ std::size_t LoadedTemplates::Reload(const std::string& path) {
     return live.size();
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

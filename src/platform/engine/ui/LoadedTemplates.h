@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class UiTemplate;
 
@@ -25,4 +25,4 @@ class LoadedTemplates {
     static std::size_t Reload(const std::string& path);
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -3,7 +3,7 @@
 
 #include "platform/engine/ui/Graphic.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Base of the graphics that masks clip.
 class MaskableGraphic : public Graphic {
@@ -21,4 +21,4 @@ class MaskableGraphic : public Graphic {
     bool maskable_ = true;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -4,7 +4,7 @@
 #include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& MaskableGraphicDeclaration() {
     static const Declared<MaskableGraphic, Graphic> declaration(TypeEntry<MaskableGraphic, Graphic>(
@@ -15,4 +15,4 @@ const ComponentDeclaration& MaskableGraphicDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -13,7 +13,7 @@
 
 #include "platform/engine/ui/FieldRegistry.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief A field held in the data member `member` of T.
 template <class T, class V>
@@ -122,4 +122,4 @@ FieldInfo RecordsField(std::string name, std::string doc, std::vector<FieldInfo>
         [set](T& t, const std::vector<FieldRecord>& v) { (t.*set)(v); });
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -4,7 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Graphic.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 std::shared_ptr<Graphic> MeshEffect::graphic() const {
     auto owner = sceneObjectPtr();
@@ -17,4 +17,4 @@ void MeshEffect::SetGraphicDirty() const {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

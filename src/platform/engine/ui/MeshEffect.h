@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ui/VertexHelper.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class Graphic;
 
@@ -38,4 +38,4 @@ class MeshEffect : public engine::Component, public IMeshModifier {
     void OnDisable() override { SetGraphicDirty(); }
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -3,7 +3,7 @@
 
 #include "platform/engine/ui/Shadow.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief An outline effect.
 class Outline : public engine::CloneableComponent<Outline, Shadow> {
@@ -14,4 +14,4 @@ class Outline : public engine::CloneableComponent<Outline, Shadow> {
     }
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

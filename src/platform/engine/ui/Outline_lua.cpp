@@ -3,7 +3,7 @@
 #include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& OutlineDeclaration() {
     static const Declared<Outline, Shadow> declaration(TypeEntry<Outline, Shadow>(
@@ -11,4 +11,4 @@ const ComponentDeclaration& OutlineDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

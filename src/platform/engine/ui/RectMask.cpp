@@ -7,7 +7,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 engine::Rect RectMask::screenRect() const {
     const engine::RectTransform* r = sceneObject().rectTransform();
@@ -59,4 +59,4 @@ std::optional<engine::Rect> RectMask::ClipOf(const engine::SceneObject& o) {
     return clip;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

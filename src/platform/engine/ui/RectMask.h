@@ -13,7 +13,7 @@ namespace vantrel::engine {
 class SceneObject;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief A rectangular clipping mask.
 class RectMask : public engine::CloneableComponent<RectMask> {
@@ -32,4 +32,4 @@ class RectMask : public engine::CloneableComponent<RectMask> {
     static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -3,7 +3,7 @@
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& RectMaskDeclaration() {
     static const Declared<RectMask> declaration(
@@ -11,4 +11,4 @@ const ComponentDeclaration& RectMaskDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -19,7 +19,7 @@
 #include "platform/engine/ui/MemberFields.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 using engine::BoxCollider;
 using engine::Camera;
@@ -336,4 +336,4 @@ const ComponentDeclaration& PolygonColliderDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

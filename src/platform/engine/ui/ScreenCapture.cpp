@@ -1,7 +1,7 @@
 // Screen capture: the draw list through the renderer.
 #include "platform/engine/ui/ScreenCapture.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 const UiRenderer& ScreenCapture::Draw() {
     list_.Collect();
@@ -14,4 +14,4 @@ engine::Texture2D ScreenCapture::Frame() {
     return renderer_.Capture();
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

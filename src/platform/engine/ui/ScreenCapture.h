@@ -5,7 +5,7 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/UiRenderer.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Draws the scene's UI into frames of one size.
 class ScreenCapture {
@@ -23,4 +23,4 @@ class ScreenCapture {
     UiRenderer renderer_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -19,7 +19,7 @@
 
 #include "platform/engine/Texture.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Writes frames as PNG files on worker threads, in the order they were added.
 class ScreenCaptureWriter {
@@ -86,4 +86,4 @@ class ScreenCaptureWriter {
     std::vector<std::thread> workers_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

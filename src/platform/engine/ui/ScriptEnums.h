@@ -6,7 +6,7 @@
 
 #include "platform/lua/LuaClass.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Registers the enumeration E as `name`, its values 0, 1, ... named `names`.
 template <class E>
@@ -20,4 +20,4 @@ void EnumNames(lua::LuaState& state, const char* name, const char* doc,
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -9,7 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Vector2;
@@ -296,4 +296,4 @@ void ScrollView::RemapReferences(const engine::CloneMap& map) {
     viewport_ = engine::Remapped(map, viewport_);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -17,7 +17,7 @@ namespace vantrel::engine {
 class RectTransform;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief How far a scroll view's content may leave the viewport.
 enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -110,4 +110,4 @@ class ScrollView : public engine::CloneableComponent<ScrollView> {
     UiEvent<engine::Vector2> onValueChanged_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

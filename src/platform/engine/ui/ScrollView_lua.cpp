@@ -6,7 +6,7 @@
 #include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 namespace {
 
@@ -59,4 +59,4 @@ const ComponentDeclaration& ScrollViewDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -3,11 +3,11 @@
 
 #include "platform/engine/ui/CanvasGroup.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 bool Selectable::IsInteractable() const {
     return interactable_ && isActiveAndEnabled() &&
            CanvasGroup::StateOf(sceneObject()).interactable;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Component.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Base of the operable UI controls.
 class Selectable : public engine::Component {
@@ -24,4 +24,4 @@ class Selectable : public engine::Component {
     bool interactable_ = true;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

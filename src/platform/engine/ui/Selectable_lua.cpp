@@ -4,7 +4,7 @@
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& SelectableDeclaration() {
     static const Declared<Selectable> declaration(
@@ -19,4 +19,4 @@ const ComponentDeclaration& SelectableDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -1,7 +1,7 @@
 // Shadow: offset, tinted copies of the mesh in front of the original in draw order.
 #include "platform/engine/ui/Shadow.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void Shadow::ModifyMesh(VertexHelper& vh) {
     const UIMesh original = vh.mesh();
@@ -32,4 +32,4 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
     addCopy([](const UIVertex& v) { return v; });
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -7,7 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/ui/MeshEffect.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief A drop shadow effect.
 class Shadow : public engine::CloneableComponent<Shadow, MeshEffect> {
@@ -32,4 +32,4 @@ class Shadow : public engine::CloneableComponent<Shadow, MeshEffect> {
     bool useGraphicAlpha_ = true;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -4,7 +4,7 @@
 #include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& ShadowDeclaration() {
     static const Declared<Shadow> declaration(TypeEntry<Shadow>(
@@ -20,4 +20,4 @@ const ComponentDeclaration& ShadowDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

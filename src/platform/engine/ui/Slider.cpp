@@ -8,7 +8,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void Slider::SetMinValue(float v) {
     minValue_ = v;
@@ -140,4 +140,4 @@ void Slider::RemapReferences(const engine::CloneMap& map) {
     handleRect_ = engine::Remapped(map, handleRect_);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

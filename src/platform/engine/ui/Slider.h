@@ -14,7 +14,7 @@ namespace vantrel::engine {
 class RectTransform;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Which way a slider's value grows.
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -80,4 +80,4 @@ class Slider : public engine::CloneableComponent<Slider, Selectable> {
     UiEvent<float> onValueChanged_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -6,7 +6,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& SliderDeclaration() {
     static const Declared<Slider, Selectable> declaration(
@@ -37,4 +37,4 @@ const ComponentDeclaration& SliderDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -5,7 +5,7 @@
 
 #include "platform/engine/ui/FieldRegistry.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 constexpr std::string_view kBegin = "<!-- template types: begin -->\n";
@@ -77,4 +77,4 @@ std::string ReplaceTemplateTypesTable(const std::string& document, const std::st
     return document.substr(0, from) + table + document.substr(end);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

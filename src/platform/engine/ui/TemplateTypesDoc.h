@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class ComponentRegistry;
 
@@ -17,4 +17,4 @@ std::string TemplateTypesTable(const ComponentRegistry& registry);
 /// @throws std::invalid_argument when the document lacks the two lines.
 std::string ReplaceTemplateTypesTable(const std::string& document, const std::string& table);
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -9,7 +9,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/FontLibrary.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 template <class T>
 void Text::Change(T& field, T value) {
@@ -159,4 +159,4 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

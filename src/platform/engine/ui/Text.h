@@ -11,7 +11,7 @@
 #include "platform/engine/ui/MaskableGraphic.h"
 #include "platform/engine/ui/TextGenerator.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief A text component.
 class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
@@ -92,4 +92,4 @@ class Text : public engine::CloneableComponent<Text, MaskableGraphic> {
     TextGenerator generator_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

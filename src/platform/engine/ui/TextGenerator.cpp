@@ -11,7 +11,7 @@
 #include "platform/engine/Utf8.h"
 #include "platform/engine/ui/FontLibrary.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Color32;
@@ -717,4 +717,4 @@ float TextGenerator::PreferredHeight(std::string_view text, const TextSettings& 
     return layouter.Run(s.fontSize, s.extents.x * s.scaleFactor, wrap).height / s.scaleFactor;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

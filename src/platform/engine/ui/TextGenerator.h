@@ -27,7 +27,7 @@
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/UIVertex.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Horizontal and vertical placement of text inside its rectangle.
 enum class TextAnchor {
@@ -141,4 +141,4 @@ class TextGenerator {
     bool cut_ = false;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -5,7 +5,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 namespace {
 
@@ -83,4 +83,4 @@ const ComponentDeclaration& TextDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

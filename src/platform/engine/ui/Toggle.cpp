@@ -5,7 +5,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/ToggleGroup.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void Toggle::SetIsOn(bool on) {
     Set(on, true);
@@ -89,4 +89,4 @@ void Toggle::RemapReferences(const engine::CloneMap& map) {
     group_ = engine::Remapped(map, group_);
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiEvent.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class Graphic;
 class ToggleGroup;
@@ -50,4 +50,4 @@ class Toggle : public engine::CloneableComponent<Toggle, Selectable> {
     UiEvent<bool> onValueChanged_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -5,7 +5,7 @@
 
 #include "platform/engine/ui/Toggle.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 std::vector<std::shared_ptr<Toggle>> ToggleGroup::toggles() const {
     std::vector<std::shared_ptr<Toggle>> out;
@@ -61,4 +61,4 @@ void ToggleGroup::NotifyOn(const Toggle* on) {
     clearing_ = outer;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Component.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class Toggle;
 
@@ -41,4 +41,4 @@ class ToggleGroup : public engine::CloneableComponent<ToggleGroup> {
     std::vector<std::weak_ptr<Toggle>> toggles_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -5,7 +5,7 @@
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& ToggleGroupDeclaration() {
     static const Declared<ToggleGroup> declaration(
@@ -24,4 +24,4 @@ const ComponentDeclaration& ToggleGroupDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -7,7 +7,7 @@
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/ToolkitBindings.h"
 
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 const ComponentDeclaration& ToggleDeclaration() {
     static const Declared<Toggle, Selectable> declaration(
@@ -27,4 +27,4 @@ const ComponentDeclaration& ToggleDeclaration() {
     return declaration;
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

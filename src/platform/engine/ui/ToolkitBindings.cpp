@@ -16,7 +16,7 @@
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaDocs.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using lua::Class;
@@ -177,4 +177,4 @@ void RegisterToolkitBindings(LuaState& state) {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

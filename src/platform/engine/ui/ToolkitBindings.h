@@ -6,7 +6,7 @@
 
 #include "platform/lua/LuaState.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class ComponentDeclaration;
 class ComponentRegistry;
@@ -54,4 +54,4 @@ const ComponentDeclaration& ParticleSystemDeclaration();
 const ComponentDeclaration& PolygonColliderDeclaration();
 }  // namespace detail
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

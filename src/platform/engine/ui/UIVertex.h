@@ -7,7 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/ui/UnfilledAllocator.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief One vertex of a UI mesh: only what drawing reads, so that meshes rebuilt every
 /// frame (particles, long texts) stay small.
@@ -32,4 +32,4 @@ struct UIMesh {
     }
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

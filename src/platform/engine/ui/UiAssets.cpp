@@ -9,7 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/WholeFile.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 // The largest asset file read: an image of the largest size accepted, stored without
@@ -111,4 +111,4 @@ std::shared_ptr<engine::Sprite> UiAssets::Sprite(std::string_view name,
     return sprite;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -19,7 +19,7 @@ namespace vantrel::engine {
 class AssetBundle;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Named UI assets from a directory or a bundle.
 class UiAssets {
@@ -52,4 +52,4 @@ class UiAssets {
     std::map<std::string, std::shared_ptr<engine::Texture2D>, std::less<>> textures_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Identifies a listener added at run time.
 using ListenerId = int;
@@ -76,4 +76,4 @@ class UiEvent {
     ListenerId nextId_ = 1;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

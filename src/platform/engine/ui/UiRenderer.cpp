@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 // The vertices go to SDL in place: position x/y, RGBA8 colour and texture coordinates are read
@@ -551,4 +551,4 @@ engine::Texture2D UiRenderer::Capture() const {
     return frame;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -28,7 +28,7 @@
 
 struct SDL_Surface;
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Draws UI draw items into an image of a fixed size.
 class UiRenderer {
@@ -95,4 +95,4 @@ class UiRenderer {
     int uploads_ = 0;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

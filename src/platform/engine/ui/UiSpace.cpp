@@ -3,7 +3,7 @@
 
 #include "platform/engine/Transform.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 Affine Affine::Then(const Affine& inner) const {
     Affine out;
@@ -31,4 +31,4 @@ Affine Affine::World(const engine::Transform& t) {
     return parent != nullptr ? World(*parent).Then(local) : local;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -8,7 +8,7 @@ namespace vantrel::engine {
 class Transform;
 }
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief x ↦ A·x + b.
 struct Affine {
@@ -27,4 +27,4 @@ struct Affine {
     static Affine World(const engine::Transform& t);
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

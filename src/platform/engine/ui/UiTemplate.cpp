@@ -16,7 +16,7 @@
 #include "platform/engine/ui/UiAssets.h"
 #include "platform/engine/ui/UiTemplateNodes.h"
 #include "platform/engine/ui/UiTemplateReader.h"
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 using Node = UiTemplate::Node;
 
@@ -165,4 +165,4 @@ std::shared_ptr<engine::SceneObject> UiTemplate::Instantiate(engine::SceneObject
     return objects.front();
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

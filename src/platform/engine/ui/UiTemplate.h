@@ -18,7 +18,7 @@ class SceneObject;
 class AssetBundle;
 }  // namespace vantrel::engine
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class UiAssets;
 
@@ -79,4 +79,4 @@ class UiTemplate {
     std::shared_ptr<const Data> data_;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -14,7 +14,7 @@
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/UiTemplate.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 namespace detail {
 
@@ -64,4 +64,4 @@ struct UiTemplate::Data {
     std::vector<Node> nodes;  // depth first: a parent before its children
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -15,7 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/FieldJson.h"
 #include "platform/engine/ui/FieldRegistry.h"
-namespace vantrel::ui::detail {
+namespace vantrel::engine::ui::detail {
 
 using json = nlohmann::json;
 
@@ -326,4 +326,4 @@ std::vector<UiTemplate::Node> ReadTemplateNodes(std::string_view text, const std
     return Reader(file, std::move(assets)).Read(text);
 }
 
-}  // namespace vantrel::ui::detail
+}  // namespace vantrel::engine::ui::detail

@@ -9,7 +9,7 @@
 
 #include "platform/engine/ui/UiTemplateNodes.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 class UiAssets;
 
@@ -21,4 +21,4 @@ std::vector<UiTemplate::Node> ReadTemplateNodes(std::string_view text, const std
                                                 std::shared_ptr<UiAssets> assets);
 
 }  // namespace detail
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -9,7 +9,7 @@
 #include "platform/engine/ui/FieldJson.h"
 #include "platform/engine/ui/FieldRegistry.h"
 #include "platform/engine/ui/UiTemplate.h"
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 using json = nlohmann::json;
 
@@ -98,4 +98,4 @@ std::string UiTemplate::Write(const engine::SceneObject& root) {
     const json doc = {{"version", 1}, {"root", Writer(root).Object(root)}};
     return doc.dump(2);
 }
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief The standard allocator, except that a new element made without arguments (resize,
 /// a sized constructor) keeps whatever bytes its storage held. Only for plain values: they
@@ -39,4 +39,4 @@ constexpr bool operator==(const UnfilledAllocator<T>& /*a*/,
     return true;
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 void VertexHelper::AddVert(engine::Vector3 position, engine::Color32 color, engine::Vector2 uv0) {
     UIVertex v;
@@ -53,4 +53,4 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
     }
 }
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

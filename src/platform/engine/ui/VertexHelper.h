@@ -10,7 +10,7 @@
 
 #include "platform/engine/ui/UIVertex.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 
 /// @brief Builds a UI mesh vertex by vertex and triangle by triangle.
 class VertexHelper {
@@ -81,4 +81,4 @@ class IMeshModifier {
     IMeshModifier& operator=(const IMeshModifier&) = default;
 };
 
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 TEST(BandPoolTest, EveryBandOfEveryJobRunsOnceAndNoThreadNumberTwiceAtOnce) {
@@ -103,4 +103,4 @@ TEST(BandPoolTest, ThePoolSizeComesFromTheEnvironmentWhenItIsANumber) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

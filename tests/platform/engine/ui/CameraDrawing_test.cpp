@@ -8,7 +8,7 @@
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/ui/Image.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Color32;
@@ -59,4 +59,4 @@ TEST_F(CameraDrawingTest, ASmallerTargetGetsTheWholeScreenScaled) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

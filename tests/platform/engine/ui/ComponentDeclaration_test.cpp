@@ -15,7 +15,7 @@
 #include "platform/lua/ScriptErrors.h"
 #include "platform/lua/ScriptFixture.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 class Gauge : public engine::Component {
@@ -156,4 +156,4 @@ TEST_F(ComponentDeclarationScriptTest, ADestroyedObjectFieldReadsAsNil) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -14,7 +14,7 @@
 #include "platform/engine/ui/Text.h"
 #include "support/TestEngine.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Engine;
@@ -138,4 +138,4 @@ TEST(CanvasScalerTest, MatchesWidthHeightOrABlend) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

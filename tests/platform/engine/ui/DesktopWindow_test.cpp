@@ -21,7 +21,7 @@
 #include "support/TestEngine.h"
 #include "support/XvfbServer.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Input;
@@ -113,4 +113,4 @@ TEST_F(DesktopWindowTest, ShowsFramesUprightAndTakesTheDesktopsInputAsThePhones)
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

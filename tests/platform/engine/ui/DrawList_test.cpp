@@ -9,7 +9,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectMask.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 using engine::Vector2;
@@ -92,4 +92,4 @@ TEST_F(DrawListTest, MasksClipTheirDescendantsAndCullWhatLiesOutside) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

@@ -13,7 +13,7 @@
 
 #include "platform/engine/ui/UiRenderer.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Color32;
@@ -240,4 +240,4 @@ TEST(DrawPlanTest, GarbageItemsDrawWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

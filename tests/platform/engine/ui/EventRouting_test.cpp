@@ -16,7 +16,7 @@
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/Slider.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 using engine::Input;
@@ -187,4 +187,4 @@ TEST_F(EventRoutingTest, HandlersMayDestroyWhatTheyAreCalledOn) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

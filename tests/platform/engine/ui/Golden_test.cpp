@@ -14,7 +14,7 @@
 #include "platform/engine/ui/Text.h"
 #include "support/GoldenImage.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 using engine::Color;
@@ -135,4 +135,4 @@ TEST_F(GoldenTest, ScrollViewShowsOnlyTheContentInsideItsViewport) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

@@ -10,7 +10,7 @@
 #include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/Shadow.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 using engine::Vector2;
@@ -120,4 +120,4 @@ TEST_F(ImageTest, ShadowAndOutlineDrawTintedCopiesBehindTheGraphic) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

@@ -15,7 +15,7 @@
 #include "platform/engine/ui/InputCaret.h"
 #include "support/TestEngine.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Engine;
@@ -339,4 +339,4 @@ TEST_F(InputFieldTest, MissingPartsAndClonesAreHandled) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

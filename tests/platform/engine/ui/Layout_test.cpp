@@ -6,7 +6,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 using engine::Vector2;
@@ -68,4 +68,4 @@ TEST_F(LayoutTest, OnlyGraphicsWhoseRectangleChangedAreRebuilt) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

@@ -9,7 +9,7 @@
 #include "platform/engine/ui/UiTemplate.h"
 #include "support/TempDir.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 std::string Screen(const std::string& rootName, const std::string& child) {
@@ -67,4 +67,4 @@ TEST_F(LoadedTemplatesTest, OnlyTemplatesReadFromTheFileWhileTrackingFollowIt) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

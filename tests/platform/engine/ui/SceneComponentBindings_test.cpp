@@ -13,7 +13,7 @@ class SceneComponentsTest : public testing::EngineScriptFixture {
   protected:
     void SetUp() override {
         EngineScriptFixture::SetUp();
-        ui::RegisterToolkitBindings(state);
+        engine::ui::RegisterToolkitBindings(state);
     }
 };
 

@@ -13,7 +13,7 @@
 
 #include "support/TempDir.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,4 +94,4 @@ TEST(ScreenCaptureWriter, TheFirstFileThatCannotBeWrittenStopsItAndIsReportedOnc
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

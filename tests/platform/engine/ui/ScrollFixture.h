@@ -10,7 +10,7 @@
 #include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/ScrollView.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 
 /// @brief A 100 x 50 view (an image, a mask, a scroll view that scrolls vertically only) over a
 /// 100 x 250 content, top edges aligned, and an entry with an image that fills the view at the
@@ -44,4 +44,4 @@ class ScrollFixture : public UiTest {
     std::shared_ptr<Image> entryImage;
 };
 
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

@@ -7,7 +7,7 @@
 #include "ScrollFixture.h"
 #include "platform/engine/Input.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 using engine::Input;
@@ -114,4 +114,4 @@ TEST_F(ScrollViewTest, SurvivesLosingItsContentMidDrag) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

@@ -13,7 +13,7 @@
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 using engine::Input;
@@ -169,4 +169,4 @@ TEST_F(DropdownTest, SurvivesLosingItsPartsAndItself) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

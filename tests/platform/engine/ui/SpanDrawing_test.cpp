@@ -11,7 +11,7 @@
 
 #include "platform/engine/ui/UiRenderer.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Color32;
@@ -350,4 +350,4 @@ TEST(SpanDrawingTest, TintedCopiesFollowTheirColourAndTexels) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

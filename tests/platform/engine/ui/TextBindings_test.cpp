@@ -26,21 +26,21 @@ class TextScriptTest : public testing::EngineScriptFixture {
   protected:
     void SetUp() override {
         EngineScriptFixture::SetUp();
-        ui::RegisterToolkitBindings(state);
+        engine::ui::RegisterToolkitBindings(state);
         auto root = SceneObject::CreateUI("Field");
         root->rectTransform()->SetSizeDelta({300, 40});
         auto label = SceneObject::CreateUI("Label", root.get());
         label->rectTransform()->SetSizeDelta({300, 40});
-        text = label->AddComponent<ui::Text>("hello");
-        field = root->AddComponent<ui::InputField>();
+        text = label->AddComponent<engine::ui::Text>("hello");
+        field = root->AddComponent<engine::ui::InputField>();
         field->SetTextComponent(text);
     }
-    std::shared_ptr<ui::Text> text;
-    std::shared_ptr<ui::InputField> field;
+    std::shared_ptr<engine::ui::Text> text;
+    std::shared_ptr<engine::ui::InputField> field;
 };
 
 TEST_F(TextScriptTest, ScriptsReadAndWriteTextFields) {
-    auto other = SceneObject::CreateUI("Other")->AddComponent<ui::Text>("x");
+    auto other = SceneObject::CreateUI("Other")->AddComponent<engine::ui::Text>("x");
     state.DoString(R"lua(
         local t = SceneObject.Find("Other"):GetComponent("Text")
         t.text = "<b>Title</b>"
@@ -60,10 +60,10 @@ TEST_F(TextScriptTest, ScriptsReadAndWriteTextFields) {
     )lua");
     EXPECT_EQ(other->text(), "<b>Title</b>");
     EXPECT_EQ(other->fontSize(), 30);
-    EXPECT_EQ(other->fontStyle(), ui::FontStyle::Italic);
-    EXPECT_EQ(other->alignment(), ui::TextAnchor::MiddleCenter);
-    EXPECT_EQ(other->horizontalOverflow(), ui::HorizontalWrapMode::Overflow);
-    EXPECT_EQ(other->verticalOverflow(), ui::VerticalWrapMode::Overflow);
+    EXPECT_EQ(other->fontStyle(), engine::ui::FontStyle::Italic);
+    EXPECT_EQ(other->alignment(), engine::ui::TextAnchor::MiddleCenter);
+    EXPECT_EQ(other->horizontalOverflow(), engine::ui::HorizontalWrapMode::Overflow);
+    EXPECT_EQ(other->verticalOverflow(), engine::ui::VerticalWrapMode::Overflow);
     EXPECT_FLOAT_EQ(other->lineSpacing(), 1.5f);
     EXPECT_TRUE(other->resizeTextForBestFit());
     EXPECT_EQ(other->resizeTextMaxSize(), 60);
@@ -84,7 +84,8 @@ TEST_F(TextScriptTest, ScriptsReadAndWriteTextFields) {
         t.text = string.rep("<size=99999><color=#zz>\255\254", 20000)
     )lua");
     Engine::Instance().RunFrame();
-    EXPECT_LE(other->cachedTextGenerator().characterCount(), ui::TextGenerator::kMaxCharacters);
+    EXPECT_LE(other->cachedTextGenerator().characterCount(),
+              engine::ui::TextGenerator::kMaxCharacters);
     EXPECT_TRUE(other->cachedTextGenerator().cut());
     // An unknown font is refused in the log; the text keeps its font.
     state.DoString("SceneObject.Find('Other'):GetComponent('Text').font = 'Nope'");
@@ -155,7 +156,7 @@ TEST_F(TextScriptTest, ScriptsMisusingTheFieldCannotBreakTheHost) {
                                      {"field:ActivateInputField()", "destroyed"},
                                      {"label.text = 'z'", "destroyed"},
                                  });
-    auto lone = SceneObject::CreateUI("Lone")->AddComponent<ui::InputField>();
+    auto lone = SceneObject::CreateUI("Lone")->AddComponent<engine::ui::InputField>();
     state.DoString(R"lua(
         local f = SceneObject.Find("Lone"):GetComponent("InputField")
         f.placeholder = nil

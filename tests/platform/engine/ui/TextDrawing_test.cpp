@@ -9,7 +9,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiRenderer.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 class TextDrawingTest : public testing::UiTest {
@@ -73,4 +73,4 @@ TEST_F(TextDrawingTest, FocusedInputFieldShowsItsCaret) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

@@ -7,7 +7,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiTemplate.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 constexpr const char* kForm = R"({
@@ -95,4 +95,4 @@ TEST_F(TextFieldsTest, UnknownFontKeepsTheDefaultAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

@@ -13,7 +13,7 @@
 #include "platform/engine/ui/FontLibrary.h"
 #include "platform/engine/ui/GlyphAtlas.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 TextSettings Box(float w, float h, int size = 20) {
@@ -334,4 +334,4 @@ TEST(FontLibraryTest, KnowsTheDefaultAndTheCjkFallback) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

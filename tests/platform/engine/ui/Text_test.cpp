@@ -13,7 +13,7 @@
 #include "platform/engine/ui/FontLibrary.h"
 #include "support/TestEngine.h"
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Engine;
@@ -157,4 +157,4 @@ TEST_F(TextTest, ClonesKeepTheFieldsAndOddObjectsDoNotBreakIt) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

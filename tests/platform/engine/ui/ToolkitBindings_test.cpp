@@ -28,8 +28,8 @@ class UiScriptTest : public testing::EngineScriptFixture {
         EngineScriptFixture::SetUp();
         engine::Application::facts().screenWidth = 200;
         engine::Application::facts().screenHeight = 100;
-        ui::EventSystem::Install();
-        ui::RegisterToolkitBindings(state);
+        engine::ui::EventSystem::Install();
+        engine::ui::RegisterToolkitBindings(state);
     }
 };
 
@@ -63,7 +63,8 @@ TEST_F(UiScriptTest, ScriptsBuildAScreenAndHearItsControls) {
     engine::Input::InjectClick(engine::SceneObject::FindByName("Canvas/Button"));
     Engine::Instance().RunFrame();
     EXPECT_EQ(state.GetGlobal("clicks").AsInteger(), 1);
-    const auto slider = engine::SceneObject::FindByName("Canvas/Box")->GetComponent<ui::Slider>();
+    const auto slider =
+        engine::SceneObject::FindByName("Canvas/Box")->GetComponent<engine::ui::Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 6.0f);
 }
 
@@ -121,7 +122,7 @@ TEST_F(UiScriptTest, MisuseRaisesErrorsAndNeverCrashes) {
 TEST(UiDocsTest, DefinitionFileIsUpToDate) {
     LuaState state;
     RegisterEngineBindings(state);
-    ui::RegisterToolkitBindings(state);
+    engine::ui::RegisterToolkitBindings(state);
     test::ExpectDefinitionFileUpToDate(state, "engine-ui");
 }
 

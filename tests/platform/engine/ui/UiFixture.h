@@ -18,7 +18,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "support/TestEngine.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 
 class UiTest : public test::TestEngine {
   protected:
@@ -50,4 +50,4 @@ class UiTest : public test::TestEngine {
     std::shared_ptr<Canvas> canvas;
 };
 
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

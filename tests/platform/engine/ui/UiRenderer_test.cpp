@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 using engine::Color32;
@@ -275,4 +275,4 @@ TEST(UiRendererTest, RefusesAnEmptyFrame) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui

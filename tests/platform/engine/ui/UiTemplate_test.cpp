@@ -21,7 +21,7 @@
 #include "support/TempDir.h"
 #include "support/ZipFile.h"
 
-namespace vantrel::ui::testing {
+namespace vantrel::engine::ui::testing {
 namespace {
 
 constexpr const char* kScreen = R"({
@@ -284,4 +284,4 @@ TEST_F(UiTemplateTest, FilesThatCannotBeReadOrAreTooLargeAreRefused) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui::testing
+}  // namespace vantrel::engine::ui::testing

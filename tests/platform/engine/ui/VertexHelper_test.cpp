@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace vantrel::ui {
+namespace vantrel::engine::ui {
 namespace {
 
 TEST(VertexHelperQuads, AddQuadsMakesTheTrianglesOfQuadsAddedOneByOne) {
@@ -35,4 +35,4 @@ TEST(VertexHelperQuads, NoQuadsAddNothing) {
 }
 
 }  // namespace
-}  // namespace vantrel::ui
+}  // namespace vantrel::engine::ui
