@@ -66,6 +66,7 @@ TEST(ScreenCaptureWriter, StoresEveryFrameInOrderAndDecodingToItsPixels) {
 
 TEST(ScreenCaptureWriter, TheFirstFileThatCannotBeWrittenStopsItAndIsReportedOnce) {
     const vantrel::test::TempDir dir("capture");
+    fs::create_directories(dir / "frames");  // the runner makes the folder before the first frame
     ScreenCaptureWriter writer(2);
     writer.Add(dir / "frames" / "frame-0.png", Frame(4, 4, 0, false), 0.001);
     writer.Flush();
