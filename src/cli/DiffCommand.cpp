@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "cli/ArgReader.h"
 #include "cli/FrameCompare.h"
 #include "cli/UsageError.h"
 
@@ -31,18 +32,12 @@ struct DiffOptions {
 DiffOptions ParseDiffOptions(const std::vector<std::string>& args) {
     DiffOptions options;
     std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) {
-                throw UsageError("option " + arg + ": missing value");
-            }
-            return args[++i];
-        };
+    for (ArgReader in(args); in.Next();) {
+        const std::string& arg = in.arg();
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--tolerance") {
-            const std::string& text = value();
+            const std::string& text = in.Value();
             std::size_t used = 0;
             int n = -1;
             try {
@@ -55,7 +50,7 @@ DiffOptions ParseDiffOptions(const std::vector<std::string>& args) {
             }
             options.tolerance = n;
         } else if (arg == "--output") {
-            options.output = value();
+            options.output = in.Value();
         } else if (arg.starts_with("-")) {
             throw UsageError("unknown option '" + arg + "'");
         } else {

@@ -1,8 +1,6 @@
 // The spec files' loopback content server.
 #include "cli/LoopbackContentServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cli/LoopbackListener.h"
 #include "platform/engine/WholeFile.h"
 #include "update/ManifestWriter.h"
 
@@ -62,18 +61,13 @@ LoopbackContentServer::LoopbackContentServer(const std::vector<std::string>& dir
         throw std::runtime_error("content server: cannot make a temporary folder");
     }
     root_ = pattern;
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-        ::listen(listener_, SOMAXCONN) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    int port = 0;
+    listener_ = ListenOnLoopback(port);
+    if (listener_ < 0) {
         Close();
         throw std::runtime_error("content server: cannot listen on the loopback interface");
     }
-    const std::string base = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
     url_ = base + "/update_control.txt";
     const fs::path res = fs::path(root_) / "res";
     try {

@@ -1,8 +1,6 @@
 // The spec files' loopback game server.
 #include "cli/LoopbackGameServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -13,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "cli/LoopbackListener.h"
 #include "net/ByteBuffer.h"
 #include "platform/engine/Log.h"
 
@@ -23,26 +22,12 @@ namespace {
 constexpr std::size_t kMaxBody = 0x1FFFFFFF;
 constexpr std::size_t kReadChunk = 8192;
 
-void MakeNonBlocking(int fd) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
-
 }  // namespace
 
-LoopbackGameServer::LoopbackGameServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-        ::listen(listener_, SOMAXCONN) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        Close();
+LoopbackGameServer::LoopbackGameServer() : listener_(ListenOnLoopback(port_)) {
+    if (listener_ < 0) {
         throw std::runtime_error("game server: cannot listen on the loopback interface");
     }
-    MakeNonBlocking(listener_);
-    port_ = ntohs(addr.sin_port);
 }
 
 LoopbackGameServer::~LoopbackGameServer() {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/ArgReader.h"
+
 namespace vantrel::cli {
 namespace {
 
@@ -49,42 +51,36 @@ void AppendSelection(const TestOptions& options, const char* shuffle,
 TestOptions ParseTestOptions(const std::vector<std::string>& args) {
     TestOptions options;
     std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) {
-                throw UsageError("option " + arg + ": missing value");
-            }
-            return args[++i];
-        };
+    for (ArgReader in(args); in.Next();) {
+        const std::string& arg = in.arg();
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "-o") {
-            options.outputHandler = value();
+            options.outputHandler = in.Value();
         } else if (arg == "--filter") {
-            options.filters.push_back(value());
+            options.filters.push_back(in.Value());
         } else if (arg == "--filter-out") {
-            options.filtersOut.push_back(value());
+            options.filtersOut.push_back(in.Value());
         } else if (arg == "--tags") {
-            options.tags = value();
+            options.tags = in.Value();
         } else if (arg == "--exclude-tags") {
-            options.excludeTags = value();
+            options.excludeTags = in.Value();
         } else if (arg == "--shuffle") {
             options.shuffle = true;
         } else if (arg == "--seed") {
-            options.seed = value();
+            options.seed = in.Value();
         } else if (arg == "--verbose" || arg == "-v") {
             options.verbose = true;
         } else if (arg == "--fixed-dt") {
-            options.fixedDt = ParseSeconds(arg, value());
+            options.fixedDt = ParseSeconds(arg, in.Value());
         } else if (arg == "--output") {
-            options.output = value();
+            options.output = in.Value();
         } else if (arg == "--coverage") {
-            options.coverage = value();
+            options.coverage = in.Value();
         } else if (arg == "--update-frames") {
             options.updateFrames = true;
         } else if (arg == kChildOption) {
-            options.eventsFile = value();
+            options.eventsFile = in.Value();
         } else if (arg.starts_with("-")) {
             throw UsageError("unknown option '" + arg + "'");
         } else {
