@@ -52,11 +52,11 @@ class BatchServer {
   public:
     BatchServer() {
         for (int i = 0; i < kMessages; ++i) {
-            net::ByteBuffer body;
+            ByteBuffer body;
             body.WriteInt(i);
             body.WriteString("player");
             body.WriteUTF("hello, world");
-            net::ByteBuffer frame;
+            ByteBuffer frame;
             frame.WriteLength(static_cast<std::int32_t>(body.GetStreamLen()));
             frame.WriteBytesWithoutLen(body.Data());
             const auto bytes = frame.ToBytes();
@@ -132,7 +132,7 @@ class BenchHost {
     BenchHost& operator=(const BenchHost&) = delete;
 
     vantrel::lua::LuaState& lua() { return host_->luaManager().GetLuaState(); }
-    net::CNetworkManager& net() { return host_->networkManager(); }
+    CNetworkManager& network() { return host_->networkManager(); }
 
   private:
     std::filesystem::path dir_;
@@ -162,7 +162,7 @@ class HostClient {
     /// between two Updates that still wait for messages.
     template <class Idle>
     void ReceiveBatch(Idle idle) {
-        net::ByteBuffer go;
+        ByteBuffer go;
         go.WriteByte(0x01);
         net_.SendMessage(go);
         target_ += kMessages;
@@ -175,7 +175,7 @@ class HostClient {
   private:
     BenchHost host_;
     vantrel::lua::LuaState& lua_ = host_.lua();
-    net::CNetworkManager& net_ = host_.net();
+    CNetworkManager& net_ = host_.network();
     std::int64_t target_ = 0;
 };
 
@@ -191,8 +191,8 @@ void BM_Host(benchmark::State& state) {
 // (the bodies of each 8192-byte read sharing one block), Update delivers it to the script.
 void BM_HostDispatchOnly(benchmark::State& state) {
     BenchHost host;
-    net::CNetworkManager& net = host.net();
-    net::ByteBuffer body;
+    CNetworkManager& net = host.network();
+    ByteBuffer body;
     body.WriteInt(7);
     body.WriteString("player");
     body.WriteUTF("hello, world");

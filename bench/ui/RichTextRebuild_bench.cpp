@@ -49,7 +49,7 @@ void Rebuild(benchmark::State& state, bool rich) {
 }
 
 void BM_RichText(benchmark::State& state) {
-    Rebuild<ui::UIRichText>(state, true);
+    Rebuild<UIRichText>(state, true);
 }
 void BM_PlainText(benchmark::State& state) {
     Rebuild<vantrel::engine::ui::Text>(state, false);

@@ -60,7 +60,7 @@ void TopLeft(vantrel::engine::RectTransform& rt) {
 }
 
 struct Scroller {
-    std::shared_ptr<ui::UIList> list;
+    std::shared_ptr<UIList> list;
     float offset = 0.0f;
     float direction = 1.0f;
 
@@ -87,7 +87,7 @@ Scroller MakeList(int items, const std::string& key) {
     auto item = SceneObject::CreateUI("template", content.get());
     TopLeft(*item->rectTransform());
     item->rectTransform()->SetSizeDelta({180, 100});
-    auto list = root->AddComponent<ui::UIList>();
+    auto list = root->AddComponent<UIList>();
     list->spacing = {30, 10};
     root->SetActive(true);
     Scripts().SetGlobal("list", list);
