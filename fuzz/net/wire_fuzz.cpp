@@ -17,7 +17,7 @@ namespace {
 
 using vantrel::net::ByteBuffer;
 using vantrel::net::ByteKit;
-using vantrel::zor::mgr::FrameCutter;
+using vantrel::net::FrameCutter;
 
 // Cutting must not depend on how the stream is split into reads: the bodies (and the bad frame)
 // from random read sizes equal those from one read of the whole stream.
@@ -63,7 +63,7 @@ void CutFrames(FuzzedDataProvider& in) {
 void ReadValues(FuzzedDataProvider& in) {
     const auto ops = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 32));
     const auto data = in.ConsumeRemainingBytes<std::uint8_t>();
-    net::ByteBuffer b(data);
+    ByteBuffer b(data);
     for (const std::uint8_t op : ops) {
         try {
             switch (op % 15) {
@@ -107,10 +107,10 @@ void ReadValues(FuzzedDataProvider& in) {
                     b.Position(op);
                     break;
                 case 13:
-                    net::ByteKit::readLength(data, op);
+                    ByteKit::readLength(data, op);
                     break;
                 default:
-                    net::ByteKit::readUTF(data, op % 7, static_cast<std::int32_t>(data.size()));
+                    ByteKit::readUTF(data, op % 7, static_cast<std::int32_t>(data.size()));
                     break;
             }
         } catch (const std::exception&) {
@@ -123,15 +123,15 @@ void ReadValues(FuzzedDataProvider& in) {
 // Host text in any byte form is normalised to UTF-8; the count matches what is written.
 void ConvertText(FuzzedDataProvider& in) {
     const std::string text = in.ConsumeRemainingBytesAsString();
-    net::ByteBuffer w;
+    ByteBuffer w;
     try {
         w.WriteString(text);
-        Check(w.GetStreamLen() == 2 + net::ByteBuffer::StringBytesLen(text));
+        Check(w.GetStreamLen() == 2 + ByteBuffer::StringBytesLen(text));
         w.WriteUTF(text);
     } catch (const std::exception&) {
     }
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    net::ByteBuffer r(bytes);
+    ByteBuffer r(bytes);
     try {
         r.ReadUTF();
     } catch (const std::exception&) {

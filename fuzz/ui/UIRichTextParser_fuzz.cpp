@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using vantrel::ui::UIRichTextParser;
 
     const std::string markup(reinterpret_cast<const char*>(data), size);
-    ui::UIRichTextParser parser;
-    std::vector<ui::UIRichTextEffect> stack;
-    std::vector<ui::UIRichTextEffect> effects;
-    ui::UIRichTextEffect eff;
+    UIRichTextParser parser;
+    std::vector<UIRichTextEffect> stack;
+    std::vector<UIRichTextEffect> effects;
+    UIRichTextEffect eff;
     bool ret = false;
     parser.reset(markup);
     std::size_t steps = 0;
@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::u16string& display = parser.displayText();
     if (parser.isError()) {
-        Check(display == ui::UIRichTextParser::kErrorText);
+        Check(display == UIRichTextParser::kErrorText);
         return 0;
     }
     Check(display.size() <= vantrel::engine::ToUtf16(markup).size());
-    for (const ui::UIRichTextEffect& e : effects) {
+    for (const UIRichTextEffect& e : effects) {
         Check(e.ia >= 0 && e.ia <= e.ib && static_cast<std::size_t>(e.ib) <= display.size());
     }
     parser.toString();

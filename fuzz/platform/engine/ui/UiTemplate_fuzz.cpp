@@ -35,7 +35,7 @@ std::string g_assets;
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     using namespace vantrel;
-    RegisterWidgetFields(engine::ui::ComponentRegistry::Instance());
+    ui::RegisterWidgetFields(engine::ui::ComponentRegistry::Instance());
     engine::Log::SetStderr(false);
     g_assets = (std::filesystem::temp_directory_path() /
                 ("vantrel-ui-template-fuzz-" + std::to_string(::getpid())))
