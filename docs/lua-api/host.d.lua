@@ -1,9 +1,9 @@
 ---@meta
--- host.d.lua: the `host` table and the game server of spec files run by `vantrel test`
--- (docs/testing.md), written by hand. Only spec files see them; the game's own scripts do not
+-- host.d.lua: the `host` table and the game server of test files run by `vantrel test`
+-- (docs/testing.md), written by hand. Only test files see them; the game's own scripts do not
 -- run under `vantrel test` any differently.
 
----Drives the game of one spec file: start-up, frames on the fixed clock, input, looking.
+---Drives the game of one test file: start-up, frames on the fixed clock, input, looking.
 host = {}
 
 ---@class HostStartSettings

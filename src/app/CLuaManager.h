@@ -43,7 +43,7 @@ class CLuaManager {
     /// Once the state exists, a further call logs an error and returns false, changing nothing.
     bool InitStart();
     /// @brief Creates the state with the host classes ahead of `InitStart`, which then runs the
-    /// scripts in it (a test bench runs its spec files in the game's state before the game
+    /// scripts in it (a test bench runs its test files in the game's state before the game
     /// starts); returns the existing state when there is one.
     lua::LuaState& CreateState();
 

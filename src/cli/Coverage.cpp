@@ -56,10 +56,10 @@ std::vector<std::pair<std::string, std::string>> PackageScripts(const std::strin
     return scripts;
 }
 
-void MergeTracefiles(const std::vector<std::string>& parts, const std::string& output) {
+void MergeTracefiles(const std::vector<std::string>& tracefiles, const std::string& output) {
     Counts counts;
-    for (const std::string& part : parts) {
-        AddTracefile(part, counts);
+    for (const std::string& tracefile : tracefiles) {
+        AddTracefile(tracefile, counts);
     }
     std::string text = "TN:\n";
     for (const auto& [file, lines] : counts) {

@@ -1,4 +1,4 @@
-// Line coverage of the game's scripts over several spec files: the tracefiles that each spec
+// Line coverage of the game's scripts over several test files: the tracefiles that each test
 // file's host wrote (lcov format), merged into one with the counts of every line summed.
 #pragma once
 
@@ -11,8 +11,8 @@ namespace vantrel::cli {
 /// the name the host gives its chunk ("lua/framework/luaMain.lua") and its path, in name order.
 std::vector<std::pair<std::string, std::string>> PackageScripts(const std::string& contentDir);
 
-/// @brief Writes to `output` the tracefile of `parts` (missing parts skipped: a spec file whose
+/// @brief Writes to `output` the tracefile of `tracefiles` (missing ones skipped: a test file whose
 /// host crashed wrote none); throws std::runtime_error naming the file when it cannot.
-void MergeTracefiles(const std::vector<std::string>& parts, const std::string& output);
+void MergeTracefiles(const std::vector<std::string>& tracefiles, const std::string& output);
 
 }  // namespace vantrel::cli

@@ -1,4 +1,4 @@
-// The host's parts in the order they are made; members go in the reverse order.
+// What the host holds, in the order they are made; members go in the reverse order.
 #include "cli/Host.h"
 
 #include <stdexcept>
@@ -52,7 +52,7 @@ class Singletons {
     Singletons& operator=(const Singletons&) = delete;
 };
 
-/// The host's engine, current while it lives, with the libraries' parts that hook into its
+/// The host's engine, current while it lives, with the libraries' services that hook into its
 /// frames: the tweens, then the Java side, then the vendor desk (so a frame delivers the Java
 /// side's messages before the vendor packages' answers). The process-wide facts, settings, time
 /// and input start empty, whatever ran in the process before; whoever makes the host sets the
@@ -62,9 +62,9 @@ class HostEngine {
     HostEngine() {
         engine.MakeCurrent();
         engine.Reset();
-        engine.Part<tween::TweenManager>();
-        engine.Part<native::JavaSide>();
-        engine.Part<vendor::VendorDesk>();
+        engine.Service<tween::TweenManager>();
+        engine.Service<native::JavaSide>();
+        engine.Service<vendor::VendorDesk>();
     }
 
     engine::Engine engine;
@@ -111,8 +111,8 @@ class Scene {
 
 }  // namespace
 
-struct Host::Parts {
-    explicit Parts(app::AppHooks appHooks)
+struct Host::Members {
+    explicit Members(app::AppHooks appHooks)
         : hooks(std::move(appHooks)), lua(hooks), network(lua), networkInst(network) {
         hooks.dispatchNetwork = [this] { network.Update(); };
     }
@@ -133,21 +133,21 @@ Host::Host() {
     hooks.registerBindings = &RegisterHostBindings;
     hooks.startResources = &update::CResourceManager::Init;
     hooks.analyticsEvent = &sdk::CUMengSDK::CustomEvent;
-    parts_ = std::make_unique<Parts>(std::move(hooks));
+    members_ = std::make_unique<Members>(std::move(hooks));
 }
 
 Host::~Host() = default;
 
 const app::AppHooks& Host::appHooks() const {
-    return parts_->hooks;
+    return members_->hooks;
 }
 
 app::CLuaManager& Host::luaManager() {
-    return parts_->lua;
+    return members_->lua;
 }
 
 net::CNetworkManager& Host::networkManager() {
-    return parts_->network;
+    return members_->network;
 }
 
 }  // namespace vantrel::cli

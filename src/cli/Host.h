@@ -42,8 +42,8 @@ class Host {
     net::CNetworkManager& networkManager();
 
   private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    struct Members;
+    std::unique_ptr<Members> members_;
 };
 
 }  // namespace vantrel::cli

@@ -1,4 +1,4 @@
-// The spec files' loopback content server.
+// The test files' loopback content server.
 #include "cli/LoopbackContentServer.h"
 
 #include <sys/socket.h>
@@ -44,8 +44,8 @@ std::optional<std::string> RequestedPath(const std::string& request) {
     if (const std::size_t query = path.find('?'); query != std::string::npos) {
         path.erase(query);
     }
-    for (const auto& part : fs::path(path)) {
-        if (part == ".." || part == ".") {
+    for (const auto& segment : fs::path(path)) {
+        if (segment == ".." || segment == ".") {
             return std::nullopt;
         }
     }

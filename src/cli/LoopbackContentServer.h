@@ -1,4 +1,4 @@
-// A content server for spec files: serves one resource version over HTTP on a free loopback
+// A content server for test files: serves one resource version over HTTP on a free loopback
 // port, with the update control file that points at it, and answers a chosen request wrongly
 // on request (not found, a file cut short, no answer at all). Like the game server it has no
 // thread: the test host services it around every frame.

@@ -1,4 +1,4 @@
-// The spec files' loopback game server.
+// The test files' loopback game server.
 #include "cli/LoopbackGameServer.h"
 
 #include <netinet/in.h>

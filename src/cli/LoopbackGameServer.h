@@ -1,6 +1,6 @@
-// A game server for spec files: listens on a free loopback port, speaks the connection's
+// A game server for test files: listens on a free loopback port, speaks the connection's
 // framing (a length field before each body) and keeps what it received. It has no thread of
-// its own: the test host services it around every frame, so that what a spec sees follows the
+// its own: the test host services it around every frame, so that what a test sees follows the
 // frames it runs.
 #pragma once
 

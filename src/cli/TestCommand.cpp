@@ -1,4 +1,4 @@
-// The test runner: finds the spec files, runs each in a child process and merges the reports.
+// The test runner: finds the test files, runs each in a child process and merges the reports.
 #include "cli/TestCommand.h"
 
 #include <algorithm>
@@ -16,9 +16,9 @@
 #include "cli/BenchScripts.h"
 #include "cli/Coverage.h"
 #include "cli/Package.h"
-#include "cli/SpecProcess.h"
 #include "cli/TestHost.h"
 #include "cli/TestOptions.h"
+#include "cli/TestProcess.h"
 #include "platform/lua/LuaClass.h"
 #include "platform/lua/LuaState.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSpecSuffix = "_spec.lua";
+constexpr std::string_view kTestFileSuffix = "_spec.lua";
 // The last lines of a child's output shown when it did not finish.
 constexpr std::size_t kShownLogLines = 20;
 
@@ -72,13 +72,13 @@ std::string Shown(const fs::path& path) {
     return path.generic_string();
 }
 
-std::vector<std::string> SpecsBelow(const fs::path& dir) {
+std::vector<std::string> TestFilesBelow(const fs::path& dir) {
     std::vector<std::string> found;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file(ec) && name.ends_with(kSpecSuffix)) {
+        if (it->is_regular_file(ec) && name.ends_with(kTestFileSuffix)) {
             found.push_back(Shown(it->path()));
         }
     }
@@ -86,24 +86,24 @@ std::vector<std::string> SpecsBelow(const fs::path& dir) {
     return found;
 }
 
-/// The spec files to run, in order; throws UsageError for a SPEC that does not exist.
-std::vector<std::string> FindSpecs(const TestOptions& options, const Package& package) {
-    if (options.specs.empty()) {
-        return SpecsBelow(fs::path(package.path) / "spec");
+/// The test files to run, in order; throws UsageError for a FILE that does not exist.
+std::vector<std::string> FindTestFiles(const TestOptions& options, const Package& package) {
+    if (options.testFiles.empty()) {
+        return TestFilesBelow(fs::path(package.path) / "spec");
     }
-    std::vector<std::string> specs;
-    for (const std::string& spec : options.specs) {
+    std::vector<std::string> testFiles;
+    for (const std::string& testFile : options.testFiles) {
         std::error_code ec;
-        if (fs::is_directory(spec, ec)) {
-            const std::vector<std::string> below = SpecsBelow(spec);
-            specs.insert(specs.end(), below.begin(), below.end());
-        } else if (fs::is_regular_file(spec, ec)) {
-            specs.push_back(spec);
+        if (fs::is_directory(testFile, ec)) {
+            const std::vector<std::string> below = TestFilesBelow(testFile);
+            testFiles.insert(testFiles.end(), below.begin(), below.end());
+        } else if (fs::is_regular_file(testFile, ec)) {
+            testFiles.push_back(testFile);
         } else {
-            throw UsageError("no spec file or folder '" + spec + "'");
+            throw UsageError("no test file or folder '" + testFile + "'");
         }
     }
-    return specs;
+    return testFiles;
 }
 
 std::string LastLines(const std::string& file) {
@@ -120,12 +120,12 @@ std::string LastLines(const std::string& file) {
     return text;
 }
 
-/// What the parent gives the report script: one child per spec file.
-class SpecChildren {};
+/// What the parent gives the report script: one child per test file.
+class BenchChildren {};
 /// What a child gives its framework script: the game's script errors and frame comparisons.
-class SpecSupport {};
+class BenchSupport {};
 
-int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& specs) {
+int RunTestFiles(const TestOptions& options, const std::vector<std::string>& testFiles) {
     std::string pattern = (fs::temp_directory_path() / "vantrel-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
@@ -134,8 +134,8 @@ int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& spe
     int count = 0;
     std::vector<std::string> tracefiles;
     lua::LuaState state;
-    lua::Class<SpecChildren>(state, "vantrel_spec_children")
-        .Static("run", [&](const std::string& spec) {
+    lua::Class<BenchChildren>(state, "vantrel_test_children")
+        .Static("run", [&](const std::string& testFile) {
             const std::string base = (work / std::to_string(++count)).string();
             const std::string events = base + ".events";
             const std::string log = base + ".log";
@@ -145,17 +145,17 @@ int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& spe
                 child.coverage = base + ".info";
                 tracefiles.push_back(child.coverage);
             }
-            if (auto failed = RunSelf(ChildArguments(child, spec, events), log)) {
+            if (auto failed = RunSelf(ChildArguments(child, testFile, events), log)) {
                 result.push_back(*failed + LastLines(log));
             }
             return result;
         });
     AllowSystemModules(state);
     const bool passed =
-        LoadBenchScript(state, kSpecReportScript, "spec_report")
+        LoadBenchScript(state, kTestReportScript, "test_report")
             .CallFor<bool>(options.outputHandler.empty() ? std::optional<std::string>()
                                                          : options.outputHandler,
-                           options.verbose, specs);
+                           options.verbose, testFiles);
     if (!options.coverage.empty()) {
         MergeTracefiles(tracefiles, options.coverage);
     }
@@ -164,17 +164,17 @@ int RunSpecFiles(const TestOptions& options, const std::vector<std::string>& spe
     return passed ? 0 : 1;
 }
 
-/// A child: the one spec file of `options`, in a fresh host, its events to the events file.
-int RunSpecChild(const TestOptions& options, const Package& package) {
-    const fs::path spec = fs::path(package.path) / "spec";
-    TestHost host(
-        package, options.fixedDt,
-        {(spec / "frames").string(),
-         options.output.empty() ? (spec / "out").string() : options.output, options.updateFrames});
+/// A child: the one test file of `options`, in a fresh host, its events to the events file.
+int RunTestChild(const TestOptions& options, const Package& package) {
+    const fs::path testFolder = fs::path(package.path) / "spec";
+    TestHost host(package, options.fixedDt,
+                  {(testFolder / "frames").string(),
+                   options.output.empty() ? (testFolder / "out").string() : options.output,
+                   options.updateFrames});
     lua::LuaState& state = app::CLuaManager::Inst().CreateState();
     host.Register(state);
     AllowSystemModules(state);
-    lua::Class<SpecSupport>(state, "vantrel_spec_support")
+    lua::Class<BenchSupport>(state, "vantrel_bench_support")
         .Static("takeScriptErrors", [&host] { return host.TakeScriptErrors(); })
         .Static("matchFrame", [&host](const std::string& name, int tolerance,
                                       const std::optional<std::vector<int>>& region) {
@@ -193,7 +193,7 @@ int RunSpecChild(const TestOptions& options, const Package& package) {
         writeCoverage = LoadBenchScript(state, kCoverageScript, "coverage")
                             .CallFor<lua::LuaFunction>(options.coverage, scripts);
     }
-    LoadBenchScript(state, kSpecChildScript, "spec_child")
+    LoadBenchScript(state, kTestChildScript, "test_child")
         .Call(options.eventsFile, FrameworkArguments(options));
     if (writeCoverage.present()) {
         writeCoverage.Call();
@@ -206,7 +206,7 @@ int RunSpecChild(const TestOptions& options, const Package& package) {
 int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TestOptions options;
     Package package;
-    std::vector<std::string> specs;
+    std::vector<std::string> testFiles;
     try {
         options = ParseTestOptions(args);
         if (options.help) {
@@ -216,13 +216,13 @@ int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         package = OpenPackage(options.package);
         if (!options.eventsFile.empty()) {
             try {
-                return RunSpecChild(options, package);
+                return RunTestChild(options, package);
             } catch (const std::exception& e) {
                 err << "vantrel test: " << e.what() << "\n";
                 return 1;
             }
         }
-        specs = FindSpecs(options, package);
+        testFiles = FindTestFiles(options, package);
     } catch (const UsageError& e) {
         err << "vantrel test: " << e.what() << "\n";
         return 2;
@@ -230,12 +230,12 @@ int TestCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "vantrel test: " << e.what() << "\n";
         return 2;
     }
-    if (specs.empty()) {
-        err << "vantrel test: no spec files (*" << kSpecSuffix << ") found\n";
+    if (testFiles.empty()) {
+        err << "vantrel test: no test files (*" << kTestFileSuffix << ") found\n";
         return 1;
     }
     try {
-        return RunSpecFiles(options, specs);
+        return RunTestFiles(options, testFiles);
     } catch (const std::exception& e) {
         err << "vantrel test: " << e.what() << "\n";
         return 1;

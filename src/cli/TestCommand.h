@@ -1,5 +1,5 @@
-// `vantrel test PACKAGE [SPEC ...] [options]`: runs a game's spec files with the test
-// framework inside the host, each spec file in a fresh host of its own (a child process of the
+// `vantrel test PACKAGE [FILE ...] [options]`: runs a game's test files with the test
+// framework inside the host, each test file in a fresh host of its own (a child process of the
 // same executable), and reports them as one suite.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The host of one spec file and its `host` table.
+// The host of one test file and its `host` table.
 #include "cli/TestHost.h"
 
 #include <stdlib.h>  // mkdtemp
@@ -244,7 +244,7 @@ TestHost::TestHost(Package package, double fixedDt, FrameFolders frames)
     impl_->package = std::move(package);
     impl_->fixedDt = fixedDt;
     impl_->frames = std::move(frames);
-    std::string pattern = (fs::temp_directory_path() / "vantrel-spec-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "vantrel-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary data folder");
     }
@@ -370,7 +370,7 @@ void TestHost::Register(lua::LuaState& state) {
         .Static("contentServer",
                 [host](const std::vector<std::string>& dirs,
                        const std::optional<std::string>& version) {
-                    // Folders are named from the package, as the spec's own files are.
+                    // Folders are named from the package, as the test file's own files are.
                     std::vector<std::string> resolved;
                     resolved.reserve(dirs.size());
                     for (const std::string& dir : dirs) {

@@ -1,4 +1,4 @@
-// The host that one spec file drives, and the `host` table that drives it: start-up, frames on
+// The host that one test file drives, and the `host` table that drives it: start-up, frames on
 // the fixed clock, input through the same paths as a player's, and looking at the scene, the
 // log and the native-call journal. One per child process of `vantrel test`.
 #pragma once
@@ -16,7 +16,7 @@ class LuaState;
 
 namespace vantrel::cli {
 
-/// @brief Where frames that specs look at are kept.
+/// @brief Where frames that test files look at are kept.
 struct FrameFolders {
     /// @brief The reference frames, NAME.png.
     std::string references;
@@ -32,7 +32,7 @@ struct FrameVerdict {
     std::string message;
 };
 
-/// @brief A fresh host in a temporary data folder, started by the spec (main thread only).
+/// @brief A fresh host in a temporary data folder, started by the test (main thread only).
 class TestHost {
   public:
     /// @brief Wires the host and makes its data folder; nothing runs before `host.start`.

@@ -11,7 +11,7 @@
 namespace vantrel::cli {
 namespace {
 
-constexpr const char* kChildOption = "--spec-events";
+constexpr const char* kChildOption = "--test-events";
 
 double ParseSeconds(const std::string& option, const std::string& text) {
     char* end = nullptr;
@@ -94,16 +94,16 @@ TestOptions ParseTestOptions(const std::vector<std::string>& args) {
         throw UsageError("missing PACKAGE");
     }
     options.package = positional.front();
-    options.specs.assign(positional.begin() + 1, positional.end());
+    options.testFiles.assign(positional.begin() + 1, positional.end());
     return options;
 }
 
 std::string TestHelpText() {
-    return R"(Usage: vantrel test PACKAGE [SPEC ...] [options]
+    return R"(Usage: vantrel test PACKAGE [FILE ...] [options]
 
-Runs the spec files (every *_spec.lua below PACKAGE/spec/ unless SPECs are given; a folder
-stands for the spec files below it) with the test framework inside the game's Lua state. Each
-spec file runs in a fresh host of its own: a new process, Lua state and data folder. The
+Runs the test files (every *_spec.lua below PACKAGE/spec/ unless FILEs are given; a folder
+stands for the test files below it) with the test framework inside the game's Lua state. Each
+test file runs in a fresh host of its own: a new process, Lua state and data folder. The
 status is 0 only when every test passed and no script error happened.
 
 Options:
@@ -128,13 +128,13 @@ std::vector<std::string> FrameworkArguments(const TestOptions& options) {
     AppendSelection(options, "--shuffle-tests", args);
     // Every failure is reported, not only the first.
     args.emplace_back("--keep-going");
-    args.insert(args.end(), options.specs.begin(), options.specs.end());
+    args.insert(args.end(), options.testFiles.begin(), options.testFiles.end());
     return args;
 }
 
-std::vector<std::string> ChildArguments(const TestOptions& options, const std::string& spec,
+std::vector<std::string> ChildArguments(const TestOptions& options, const std::string& testFile,
                                         const std::string& eventsFile) {
-    std::vector<std::string> args{"test", options.package, spec, kChildOption, eventsFile};
+    std::vector<std::string> args{"test", options.package, testFile, kChildOption, eventsFile};
     AppendSelection(options, "--shuffle", args);
     std::array<char, 32> dt{};
     std::snprintf(dt.data(), dt.size(), "%.17g", options.fixedDt);

@@ -1,4 +1,4 @@
-// The options of `vantrel test PACKAGE [SPEC ...] [options]` and their parsing.
+// The options of `vantrel test PACKAGE [FILE ...] [options]` and their parsing.
 #pragma once
 
 #include <optional>
@@ -12,9 +12,9 @@ namespace vantrel::cli {
 /// @brief Everything `vantrel test` was asked to do.
 struct TestOptions {
     std::string package;
-    /// @brief Spec files or folders as given (relative to the current folder); empty: every
+    /// @brief Test files or folders as given (relative to the current folder); empty: every
     /// `*_spec.lua` below `PACKAGE/spec/`.
-    std::vector<std::string> specs;
+    std::vector<std::string> testFiles;
     /// @brief The test framework's output handler (`-o`); empty: its default for the terminal.
     std::string outputHandler;
     std::vector<std::string> filters;
@@ -34,7 +34,7 @@ struct TestOptions {
     /// @brief Rewrite the reference frames instead of comparing with them.
     bool updateFrames = false;
     bool help = false;
-    /// @brief Set in a child process: the file that receives its one spec file's events.
+    /// @brief Set in a child process: the file that receives its one test file's events.
     std::string eventsFile;
 };
 
@@ -44,11 +44,11 @@ TestOptions ParseTestOptions(const std::vector<std::string>& args);
 /// @brief The text of `vantrel test --help`.
 std::string TestHelpText();
 
-/// @brief The arguments a child process gets to run `spec` alone, writing to `eventsFile`.
-std::vector<std::string> ChildArguments(const TestOptions& options, const std::string& spec,
+/// @brief The arguments a child process gets to run `testFile` alone, writing to `eventsFile`.
+std::vector<std::string> ChildArguments(const TestOptions& options, const std::string& testFile,
                                         const std::string& eventsFile);
 
-/// @brief The test framework's command line for a child's one spec file.
+/// @brief The test framework's command line for a child's one test file.
 std::vector<std::string> FrameworkArguments(const TestOptions& options);
 
 }  // namespace vantrel::cli

@@ -17,7 +17,7 @@ Commands:
   run PACKAGE [options]   run a game package (see vantrel run --help)
   manifest DIR [options]  write files.txt and version.txt for a resource folder
                           (see vantrel manifest --help)
-  test PACKAGE [SPEC ...] run the game's spec files (see vantrel test --help)
+  test PACKAGE [FILE ...] run the game's test files (see vantrel test --help)
   diff EXPECTED ACTUAL    compare two frames or folders of frames (see vantrel diff --help)
   luacheckrc [FILE]       write a luacheck configuration naming the host's classes
   --help, -h              show this text

@@ -1,4 +1,4 @@
-// A blocking loopback client for the spec files' servers, which do their work only when
+// A blocking loopback client for the test files' servers, which do their work only when
 // serviced: every wait services the server in between.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The spec files' content server: one resource version with its control file, faults on
+// The test files' content server: one resource version with its control file, faults on
 // request, and no path outside the served folder.
 #include "cli/LoopbackContentServer.h"
 

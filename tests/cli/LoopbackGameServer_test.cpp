@@ -1,4 +1,4 @@
-// The spec files' game server: frames in both directions, messages sent before the game
+// The test files' game server: frames in both directions, messages sent before the game
 // connects, and a connection that sends no frame it can cut.
 #include "cli/LoopbackGameServer.h"
 

@@ -34,7 +34,7 @@ Engine& Engine::Instance() {
     if (!CurrentEngines().empty()) {
         return *CurrentEngines().back();
     }
-    // Kept until the process ends: its parts and scene may be reached during static destruction.
+    // Kept until the process ends: its services and scene may be reached during static destruction.
     static auto* own = new Engine();
     return *own;
 }
@@ -47,12 +47,12 @@ void Engine::MakeCurrent() {
 Engine::Engine() = default;
 
 Engine::~Engine() {
-    // The scene goes first, while the parts that its destroy steps may call still live.
+    // The scene goes first, while the services that its destroy steps may call still live.
     Reset();
-    while (!parts_.empty()) {
-        // Taken out first: a part that goes may still look up the others.
-        const std::unique_ptr<PartBase> last = std::move(parts_.back().part);
-        parts_.pop_back();
+    while (!services_.empty()) {
+        // Taken out first: a service that goes may still look up the others.
+        const std::unique_ptr<ServiceBase> last = std::move(services_.back().service);
+        services_.pop_back();
     }
     // Whatever the order engines go in, none stays current once gone.
     std::erase(CurrentEngines(), this);

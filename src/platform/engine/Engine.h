@@ -12,7 +12,7 @@
 //
 // Everything here runs on the main thread. Instance() is the engine made current (the host's)
 // or, where none is, one engine of the process that lives until it ends. An engine keeps the
-// parts that the libraries above it add to it (their per-frame hooks registered on it) and
+// services that the libraries above it add to it (their per-frame hooks registered on it) and
 // destroys them, in the reverse order of their making, when it goes.
 #pragma once
 
@@ -44,7 +44,7 @@ class Engine {
   public:
     /// @brief An empty engine, not yet current.
     Engine();
-    /// @brief Destroys the scene as Reset does, then the parts in the reverse order of their
+    /// @brief Destroys the scene as Reset does, then the services in the reverse order of their
     /// making; a current engine gives way to the one made current before it that still lives.
     ~Engine();
 
@@ -53,10 +53,10 @@ class Engine {
     /// @brief Makes this engine the one Instance() returns until it goes.
     void MakeCurrent();
 
-    /// @brief This engine's part of type T, made with `T(Engine&)` on first use (on the main
-    /// thread; other threads may reach a part that exists).
+    /// @brief This engine's service of type T, made with `T(Engine&)` on first use (on the main
+    /// thread; other threads may reach a service that exists).
     template <class T>
-    T& Part();
+    T& Service();
 
     /// @brief Runs one frame.
     void RunFrame();
@@ -96,17 +96,17 @@ class Engine {
     friend class SceneObject;
     friend class Component;
 
-    struct PartBase {
-        virtual ~PartBase() = default;
+    struct ServiceBase {
+        virtual ~ServiceBase() = default;
     };
     template <class T>
-    struct PartHolder final : PartBase {
-        explicit PartHolder(Engine& engine) : value(engine) {}
+    struct ServiceHolder final : ServiceBase {
+        explicit ServiceHolder(Engine& engine) : value(engine) {}
         T value;
     };
     struct PartSlot {
         const void* type;
-        std::unique_ptr<PartBase> part;
+        std::unique_ptr<ServiceBase> service;
     };
     template <class T>
     static const void* PartType() {
@@ -139,7 +139,7 @@ class Engine {
     /// @brief The buffer of RunHooks' list of due hooks, kept between frames.
     std::vector<std::function<void()>> spareHooks_;
     /// @brief In the order they were made.
-    std::vector<PartSlot> parts_;
+    std::vector<PartSlot> services_;
     int nextHookId_ = 1;
     bool paused_ = false;
     bool inFrame_ = false;
@@ -147,16 +147,16 @@ class Engine {
 };
 
 template <class T>
-T& Engine::Part() {
+T& Engine::Service() {
     const void* type = PartType<T>();
-    for (const PartSlot& slot : parts_) {
+    for (const PartSlot& slot : services_) {
         if (slot.type == type) {
-            return static_cast<PartHolder<T>&>(*slot.part).value;
+            return static_cast<ServiceHolder<T>&>(*slot.service).value;
         }
     }
-    auto holder = std::make_unique<PartHolder<T>>(*this);
+    auto holder = std::make_unique<ServiceHolder<T>>(*this);
     T& value = holder->value;
-    parts_.push_back(PartSlot{type, std::move(holder)});
+    services_.push_back(PartSlot{type, std::move(holder)});
     return value;
 }
 

@@ -83,7 +83,7 @@ struct JavaSide::Config {
 };
 
 JavaSide& JavaSide::Instance() {
-    return engine::Engine::Instance().Part<JavaSide>();
+    return engine::Engine::Instance().Service<JavaSide>();
 }
 
 JavaSide::JavaSide(engine::Engine& engine)

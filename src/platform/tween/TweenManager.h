@@ -32,7 +32,7 @@ struct TweenSettings {
 class TweenManager {
   public:
     /// @brief The runtime of the current engine, hooked into its tween phase.
-    static TweenManager& Instance() { return engine::Engine::Instance().Part<TweenManager>(); }
+    static TweenManager& Instance() { return engine::Engine::Instance().Service<TweenManager>(); }
 
     /// @brief A runtime that steps its tweens in the tween phase of `engine`.
     explicit TweenManager(engine::Engine& engine);

@@ -134,7 +134,7 @@ struct VendorDesk::State {
 };
 
 VendorDesk& VendorDesk::Instance() {
-    return engine::Engine::Instance().Part<VendorDesk>();
+    return engine::Engine::Instance().Service<VendorDesk>();
 }
 
 VendorDesk::VendorDesk(engine::Engine& engine)

@@ -1,4 +1,4 @@
-// Engines one after another and one inside another: the current engine, the parts each keeps
+// Engines one after another and one inside another: the current engine, the services each keeps
 // and the hooks those register on it.
 #include "platform/engine/Engine.h"
 
@@ -22,7 +22,7 @@ std::vector<std::string>& Events() {
     return events;
 }
 
-// A part that counts the frames of its engine and notes when it is made and goes.
+// A service that counts the frames of its engine and notes when it is made and goes.
 template <int N>
 struct Counter {
     explicit Counter(Engine& engine) : engine_(engine) {
@@ -55,7 +55,7 @@ class EngineInstanceTest : public EngineTest {
 
 TEST_F(EngineInstanceTest, AnEngineMadeCurrentGivesWayToThePreviousOneWhenItGoes) {
     Engine& outer = Engine::Instance();
-    Counter<1>& outerCounter = outer.Part<Counter<1>>();
+    Counter<1>& outerCounter = outer.Service<Counter<1>>();
     auto kept = SceneObject::Create("kept");
     {
         Engine inner;
@@ -63,9 +63,10 @@ TEST_F(EngineInstanceTest, AnEngineMadeCurrentGivesWayToThePreviousOneWhenItGoes
         EXPECT_EQ(&Engine::Instance(), &inner);
         EXPECT_TRUE(inner.roots().empty());
         SceneObject::Create("inner");
-        Counter<1>& innerCounter = Engine::Instance().Part<Counter<1>>();
+        Counter<1>& innerCounter = Engine::Instance().Service<Counter<1>>();
         EXPECT_NE(&innerCounter, &outerCounter);
-        EXPECT_EQ(&inner.Part<Counter<1>>(), &innerCounter) << "one part of a type per engine";
+        EXPECT_EQ(&inner.Service<Counter<1>>(), &innerCounter)
+            << "one service of a type per engine";
         inner.RunFrames(3);
         EXPECT_EQ(innerCounter.frames, 3);
     }
@@ -74,7 +75,7 @@ TEST_F(EngineInstanceTest, AnEngineMadeCurrentGivesWayToThePreviousOneWhenItGoes
     ASSERT_EQ(outer.roots().size(), 1U);
     EXPECT_EQ(outer.roots()[0], kept);
     Frames(2);
-    EXPECT_EQ(outerCounter.frames, 2) << "the inner part's hook left with its engine";
+    EXPECT_EQ(outerCounter.frames, 2) << "the inner service's hook left with its engine";
 }
 
 TEST_F(EngineInstanceTest, AnEngineThatGoesOutOfTurnIsNotCurrentAgain) {
@@ -94,9 +95,9 @@ TEST_F(EngineInstanceTest, PartsGoInTheReverseOrderOfTheirMakingAfterTheScene) {
     {
         Engine engine;
         engine.MakeCurrent();
-        engine.Part<Counter<2>>();
-        engine.Part<Counter<1>>();
-        engine.Part<Counter<3>>();
+        engine.Service<Counter<2>>();
+        engine.Service<Counter<1>>();
+        engine.Service<Counter<3>>();
         SceneObject::Create("noted")->AddComponent<SceneNote>();
     }
     EXPECT_THAT(Events(), ElementsAre("make 2", "make 1", "make 3", "scene", "destroy 3",

@@ -22,7 +22,7 @@ namespace vantrel::engine::testing {
 using Bytes = std::vector<std::uint8_t>;
 
 /// @brief What a fixture PNG holds: the samples as the PNG stores them (top row first).
-struct PngSpec {
+struct PngImage {
     int width = 1;
     int height = 1;
     std::uint8_t colorType = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
@@ -33,31 +33,31 @@ struct PngSpec {
     Bytes paletteAlpha;  // tRNS for palette images
 };
 
-inline Bytes MakePng(const PngSpec& spec) {
+inline Bytes MakePng(const PngImage& image) {
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(SPNG_CTX_ENCODER),
                                                                   &spng_ctx_free);
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_ihdr header{static_cast<std::uint32_t>(spec.width),
-                     static_cast<std::uint32_t>(spec.height),
-                     spec.bitDepth,
-                     spec.colorType,
+    spng_ihdr header{static_cast<std::uint32_t>(image.width),
+                     static_cast<std::uint32_t>(image.height),
+                     image.bitDepth,
+                     image.colorType,
                      0,
                      0,
-                     static_cast<std::uint8_t>(spec.interlaced ? 1 : 0)};
+                     static_cast<std::uint8_t>(image.interlaced ? 1 : 0)};
     spng_set_ihdr(ctx.get(), &header);
-    if (!spec.palette.empty()) {
+    if (!image.palette.empty()) {
         spng_plte plte{};
-        plte.n_entries = static_cast<std::uint32_t>(spec.palette.size());
-        std::copy(spec.palette.begin(), spec.palette.end(), plte.entries);
+        plte.n_entries = static_cast<std::uint32_t>(image.palette.size());
+        std::copy(image.palette.begin(), image.palette.end(), plte.entries);
         spng_set_plte(ctx.get(), &plte);
     }
-    if (!spec.paletteAlpha.empty()) {
+    if (!image.paletteAlpha.empty()) {
         spng_trns trns{};
-        trns.n_type3_entries = static_cast<std::uint32_t>(spec.paletteAlpha.size());
-        std::copy(spec.paletteAlpha.begin(), spec.paletteAlpha.end(), trns.type3_alpha);
+        trns.n_type3_entries = static_cast<std::uint32_t>(image.paletteAlpha.size());
+        std::copy(image.paletteAlpha.begin(), image.paletteAlpha.end(), trns.type3_alpha);
         spng_set_trns(ctx.get(), &trns);
     }
-    if (spng_encode_image(ctx.get(), spec.samples.data(), spec.samples.size(), SPNG_FMT_PNG,
+    if (spng_encode_image(ctx.get(), image.samples.data(), image.samples.size(), SPNG_FMT_PNG,
                           SPNG_ENCODE_FINALIZE) != 0) {
         throw std::runtime_error("fixture PNG not encodable");
     }
@@ -96,7 +96,7 @@ inline Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
 }
 
 /// @brief What a fixture JPEG holds: samples in `space` (top row first).
-struct JpegSpec {
+struct JpegImage {
     int width = 16;
     int height = 16;
     J_COLOR_SPACE space = JCS_RGB;
@@ -106,7 +106,7 @@ struct JpegSpec {
     Bytes samples;
 };
 
-inline Bytes MakeJpeg(const JpegSpec& spec) {
+inline Bytes MakeJpeg(const JpegImage& image) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
@@ -114,19 +114,19 @@ inline Bytes MakeJpeg(const JpegSpec& spec) {
     unsigned char* out = nullptr;
     unsigned long length = 0;
     jpeg_mem_dest(&cinfo, &out, &length);
-    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
-    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
-    cinfo.input_components = spec.components;
-    cinfo.in_color_space = spec.space;
+    cinfo.image_width = static_cast<JDIMENSION>(image.width);
+    cinfo.image_height = static_cast<JDIMENSION>(image.height);
+    cinfo.input_components = image.components;
+    cinfo.in_color_space = image.space;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, spec.quality, TRUE);
-    if (spec.progressive) {
+    jpeg_set_quality(&cinfo, image.quality, TRUE);
+    if (image.progressive) {
         jpeg_simple_progression(&cinfo);
     }
     jpeg_start_compress(&cinfo, TRUE);
-    const auto stride = static_cast<std::size_t>(spec.width) * spec.components;
+    const auto stride = static_cast<std::size_t>(image.width) * image.components;
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPLE*>(spec.samples.data() + stride * cinfo.next_scanline);
+        JSAMPROW row = const_cast<JSAMPLE*>(image.samples.data() + stride * cinfo.next_scanline);
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

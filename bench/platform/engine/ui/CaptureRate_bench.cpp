@@ -7,14 +7,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/ui/ScreenCaptureWriter.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 
 namespace vantrel::engine::ui {
 namespace {
@@ -88,21 +86,16 @@ BENCHMARK(BM_CaptureFrames)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseR
 }  // namespace vantrel::engine::ui
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double one = reporter.GetCounter("BM_CaptureFrames/1/real_time", "items_per_second");
-    const double four = reporter.GetCounter("BM_CaptureFrames/4/real_time", "items_per_second");
-    double load[3] = {0, 0, 0};
-    if (getloadavg(load, 3) != 3) {
-        load[0] = load[1] = load[2] = -1;
-    }
-    std::printf(
-        "capture rate at %dx%d, every frame different: %.1f frames/s on 1 thread, %.1f on 4 "
-        "(goal: at least %.0f on 4 cores); %u cores, load average %.2f %.2f %.2f\n",
-        vantrel::engine::ui::kWidth, vantrel::engine::ui::kHeight, one, four,
-        vantrel::engine::ui::kGoalFps, std::thread::hardware_concurrency(), load[0], load[1],
-        load[2]);
-    benchmark::Shutdown();
-    return 0;
+    using vantrel::bench::RatioReporter;
+    return vantrel::bench::RunBenchmarks(argc, argv, [](const RatioReporter& r) {
+        const double one = r.GetCounter("BM_CaptureFrames/1/real_time", "items_per_second");
+        const double four = r.GetCounter("BM_CaptureFrames/4/real_time", "items_per_second");
+        std::printf(
+            "capture rate at %dx%d, every frame different: %.1f frames/s on 1 thread, "
+            "%.1f on 4\n",
+            vantrel::engine::ui::kWidth, vantrel::engine::ui::kHeight, one, four);
+        vantrel::bench::ReportGoal("frames captured per second on 4 threads", four,
+                                   vantrel::bench::Goal::AtLeast, vantrel::engine::ui::kGoalFps,
+                                   " frames/s");
+    });
 }

@@ -19,8 +19,7 @@
 
 #include "platform/engine/ui/UiRenderer.h"
 #include "support/DrawListFixture.h"
-#include "support/LoadAverage.h"
-#include "support/RatioReporter.h"
+#include "support/Goals.h"
 
 namespace vantrel::engine::ui {
 namespace {
@@ -268,47 +267,40 @@ void PrintDifference(const bench::DrawListFixture& scene) {
         most, over);
 }
 
-const char* Met(bool met) {
-    return met ? "met" : "NOT met";
-}
-
 }  // namespace
 }  // namespace vantrel::engine::ui
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    vantrel::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Medians of five runs in real time: the four-thread figures need the wall clock.
-    const double floor = reporter.Get("BM_Floor/repeats:5_median");
-    const char* names[2] = {"example screen", "worst case"};
-    for (int scene = 0; scene < 2; ++scene) {
-        const std::string s = std::to_string(scene);
-        const double one = reporter.Get("BM_Renderer/" + s + "/1/repeats:5/real_time_median");
-        const double four = reporter.Get("BM_Renderer/" + s + "/4/repeats:5/real_time_median");
-        const double sdl = reporter.Get("BM_SdlGeometry/" + s + "/repeats:5_median");
-        if (floor <= 0 || one <= 0 || four <= 0 || sdl <= 0) {
-            continue;
-        }
-        std::printf(
-            "%s: floor (memset+memcpy) %.0f us, renderer %.0f us on 1 thread, %.0f us on "
-            "4, SDL geometry %.0f us\n",
-            names[scene], floor, one, four, sdl);
-        if (scene == 0) {
+    using vantrel::bench::Goal;
+    using vantrel::bench::RatioReporter;
+    using vantrel::bench::ReportGoal;
+    return vantrel::bench::RunBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        // Medians of five runs in real time: the four-thread figures need the wall clock.
+        const double floor = reporter.Get("BM_Floor/repeats:5_median");
+        const char* names[2] = {"example screen", "worst case"};
+        for (int scene = 0; scene < 2; ++scene) {
+            const std::string s = std::to_string(scene);
+            const double one = reporter.Get("BM_Renderer/" + s + "/1/repeats:5/real_time_median");
+            const double four = reporter.Get("BM_Renderer/" + s + "/4/repeats:5/real_time_median");
+            const double sdl = reporter.Get("BM_SdlGeometry/" + s + "/repeats:5_median");
+            if (floor <= 0 || one <= 0 || four <= 0 || sdl <= 0) {
+                continue;
+            }
             std::printf(
-                "  1 thread / floor %.1fx (goal within 10x: %s); SDL / 1 thread %.1fx (goal "
-                "at least 5x: %s); 4 threads / floor %.1fx (goal within 4x: %s)\n",
-                one / floor, vantrel::engine::ui::Met(one / floor <= 10.0), sdl / one,
-                vantrel::engine::ui::Met(sdl / one >= 5.0), four / floor,
-                vantrel::engine::ui::Met(four / floor <= 4.0));
-        } else {
-            // Some 12 layers of stretched texels over every pixel: no goal, a figure to watch.
-            std::printf("  1 thread / floor %.1fx; SDL / 1 thread %.1fx; 4 threads / floor %.1fx\n",
-                        one / floor, sdl / one, four / floor);
+                "%s: floor (memset+memcpy) %.0f us, renderer %.0f us on 1 thread, %.0f us on "
+                "4, SDL geometry %.0f us\n",
+                names[scene], floor, one, four, sdl);
+            if (scene == 0) {
+                ReportGoal("example frame, 1 thread / floor", one / floor, Goal::Within, 10.0);
+                ReportGoal("example frame, SDL geometry / 1 thread", sdl / one, Goal::AtLeast, 5.0);
+                ReportGoal("example frame, 4 threads / floor", four / floor, Goal::Within, 4.0);
+            } else {
+                // Some 12 layers of stretched texels over every pixel: no goal, a figure to watch.
+                std::printf(
+                    "  1 thread / floor %.1fx; SDL / 1 thread %.1fx; 4 threads / floor %.1fx\n",
+                    one / floor, sdl / one, four / floor);
+            }
+            vantrel::engine::ui::PrintDifference(vantrel::engine::ui::Scene(scene));
         }
-        vantrel::engine::ui::PrintDifference(vantrel::engine::ui::Scene(scene));
-    }
-    std::printf("%s\n", vantrel::bench::LoadAverage().c_str());
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -1,12 +1,12 @@
--- Runs one spec file with the test framework inside the host's Lua state and writes what
+-- Runs one test file with the test framework inside the host's Lua state and writes what
 -- happens, one JSON object a line, to the events file; the runner's parent process replays the
--- events of every spec file into one report. Arguments: the events file and the framework's
--- command line (options, then the spec file). The global `vantrel_spec_support` (taken out of
+-- events of every test file into one report. Arguments: the events file and the framework's
+-- command line (options, then the test file). The global `vantrel_bench_support` (taken out of
 -- the game's globals here) gives the game's script errors seen since the last call and the
 -- comparison of the current frame with a reference frame.
 local eventsFile, args = ...
-local support = vantrel_spec_support
-vantrel_spec_support = nil
+local support = vantrel_bench_support
+vantrel_bench_support = nil
 local takeScriptErrors = support.takeScriptErrors
 
 local json = require 'dkjson'
@@ -93,7 +93,7 @@ do
   end)
 end
 
-package.preload['vantrel_spec_events'] = function()
+package.preload['vantrel_bench_events'] = function()
   return function()
     local busted = require 'busted'
     local ids, count = {}, 0
@@ -161,7 +161,7 @@ arg[0] = 'vantrel test'
 -- framework ends the process at once when its caller is not a Lua file.
 local runner = require('busted.runner')
 pcall(function()
-  runner({ standalone = false, output = 'vantrel_spec_events' })
+  runner({ standalone = false, output = 'vantrel_bench_events' })
 end)
 emit({ kind = 'done' })
 out:close()

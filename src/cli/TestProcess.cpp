@@ -1,5 +1,5 @@
 // The test runner's child processes.
-#include "cli/SpecProcess.h"
+#include "cli/TestProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>

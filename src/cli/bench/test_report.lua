@@ -1,11 +1,11 @@
--- The runner's parent process: runs each spec file in a child process and replays the events
+-- The runner's parent process: runs each test file in a child process and replays the events
 -- the child wrote into one instance of the test framework, so that its chosen output handler
 -- reports every file as one suite. Arguments: the output handler's name, whether to be
--- verbose and the spec files. The global `vantrel_spec_children.run(file)` runs one file's
+-- verbose and the test files. The global `vantrel_test_children.run(file)` runs one file's
 -- child and returns the path of its events file and, when the child failed, why.
 local output, verbose, files = ...
 local function runFile(file)
-  local result = vantrel_spec_children.run(file)
+  local result = vantrel_test_children.run(file)
   return result[1], result[2]
 end
 
@@ -106,7 +106,7 @@ local function replay(file, events, unfinished)
     open[1] = top
   end
   local trace = { short_src = file, currentline = 0, traceback = '' }
-  busted.publish({ 'error', 'file' }, top, nil, unfinished or 'the spec file did not finish', trace)
+  busted.publish({ 'error', 'file' }, top, nil, unfinished or 'the test file did not finish', trace)
   for i = #open, 1, -1 do
     busted.context.pop()
     busted.publish({ open[i].descriptor, 'end' }, open[i], i > 1 and open[i - 1] or nil)
